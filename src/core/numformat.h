@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orrinth {
+
+// How numbers are written into the readout. The GUI passes the user's locale
+// separator; the generator and the tests use '.'.
+struct NumFormat {
+    std::string decimal = ".";
+};
+
+// Shortest form with at most 15 significant digits, no trailing zeros;
+// scientific ("1.5E-6") only below 0.00001 or with more than 15 integer digits.
+std::string general(long double value, const NumFormat& fmt = {});
+// Exactly `decimals` places, rounded to nearest; scientific beyond 12 integer digits.
+std::string fixed(long double value, int decimals, const NumFormat& fmt = {});
+std::string integer(std::int64_t value);
+
+}  // namespace orrinth

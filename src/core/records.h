@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orrinth {
+
+// Values that later steps compare for exact equality (a day of 10000, densities
+// 0.5, 0.66, 1.5) are stored from these constants, in the same type.
+inline constexpr long double kLockedDay = 10000.0L;
+inline constexpr long double kDensity02 = 0.2L;
+inline constexpr long double kDensity03 = 0.3L;
+inline constexpr long double kDensity05 = 0.5L;
+inline constexpr long double kDensity066 = 0.66L;
+inline constexpr long double kDensity1 = 1.0L;
+inline constexpr long double kDensity15 = 1.5L;
+
+// Class codes shared by planets and moons.
+enum ClassCode : int {
+    kClassD = 1,
+    kClassF = 2,
+    kClassG = 3,
+    kClassH = 4,
+    kClassJ = 5,
+    kClassK = 6,
+    kClassL = 7,
+    kClassM = 8,
+    kClassT = 9,
+    kClassY = 10,
+    kClassBelt = 11,
+};
+
+// The letter of a class code 1..10, "Asteroid Belt" for 11, empty otherwise.
+const char* classletter(int classno);
+
+// Lists are 1-based: entry 0 exists and is never used.
+struct atmos {
+    std::string gas;
+    long double percent = 0;
+};
+
+struct moon {
+    std::string mclass;
+    bool present = false;
+    int classno = 0;
+    int orbradii = 0;
+    long double mass = 0;
+    long double density = 0;
+    long double diameter = 0;
+    long double gravity = 0;
+    long double day = 0;
+    bool heated = false;
+    long double tilt = 0;
+    std::vector<atmos> gases;
+    int pressclass = 0;
+    int numgases = 0;
+    long double pressure = 0;
+    int surftemp = 0;
+    std::string hydro;
+    std::string tectonic;
+    std::string terrain;
+    std::string life;
+};
+
+struct Planet {
+    long double orbdist = 0;
+    bool present = false;
+    int basetemp = 0;
+    std::string pclass;
+    int zone = 0;
+    int classno = 0;
+    long double year = 0;
+    long double mass = 0;
+    int jtype = 0;
+    long double density = 0;
+    long double diameter = 0;
+    long double gravity = 0;
+    std::vector<moon> moons;
+    long double day = 0;
+    int nummoons = 0;
+    bool ringed = false;
+    long double tilt = 0;
+    std::vector<atmos> gases;
+    int pressclass = 0;
+    int numgases = 0;
+    long double pressure = 0;
+    int surftemp = 0;
+    std::string hydro;
+    std::string tectonic;
+    std::string terrain;
+    std::string life;
+};
+
+// The planet slots of the current star, 1..numorbits.
+using PlanetList = std::vector<Planet>;
+
+}  // namespace orrinth

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "core/dice.h"
+#include "core/numformat.h"
+#include "core/records.h"
+#include "naming/starname.h"
+#include "planets/currentstar.h"
+#include "readout/fillup.h"
+#include "readout/readoutstate.h"
+#include "stars/starsystem.h"
+#include "stars/systemsummary.h"
+
+namespace orrinth {
+
+// All the state of one program run (GUI) or one generated system (CLI), passed
+// explicitly to every step.
+struct Session {
+    explicit Session(Dice d, NumFormat f = {}) : dice(std::move(d)), fmt(std::move(f)) {}
+
+    Dice dice;
+    NumFormat fmt;
+    StarSystem sys;
+    CurrentStar cur;
+    RegionFlags flags;
+    PlanetList planetlist;
+    ReadoutState readout;
+};
+
+// Called after each star's planets and readout are done (k = 1..numstars).
+using StarObserver = std::function<void(int k, const Session&)>;
+
+// "Engage!": a new random name into readout.starname.
+const std::string& engage(Session& s, const NameProgress& progress = {});
+
+// "Accept Name": the edit box's text, whatever it holds, becomes the star's name.
+void acceptname(Session& s, std::string text);
+
+// Opening the system-type window: reset the readout state, roll the stars and
+// describe them. Also sets sys.oortcloud and sys.systemtype.
+SystemSummary newgeneration(Session& s);
+
+// "Continue": the planets and readout of every star of the current system.
+void generateplanets(Session& s, const StarObserver& observer = {});
+
+// "Cancel" in the system-type window.
+void cancelgeneration(Session& s);
+
+// The results window's texts for the current state.
+ResultsTexts resultstexts(const Session& s);
+
+}  // namespace orrinth

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/numformat.h"
+#include "core/records.h"
+#include "planets/currentstar.h"
+#include "readout/readoutstate.h"
+
+namespace orrinth {
+
+inline constexpr const char* kCrlf = "\r\n";
+
+// Builds the current star's readout into state.planettext; advances cur.planetno
+// for each reported planet and empties atmosline/matmosline after each use.
+void buildplanettext(CurrentStar& cur, const PlanetList& planets, ReadoutState& state,
+                     const std::string& starletter, const NumFormat& fmt = {});
+
+}  // namespace orrinth

@@ -1,0 +1,65 @@
+#include "stars/geometry.h"
+
+namespace orrinth {
+
+namespace {
+
+constexpr StarGroup g(int a) { return {1, {a, 0, 0, 0}}; }
+constexpr StarGroup g(int a, int b) { return {2, {a, b, 0, 0}}; }
+constexpr StarGroup g(int a, int b, int c) { return {3, {a, b, c, 0}}; }
+constexpr StarGroup g(int a, int b, int c, int d) { return {4, {a, b, c, d}}; }
+
+constexpr int A = 1, B = 2, C = 3, D = 4;
+
+// code: stars, separate systems in order
+constexpr std::array<GeometryInfo, 24> kGeometries = {{
+    {0, 0, {}},
+    {1, 1, {g(A)}},                       // 1
+    {2, 1, {g(A, B)}},                    // 2
+    {2, 2, {g(A), g(B)}},                 // 3
+    {3, 1, {g(A, B, C)}},                 // 4
+    {3, 2, {g(A, C), g(B)}},              // 5
+    {3, 2, {g(A, B), g(C)}},              // 6
+    {3, 3, {g(A), g(B), g(C)}},           // 7
+    {3, 2, {g(A), g(B, C)}},              // 8
+    {4, 1, {g(A, B, C, D)}},              // 9
+    {4, 2, {g(A, B, C), g(D)}},           // 10
+    {4, 2, {g(A, B), g(C, D)}},           // 11
+    {4, 2, {g(A), g(B, C, D)}},           // 12
+    {4, 2, {g(A, C), g(B, D)}},           // 13
+    {4, 2, {g(A, C, D), g(B)}},           // 14
+    {4, 2, {g(A, B, D), g(C)}},           // 15
+    {4, 2, {g(A, D), g(B, C)}},           // 16
+    {4, 3, {g(A), g(B), g(C, D)}},        // 17
+    {4, 3, {g(A), g(B, D), g(C)}},        // 18
+    {4, 3, {g(A), g(B, C), g(D)}},        // 19
+    {4, 3, {g(A, D), g(B), g(C)}},        // 20
+    {4, 3, {g(A, C), g(B), g(D)}},        // 21
+    {4, 4, {g(A), g(B), g(C), g(D)}},     // 22
+    {4, 3, {g(A, B), g(C), g(D)}},        // 23
+}};
+
+int groupof(const GeometryInfo& info, int star) {
+    for (int n = 0; n < info.numsystems; ++n) {
+        const StarGroup& grp = info.groups[static_cast<std::size_t>(n)];
+        for (int m = 0; m < grp.count; ++m) {
+            if (grp.members[static_cast<std::size_t>(m)] == star) return n;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+const GeometryInfo& geometryinfo(int geometry) {
+    if (geometry < 1 || geometry > 23) return kGeometries[0];
+    return kGeometries[static_cast<std::size_t>(geometry)];
+}
+
+bool sharegroup(int geometry, int a, int b) {
+    const GeometryInfo& info = geometryinfo(geometry);
+    const int ga = groupof(info, a);
+    return ga >= 0 && ga == groupof(info, b);
+}
+
+}  // namespace orrinth
