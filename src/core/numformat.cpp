@@ -13,7 +13,7 @@ constexpr int kGeneralDigits = 15;
 // Digits and decimal exponent of |value| rounded to `digits` significant digits.
 struct Decimal {
     std::string digits;  // no trailing zeros, at least one digit
-    int exponent = 0;    // value = 0.d1d2... no: d1.d2d3... x 10^exponent
+    int exponent = 0;    // value = d1.d2d3... x 10^exponent
 };
 
 Decimal decompose(long double magnitude, int digits) {
@@ -38,11 +38,35 @@ std::string scientific(const Decimal& dec, bool negative, const NumFormat& fmt) 
     return out;
 }
 
-std::string withSeparator(std::string text, const NumFormat& fmt) {
-    if (fmt.decimal == ".") return text;
-    const auto dot = text.find('.');
-    if (dot != std::string::npos) text.replace(dot, 1, fmt.decimal);
-    return text;
+// The digits of |value| x 10^decimals, rounded half up on the value's 15-digit
+// decimal form (so 0.0015 shows as 0.002, as a reader expects, whatever its binary
+// neighbour is).
+std::string roundedDigits(long double magnitude, int decimals) {
+    if (magnitude == 0) return "0";
+    const Decimal dec = decompose(magnitude, kGeneralDigits);
+    const int keep = dec.exponent + decimals + 1;  // digits left of the cut
+    if (keep < 0) return "0";
+    std::string digits = dec.digits;
+    const bool roundUp =
+        static_cast<int>(digits.size()) > keep && digits[static_cast<std::size_t>(keep)] >= '5';
+    if (static_cast<int>(digits.size()) > keep) {
+        digits.resize(static_cast<std::size_t>(keep));
+    } else {
+        digits.append(static_cast<std::size_t>(keep) - digits.size(), '0');
+    }
+    if (roundUp) {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) {
+            digits[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i < 0) {
+            digits.insert(0, 1, '1');
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    const auto first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
 }
 
 }  // namespace
@@ -75,17 +99,20 @@ std::string general(long double value, const NumFormat& fmt) {
 
 std::string fixed(long double value, int decimals, const NumFormat& fmt) {
     if (std::isnan(value) || std::isinf(value)) return general(value, fmt);
+    const bool negative = value < 0;
     if (std::fabs(value) >= 1e12L) {
-        return scientific(decompose(std::fabs(value), kGeneralDigits), value < 0, fmt);
+        return scientific(decompose(std::fabs(value), kGeneralDigits), negative, fmt);
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
-    std::string text = buf;
+    std::string scaled = roundedDigits(std::fabs(value), decimals);
+    if (scaled.size() <= static_cast<std::size_t>(decimals)) {
+        scaled.insert(0, static_cast<std::size_t>(decimals) + 1 - scaled.size(), '0');
+    }
+    const std::size_t point = scaled.size() - static_cast<std::size_t>(decimals);
+    std::string out = scaled.substr(0, point);
+    if (decimals > 0) out += fmt.decimal + scaled.substr(point);
     // A value that rounds to zero is shown without a sign.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return withSeparator(std::move(text), fmt);
+    const bool zero = scaled.find_first_not_of('0') == std::string::npos;
+    return (negative && !zero ? "-" : "") + out;
 }
 
 std::string integer(std::int64_t value) { return std::to_string(value); }

@@ -1,0 +1,97 @@
+#include "flow/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orrinth {
+namespace {
+
+// Everything a user sees of one generation.
+std::string wholegeneration(Session& s) {
+    engage(s);
+    const SystemSummary summary = newgeneration(s);
+    generateplanets(s);
+    std::string out = summary.systype;
+    for (const std::string& box : summary.sys) out += "|" + box;
+    return out + "|" + combinedtext(resultstexts(s));
+}
+
+TEST(Session, AMasterSeedRepeatsAWholeGeneration) {
+    for (std::uint64_t seed : {1ULL, 7ULL, 123456789ULL}) {
+        Session a(Dice::seeded(seed));
+        Session b(Dice::seeded(seed));
+        EXPECT_EQ(wholegeneration(a), wholegeneration(b));
+    }
+    Session c(Dice::seeded(1));
+    Session d(Dice::seeded(2));
+    EXPECT_NE(wholegeneration(c), wholegeneration(d));
+}
+
+TEST(Session, ClockSeededGenerationsDiffer) {
+    Session a(Dice::clock());
+    Session b(Dice::clock());
+    EXPECT_NE(wholegeneration(a), wholegeneration(b));
+}
+
+TEST(Session, AcceptedNamesAreStoredUnchanged) {
+    Session s(Dice::seeded(3));
+    for (const std::string& name : std::initializer_list<std::string>{"", "Result Here", "Ωμέγα Κένταυρος", "نجم", "🌟{\\}",
+                                   std::string(100000, 'x')}) {
+        acceptname(s, name);
+        EXPECT_EQ(s.readout.starname, name);
+        EXPECT_EQ(newgeneration(s).systype.substr(0, name.size()), name);
+    }
+}
+
+TEST(Session, OpeningTheSystemWindowResetsTheReadoutState) {
+    Session s(Dice::seeded(5));
+    s.readout.planettext = "stale";
+    s.readout.atmosline = "stale";
+    s.readout.matmosline = "";
+    s.cur.planetno = 9;
+    s.sys.oortcloud = "Thick";
+    const SystemSummary summary = newgeneration(s);
+    EXPECT_EQ(s.readout.planettext, "");
+    EXPECT_EQ(s.readout.atmosline, " ");
+    EXPECT_EQ(s.readout.matmosline, " ");
+    EXPECT_EQ(s.cur.planetno, 1);
+    EXPECT_EQ(s.sys.oortcloud, "Standard");
+    EXPECT_EQ(s.sys.systemtype, summary.systype);
+}
+
+TEST(Session, ContinueAgainKeepsTheStarsAndReportsEveryStar) {
+    Session s(Dice::seeded(11));
+    acceptname(s, "Kalora");
+    newgeneration(s);
+    const StarSystem before = s.sys;
+    int calls = 0;
+    generateplanets(s, [&](int k, const Session& seen) {
+        EXPECT_EQ(k, ++calls);
+        EXPECT_EQ(seen.readout.planettexts[static_cast<std::size_t>(k)], seen.readout.planettext);
+    });
+    EXPECT_EQ(calls, s.sys.numstars);
+    generateplanets(s);
+    EXPECT_EQ(s.sys.numstars, before.numstars);
+    for (int k = 1; k <= before.numstars; ++k) {
+        EXPECT_EQ(s.sys.stars[static_cast<std::size_t>(k)].desc,
+                  before.stars[static_cast<std::size_t>(k)].desc);
+    }
+}
+
+TEST(Session, CancelClearsTheRunState) {
+    Session s(Dice::seeded(13));
+    newgeneration(s);
+    s.flags = {true, true, true};
+    generateplanets(s);
+    cancelgeneration(s);
+    EXPECT_FALSE(s.flags.coreregion || s.flags.darkregion || s.flags.nearnova);
+    EXPECT_EQ(s.cur.planetmod, 0);
+    EXPECT_EQ(s.cur.curtype, 0);
+    EXPECT_EQ(s.cur.numorbits, 0);
+    EXPECT_EQ(s.readout.planettext, "");
+    EXPECT_FALSE(s.sys.noplanets);
+}
+
+}  // namespace
+}  // namespace orrinth
