@@ -13,11 +13,23 @@ struct CountDice {
 };
 
 // code:                                   0       M       K       G       F       A
-constexpr std::array<CountDice, 15> kBaseCount = {{{0, 0}, {2, 2}, {2, 2}, {2, 2}, {2, 3}, {2, 3},
+constexpr std::array<CountDice, 15> kBaseCount = {{{0, 0},
+                                                   {2, 2},
+                                                   {2, 2},
+                                                   {2, 2},
+                                                   {2, 3},
+                                                   {2, 3},
                                                    // B    Asub   Dwd     Fgi      Agi      Bgi
-                                                   {3, -2}, {3, -2}, {0, 0}, {3, -2}, {3, -1}, {3, -1},
+                                                   {3, -2},
+                                                   {3, -2},
+                                                   {0, 0},
+                                                   {3, -2},
+                                                   {3, -1},
+                                                   {3, -1},
                                                    // O     Bsg     Mred
-                                                   {0, 0}, {0, 0}, {3, 1}}};
+                                                   {0, 0},
+                                                   {0, 0},
+                                                   {3, 1}}};
 
 constexpr std::int64_t kTenBillionYears = 1000000;
 

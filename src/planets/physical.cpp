@@ -1,0 +1,140 @@
+#include "planets/physical.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "planets/steps.h"
+
+namespace orrinth {
+
+namespace {
+
+// Some classes first roll a pick (pickdice x d6) to choose between a low and a
+// high formula; low applies when the pick is at most pickmax.
+struct MassRule {
+    int classno;
+    int pickdice;  // 0: no pick, the low formula always applies
+    int pickmax;
+    int lowdice;
+    int lowadd;
+    long double lowfactor;
+    int highdice;
+    long double highfactor;
+};
+
+// class   pick    max  low: dice add factor    high: dice factor
+constexpr std::array<MassRule, 8> kMassRules = {{
+    {kClassD, 0, 0, 3, 0, 0.0005L, 0, 0},
+    {kClassF, 0, 0, 3, 0, 0.005L, 0, 0},
+    {kClassG, 3, 16, 3, 0, 0.01L, 3, 0.1L},
+    {kClassH, 0, 0, 2, 0, 0.5L, 0, 0},
+    {kClassK, 2, 10, 2, 0, 0.1L, 2, 0.25L},
+    {kClassY, 2, 10, 2, 0, 0.1L, 2, 0.25L},
+    {kClassL, 2, 10, 2, 5, 0.1L, 2, 0.25L},
+    {kClassM, 2, 10, 2, 5, 0.1L, 2, 0.25L},
+}};
+
+struct DensityBand {
+    int upto;  // highest density number of the band
+    long double density;
+};
+
+struct DensityRow {
+    int classno;
+    std::array<DensityBand, 4> bands;
+};
+
+// class   bands by highest density number (K below 5 is the caller's); T and
+// belts have no row and keep their density of 1
+constexpr std::array<DensityRow, 9> kDensityRows = {{
+    {kClassD, {{{7, kDensity066}, {10, kDensity1}, {12, kDensity15}}}},
+    {kClassF, {{{7, kDensity066}, {10, kDensity1}, {12, kDensity15}}}},
+    {kClassH, {{{7, kDensity066}, {10, kDensity1}, {12, kDensity15}}}},
+    {kClassG, {{{7, kDensity02}, {12, kDensity05}}}},
+    {kClassJ, {{{6, kDensity02}, {12, kDensity03}}}},
+    {kClassK, {{{4, 0}, {8, kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
+    {kClassL, {{{4, kDensity05}, {6, kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
+    {kClassM, {{{4, kDensity05}, {6, kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
+    {kClassY, {{{8, kDensity1}, {12, kDensity15}}}},
+}};
+
+// J giant mass by the 2d6 pick: 2..5 kind 1, 6..8 kind 2, 9..10 kind 3, 11..12 kind 4.
+GiantMass giantbypick(Dice& dice, int pick) {
+    if (pick <= 5) return {static_cast<long double>(dice.roll(3, 6) + 10), 1};
+    if (pick <= 8) return {dice.roll(3, 6) * 20.0L, 2};
+    if (pick <= 10) return {(dice.roll(2, 6) - 1) * 300.0L, 3};
+    if (dice.roll(2, 6) <= 10) return {dice.roll(2, 6) * 1500.0L, 4};
+    return {(dice.d(6) + 2) * 3000.0L, 4};
+}
+
+constexpr std::int64_t kTenBillionYears = 1000000;
+
+// The zone-3 rule keeps a cold K world light; elsewhere the number is rolled again.
+long double planetdensity(Dice& dice, int classno, int zone, int m) {
+    if (classno == kClassK && m <= 4) {
+        if (zone == 3) return kDensity02;
+        m = 4 + dice.randrange(1, 9);
+    }
+    return densityband(classno, m);
+}
+
+}  // namespace
+
+long double bodymass(Dice& dice, int classno) {
+    const auto rule = std::find_if(kMassRules.begin(), kMassRules.end(),
+                                   [classno](const MassRule& r) { return r.classno == classno; });
+    if (rule == kMassRules.end()) return 0;
+    if (rule->pickdice > 0 && dice.roll(rule->pickdice, 6) > rule->pickmax) {
+        return dice.roll(rule->highdice, 6) * rule->highfactor;
+    }
+    return (dice.roll(rule->lowdice, 6) + rule->lowadd) * rule->lowfactor;
+}
+
+GiantMass giantmass(Dice& dice) {
+    return giantbypick(dice, dice.roll(2, 6));
+}
+
+int densitynumber(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, int zone) {
+    int m = dice.roll(2, 6);
+    if (zone == 1) ++m;
+    if (zone == 4) --m;
+    if (cur.curtype == kStarM || cur.curtype == kStarA || cur.curtype == kStarB) ++m;
+    if (flags.coreregion) ++m;
+    if (cur.curage > kTenBillionYears) m -= 2;
+    return std::clamp(m, 1, 12);
+}
+
+long double densityband(int classno, int m) {
+    for (const DensityRow& row : kDensityRows) {
+        if (row.classno != classno) continue;
+        for (const DensityBand& band : row.bands) {
+            if (m <= band.upto) return band.density;
+        }
+    }
+    return 0;
+}
+
+void physicaldata(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, Planet& planet) {
+    if (planet.classno == kClassJ) {
+        const GiantMass giant = giantmass(dice);
+        planet.mass = giant.mass;
+        planet.jtype = giant.jtype;
+    } else if (const long double mass = bodymass(dice, planet.classno); mass != 0) {
+        planet.mass = mass;
+    }
+    planet.density = kDensity1;
+    const int m = densitynumber(dice, cur, flags, planet.zone);
+    if (const long double density = planetdensity(dice, planet.classno, planet.zone, m);
+        density != 0) {
+        planet.density = density;
+    }
+    // An innermost giant already turned into a belt gets nothing more.
+    if (!planet.present) return;
+    if (planet.mass <= 0) planet.mass = 1;
+    if (planet.density <= 0) planet.density = kDensity1;
+    planet.diameter = std::pow(planet.mass / planet.density, 1.0L / 3);
+    planet.gravity = planet.diameter * planet.density;
+}
+
+}  // namespace orrinth
