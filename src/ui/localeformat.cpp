@@ -1,0 +1,11 @@
+#include "ui/localeformat.h"
+
+#include <QLocale>
+
+namespace orrinth {
+
+NumFormat localeformat() {
+    return NumFormat{QLocale::system().decimalPoint().toUtf8().toStdString()};
+}
+
+}  // namespace orrinth

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/numformat.h"
+
+namespace orrinth {
+
+// Numbers in every text the windows show use the user's decimal separator.
+NumFormat localeformat();
+
+}  // namespace orrinth

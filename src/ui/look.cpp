@@ -1,0 +1,84 @@
+#include "ui/look.h"
+
+#include <array>
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace orrinth {
+
+namespace {
+
+struct FaceRow {
+    Face face;
+    const char* family;
+    int stretch;  // percent of DejaVu Sans's width that matches the face
+};
+
+// face                   family              stretch
+constexpr std::array kFaces{
+    FaceRow{Face::Tahoma, "Tahoma", 92},
+    FaceRow{Face::AgencyFB, "Agency FB", 66},
+    FaceRow{Face::Swiss911UCm, "Swiss911 UCm BT", 50},
+    FaceRow{Face::Swiss911XCm, "Swiss911 XCm BT", 58},
+};
+
+constexpr const char* kFallback = "DejaVu Sans";
+
+const FaceRow& facerow(Face face) {
+    for (const FaceRow& row : kFaces)
+        if (row.face == face) return row;
+    return kFaces.front();
+}
+
+QFont withfallback(const FaceRow& row, QFont font) {
+    const QString family = QLatin1String(row.family);
+    font.setFamilies({family, QLatin1String(kFallback)});
+    // Narrow only the stand-in: the real face already has its width.
+    if (QFontInfo(font).family() != family) font.setStretch(row.stretch);
+    return font;
+}
+
+}  // namespace
+
+QFont facefont(Face face, int pixels, bool bold) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return withfallback(facerow(face), font);
+}
+
+QFont tahoma8() {
+    QFont font;
+    font.setPointSize(8);
+    return withfallback(facerow(Face::Tahoma), font);
+}
+
+void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+void blackwindow(QWidget& window, QSize client) {
+    window.setAutoFillBackground(true);
+    setcolour(window, QPalette::Window, Qt::black);
+    window.resize(client);
+    centreonscreen(window);
+}
+
+void centreonscreen(QWidget& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+void growtofit(QLabel& label) {
+    const int needed = label.heightForWidth(label.width());
+    if (needed > label.height()) label.resize(label.width(), needed);
+}
+
+}  // namespace orrinth

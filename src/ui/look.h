@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLatin1String>
+#include <QRect>
+#include <QWidget>
+
+class QLabel;
+
+namespace orrinth {
+
+// The faces the windows were drawn with. None ships with Debian, so each falls
+// back to DejaVu Sans, narrowed to about the width of the face it stands in for.
+enum class Face { Tahoma, AgencyFB, Swiss911UCm, Swiss911XCm };
+
+QFont facefont(Face face, int pixels, bool bold = false);
+// Tahoma 8 points: the windows' default font and the printed readout's.
+QFont tahoma8();
+
+inline const QColor kNavy{0x00, 0x00, 0x80};
+inline const QColor kSilver{0xC0, 0xC0, 0xC0};
+
+void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
+// A window of the given client size, black, in the middle of its screen.
+void blackwindow(QWidget& window, QSize client);
+void centreonscreen(QWidget& window);
+// A word-wrapped label grows downwards until every line shows, never shrinks.
+void growtofit(QLabel& label);
+
+// Where a control sits: its name and its rectangle.
+struct Spot {
+    const char* name;
+    int x, y, w, h;
+    QRect rect() const { return {x, y, w, h}; }
+};
+
+// A control at a fixed place, named after the control it is, so tests find it.
+template <typename W>
+W* place(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+}  // namespace orrinth

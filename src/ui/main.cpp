@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "flow/session.h"
+#include "ui/localeformat.h"
+#include "ui/starnamewindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orrinth"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orrinth"));
+    QApplication::setStyle(QStringLiteral("Fusion"));  // honours the windows' colours
+
+    orrinth::Session session(orrinth::Dice::clock(), orrinth::localeformat());
+    orrinth::TForm1 form(session);
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace orrinth {
+
+// What the user picked in the save dialog: the name as typed and the filter shown.
+struct SaveChoice {
+    QString path;
+    QString filter;
+};
+
+// Asks where to save, proposing `proposed` (a full path). Nothing when cancelled.
+// The window's real dialog is one such chooser; tests hand in their own.
+using SaveChooser = std::function<std::optional<SaveChoice>(
+    QWidget* parent, const QString& proposed, const QStringList& filters)>;
+
+SaveChooser filedialogchooser();
+
+QString textfilter();
+QString rtffilter();
+QStringList savefilters();
+
+enum class SaveFormat { Text, Rtf };
+
+struct SaveTarget {
+    QString path;
+    SaveFormat format;
+};
+
+// A name ending in .txt or .rtf keeps it and gets the matching content;
+// any other name gets the chosen filter's extension.
+SaveTarget savetarget(const SaveChoice& choice);
+
+// The combined readout as the file's bytes: UTF-8 text with CRLF, or RTF.
+QByteArray savecontent(const std::string& combined, SaveFormat format);
+
+// Replaces the file in one step, so a failed save never leaves a half-written
+// file behind. Returns the operating system's reason when it fails.
+std::optional<QString> writeatomically(const QString& path, const QByteArray& data);
+
+}  // namespace orrinth

@@ -1,0 +1,74 @@
+#include "ui/starnamewindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "flow/session.h"
+#include "ui/look.h"
+#include "ui/systemtypewindow.h"
+
+// The resources of a static library are registered by hand, outside any namespace.
+static void initresources() {
+    Q_INIT_RESOURCE(orrinth);
+}
+
+namespace orrinth {
+
+TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    initresources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orrinth"));
+    setFont(tahoma8());
+    blackwindow(*this, {258, 271});
+
+    auto* image = place<QLabel>(this, "Image1", {-72, 0, 500, 500});
+    image->setPixmap(QPixmap(QStringLiteral(":/orrinth/starfield.jpg")));
+
+    auto* label = place<QLabel>(this, "Label1", {32, 8, 167, 40});
+    label->setText(
+        QStringLiteral("Click \"Engage!\" to name the star, or enter a name of your choice:"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setFont(facefont(Face::AgencyFB, 16, true));
+    setcolour(*label, QPalette::WindowText, Qt::white);
+    growtofit(*label);
+
+    auto* engage = place<QPushButton>(this, "Engage", {32, 112, 75, 25});
+    engage->setText(QStringLiteral("Engage!"));
+    engage->setFont(facefont(Face::AgencyFB, 13, true));
+    setcolour(*engage, QPalette::ButtonText, kSilver);
+    setcolour(*engage, QPalette::Button, QColor(0x30, 0x30, 0x38));
+
+    edit1_ = place<QLineEdit>(this, "Edit1", {120, 112, 121, 25});
+    edit1_->setText(QStringLiteral("Result Here"));
+    edit1_->setFont(facefont(Face::AgencyFB, 13, true));
+    setcolour(*edit1_, QPalette::Text, kNavy);
+
+    auto* accept = place<QPushButton>(this, "Accept1", {32, 173, 112, 25});
+    accept->setText(QStringLiteral("Accept Name"));
+    accept->setFont(facefont(Face::AgencyFB, 13, true));
+
+    connect(engage, &QPushButton::clicked, this, &TForm1::Button1Change);
+    connect(accept, &QPushButton::clicked, this, &TForm1::Accept1Click);
+}
+
+TForm1::~TForm1() {
+    delete systemtype_;
+}
+
+void TForm1::Button1Change() {
+    const std::string& name = engage(
+        session_, [this](const std::string& sofar) { edit1_->setText(QString::fromUtf8(sofar)); });
+    edit1_->setText(QString::fromUtf8(name));
+}
+
+void TForm1::Accept1Click() {
+    acceptname(session_, edit1_->text().toUtf8().toStdString());
+    systemtype_ = new TForm2(session_);
+    systemtype_->show();
+    emit systemTypeOpened(systemtype_);
+}
+
+}  // namespace orrinth

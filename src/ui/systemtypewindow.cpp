@@ -1,0 +1,189 @@
+#include "ui/systemtypewindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "flow/session.h"
+#include "ui/look.h"
+#include "ui/resultswindow.h"
+
+namespace orrinth {
+
+namespace {
+
+// The Windows frame of 604 x 565 around this client area; the page scrolls
+// when the screen is smaller.
+constexpr QSize kClient{588, 526};
+
+// name       x    y    w    h
+constexpr std::array kSysLabels{
+    Spot{"Label3", 32, 127, 0, 0},
+    Spot{"Label4", 32, 177, 0, 0},
+    Spot{"Label5", 32, 227, 0, 0},
+    Spot{"Label6", 32, 277, 0, 0},
+};
+constexpr std::array kSysEdits{
+    Spot{"Sys1", 112, 127, 441, 26},
+    Spot{"Sys2", 112, 177, 441, 26},
+    Spot{"Sys3", 112, 227, 441, 26},
+    Spot{"Sys4", 112, 277, 441, 26},
+};
+constexpr std::array kCheckBoxes{
+    Spot{"CheckBox1", 32, 408, 225, 17},
+    Spot{"CheckBox2", 312, 408, 209, 17},
+    Spot{"CheckBox3", 32, 448, 249, 17},
+};
+
+QLabel* whitelabel(QWidget& page, const char* name, const QRect& at, int pixels,
+                   const QString& text) {
+    auto* label = place<QLabel>(&page, name, at);
+    label->setText(text);
+    label->setFont(facefont(Face::Swiss911UCm, pixels));
+    setcolour(*label, QPalette::WindowText, Qt::white);
+    if (at.width() == 0) {
+        label->adjustSize();
+    } else {
+        label->setWordWrap(true);
+        growtofit(*label);
+    }
+    return label;
+}
+
+void readonlylook(QWidget& edit) {
+    edit.setFont(facefont(Face::Swiss911UCm, 16));
+    setcolour(edit, QPalette::Base, Qt::white);
+    setcolour(edit, QPalette::Text, Qt::black);
+}
+
+QPushButton* navybutton(QWidget& page, const char* name, const QRect& at, const QString& text) {
+    auto* button = place<QPushButton>(&page, name, at);
+    button->setText(text);
+    button->setFont(facefont(Face::Swiss911UCm, 19));
+    button->setAutoDefault(false);
+    setcolour(*button, QPalette::ButtonText, kNavy);
+    return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Determine Number of Planets"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setFont(facefont(Face::Swiss911XCm, 16));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    page->setFixedSize(kClient);
+    page->setAutoFillBackground(true);
+    setcolour(*page, QPalette::Window, Qt::black);
+    buildcontrols(*page);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    blackwindow(*this, kClient);
+
+    // Every way out (Cancel, the close box, Escape) clears the run, so the next
+    // window starts with no tick in effect.
+    connect(this, &QDialog::finished, this, [this] { cancelgeneration(session_); });
+    FormCreate();
+}
+
+TForm2::~TForm2() {
+    delete results_;
+}
+
+void TForm2::buildcontrols(QWidget& page) {
+    whitelabel(page, "Label1", {32, 16, 477, 21}, 19,
+               QStringLiteral("Here are the results for your Star System(s). You may have "
+                              "multiple systems composed of 2 or more stars."))
+        ->setAlignment(Qt::AlignCenter);
+    whitelabel(page, "Label2", {32, 47, 0, 0}, 16, QStringLiteral("System Type:"));
+    for (std::size_t i = 0; i < kSysLabels.size(); ++i)
+        whitelabel(page, kSysLabels[i].name, kSysLabels[i].rect(), 16,
+                   QStringLiteral("System %1:").arg(i + 1));
+    whitelabel(page, "Label7", {32, 336, 498, 42}, 19,
+               QStringLiteral("Now we will generate the number and type of planets in the "
+                              "system(s). Please check each box below that applies and hit the "
+                              "continue button. If you are unsure whether to check a box, leave "
+                              "it blank."));
+
+    // The sentence runs to three lines: a wrapping box shows all of it.
+    systype_ = place<QPlainTextEdit>(&page, "SysType", {112, 47, 441, 66});
+    systype_->setReadOnly(true);
+    systype_->setTabChangesFocus(true);
+    systype_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    readonlylook(*systype_);
+    for (std::size_t i = 0; i < kSysEdits.size(); ++i) {
+        sys_[i] = place<QLineEdit>(&page, kSysEdits[i].name, kSysEdits[i].rect());
+        sys_[i]->setReadOnly(true);
+        readonlylook(*sys_[i]);
+    }
+
+    const std::array<QString, 3> boxtexts{QStringLiteral("Core, cluster, or spiral arm interior"),
+                                          QStringLiteral("Dark regions"),
+                                          QStringLiteral("Nearby supernova or planetary nebula")};
+    std::array<QCheckBox*, 3> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = place<QCheckBox>(&page, kCheckBoxes[i].name, kCheckBoxes[i].rect());
+        boxes[i]->setText(boxtexts[i]);
+        boxes[i]->setFont(facefont(Face::Swiss911UCm, 16));
+        setcolour(*boxes[i], QPalette::WindowText, Qt::white);
+    }
+    connect(boxes[0], &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
+    connect(boxes[1], &QCheckBox::toggled, this, &TForm2::CheckBox2Click);
+    connect(boxes[2], &QCheckBox::toggled, this, &TForm2::CheckBox3Click);
+
+    auto* go = navybutton(page, "Continue", {478, 468, 75, 25}, QStringLiteral("Continue"));
+    auto* cancel = navybutton(page, "Cancel", {384, 468, 75, 25}, QStringLiteral("Cancel"));
+    connect(go, &QPushButton::clicked, this, &TForm2::ContinueClick);
+    connect(cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
+
+    const std::array<QWidget*, 10> order{systype_, sys_[0],  sys_[1],  sys_[2], sys_[3],
+                                         boxes[0], boxes[1], boxes[2], go,      cancel};
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    systype_->setFocus();
+}
+
+void TForm2::FormCreate() {
+    session_.flags = {};  // the boxes start unticked
+    const SystemSummary summary = newgeneration(session_);
+    systype_->setPlainText(QString::fromUtf8(summary.systype));
+    for (std::size_t i = 0; i < sys_.size(); ++i) {
+        sys_[i]->setText(QString::fromUtf8(summary.sys[i]));
+        sys_[i]->setCursorPosition(0);  // show the start of a long line
+    }
+}
+
+void TForm2::CheckBox1Click(bool ticked) {
+    session_.flags.coreregion = ticked;
+}
+void TForm2::CheckBox2Click(bool ticked) {
+    session_.flags.darkregion = ticked;
+}
+void TForm2::CheckBox3Click(bool ticked) {
+    session_.flags.nearnova = ticked;
+}
+
+void TForm2::ContinueClick() {
+    generateplanets(session_);
+    results_ = new TStarSystemA(session_);
+    results_->show();
+    emit resultsOpened(results_);
+}
+
+void TForm2::CancelClick() {
+    reject();
+}
+
+}  // namespace orrinth
