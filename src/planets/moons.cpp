@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "planets/moons.h"
 #include "planets/physical.h"
 #include "planets/steps.h"
 #include "planets/tidalheating.h"
@@ -41,66 +42,6 @@ constexpr std::array<MoonCountRow, 8> kMoonCounts = {{
 
 constexpr std::size_t kGMoons = 2;
 constexpr std::size_t kFMoons = 1;
-
-int moonmodifier(long double mass, int planetcount) {
-    int mod = 0;
-    if (mass < 0.2L) {
-        mod = -1;
-    } else if (mass >= 1.5L && mass <= 10) {
-        mod = 1;
-    } else if (mass > 10 && mass <= 100.1L) {
-        mod = 2;
-    } else if (mass > 100.1L && mass <= 500) {
-        mod = 3;
-    } else if (mass > 500) {
-        mod = 5;
-    }
-    if (planetcount > 12) ++mod;
-    return mod;
-}
-
-std::array<int, 5> rollcounts(Dice& dice, const Planet& planet, int mod) {
-    std::array<int, 5> counts{};
-    const auto row =
-        std::find_if(kMoonCounts.begin(), kMoonCounts.end(),
-                     [&](const MoonCountRow& r) { return r.planetclass == planet.classno; });
-    if (row == kMoonCounts.end()) return counts;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const CountDice& c = row->counts[i];
-        if (c.dice == 0) continue;
-        const int rolled = dice.roll(c.dice, 6) + c.add + mod;
-        // A warm giant gets a second F roll instead of G moons.
-        if (planet.classno == kClassJ && i == kGMoons && planet.zone <= 2) {
-            counts[kFMoons] = std::max(0, counts[kFMoons] + rolled);
-            continue;
-        }
-        counts[i] = std::max(0, rolled);
-    }
-    return counts;
-}
-
-void moonorbit(Dice& dice, moon& m) {
-    int e = dice.d(6);
-    if (m.classno == kClassG) ++e;
-    if (m.classno == kClassK) --e;
-    if (e <= 2) {
-        m.orbradii = dice.d(6);
-    } else if (e <= 4) {
-        m.orbradii = dice.roll(3, 6);
-    } else {
-        m.orbradii = (dice.d(6) + 1) * 10;
-    }
-}
-
-// Unlike a K planet, a cold K moon is dense; elsewhere a low number is rolled up.
-long double moondensity(Dice& dice, int classno, int zone, int r) {
-    if (classno == kClassK && r <= 4) {
-        if (zone == 3) return kDensity1;
-        r += dice.randrange(1, 9);
-        if (r <= 4) return kDensity1;
-    }
-    return densityband(classno, r);
-}
 
 bool heatsmoon(const Planet& planet, const moon& m) {
     return planet.classno == kClassJ && planet.jtype >= 2 && planet.jtype <= 4 &&
@@ -168,7 +109,7 @@ void fillmoons(Planet& planet, const std::array<int, 5>& counts) {
 void planetmoons(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, Planet& planet) {
     planet.ringed = false;
     const int mod = moonmodifier(planet.mass, cur.planetcount);
-    fillmoons(planet, rollcounts(dice, planet, mod));
+    fillmoons(planet, mooncounts(dice, planet, mod));
     int ringcount = 0;
     for (int j = 1; j <= planet.nummoons; ++j) {
         if (planet.moons[static_cast<std::size_t>(j)].present) {
@@ -183,6 +124,66 @@ void planetmoons(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, P
 }
 
 }  // namespace
+
+int moonmodifier(long double mass, int planetcount) {
+    int mod = 0;
+    if (mass < 0.2L) {
+        mod = -1;
+    } else if (mass >= 1.5L && mass <= 10) {
+        mod = 1;
+    } else if (mass > 10 && mass <= 100.1L) {
+        mod = 2;
+    } else if (mass > 100.1L && mass <= 500) {
+        mod = 3;
+    } else if (mass > 500) {
+        mod = 5;
+    }
+    if (planetcount > 12) ++mod;
+    return mod;
+}
+
+std::array<int, 5> mooncounts(Dice& dice, const Planet& planet, int mod) {
+    std::array<int, 5> counts{};
+    const auto row =
+        std::find_if(kMoonCounts.begin(), kMoonCounts.end(),
+                     [&](const MoonCountRow& r) { return r.planetclass == planet.classno; });
+    if (row == kMoonCounts.end()) return counts;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const CountDice& c = row->counts[i];
+        if (c.dice == 0) continue;
+        const int rolled = dice.roll(c.dice, 6) + c.add + mod;
+        // A warm giant gets a second F roll instead of G moons.
+        if (planet.classno == kClassJ && i == kGMoons && planet.zone <= 2) {
+            counts[kFMoons] = std::max(0, counts[kFMoons] + rolled);
+            continue;
+        }
+        counts[i] = std::max(0, rolled);
+    }
+    return counts;
+}
+
+void moonorbit(Dice& dice, moon& m) {
+    int e = dice.d(6);
+    if (m.classno == kClassG) ++e;
+    if (m.classno == kClassK) --e;
+    if (e <= 2) {
+        m.orbradii = dice.d(6);
+    } else if (e <= 4) {
+        m.orbradii = dice.roll(3, 6);
+    } else {
+        m.orbradii = (dice.d(6) + 1) * 10;
+    }
+}
+
+// Unlike a K planet, a cold K moon is dense; elsewhere a low number is rolled up.
+long double moondensity(Dice& dice, int classno, int zone, int r) {
+    if (classno == kClassK && r <= 4) {
+        if (zone == 3) return kDensity1;
+        r += dice.randrange(1, 9);
+        if (r <= 4) return kDensity1;
+    }
+    return densityband(classno, r);
+}
 
 void moonsandrings(Dice& dice, const CurrentStar& cur, const RegionFlags& flags,
                    PlanetList& planets) {

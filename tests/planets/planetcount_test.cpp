@@ -1,0 +1,86 @@
+#include "planets/planetcount.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "planets/perstarloop.h"
+
+namespace orrinth {
+namespace {
+
+TEST(PlanetCount, ModifierFromRegionNebulaAndAge) {
+    struct Case {
+        RegionFlags flags;
+        bool nebula;
+        std::int64_t age;
+        int mod;
+    };
+    const Case cases[] = {
+        {{}, false, 0, 0},
+        {{true, true, true}, false, 0, 1},
+        {{false, true, false}, false, 0, -2},
+        {{false, false, false}, true, 0, 2},
+        {{false, false, true}, true, 0, 2},  // a nebula of its own never counts twice
+        {{}, false, 999999, 0},
+        {{}, false, 1000000, -5},
+        {{false, true, false}, false, 1000000, -7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(planetmodifier(c.flags, c.nebula, c.age), c.mod)
+            << c.flags.coreregion << c.flags.darkregion << c.flags.nearnova << c.nebula << c.age;
+    }
+}
+
+TEST(PlanetCount, BaseCountByStarType) {
+    struct Case {
+        int type;
+        std::vector<int> rolls;
+        int count;
+    };
+    const Case cases[] = {
+        {kStarM, {1, 1}, 4},
+        {kStarG, {6, 6}, 14},
+        {kStarF, {1, 1}, 5},
+        {kStarB, {1, 1, 1}, 1},
+        {kFGiant, {1, 1, 1}, 1},
+        {kAGiant, {6, 6, 6}, 17},
+        {kMRedgiant, {6, 6, 6}, 19},
+        {kDWhiteDwarf, {}, 0},
+        {kOGiant, {}, 0},
+        {kBSupergiant, {}, 0},
+        {0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Dice dice = Dice::scripted(c.rolls);
+        EXPECT_EQ(basecount(dice, c.type), c.count) << c.type;
+        EXPECT_EQ(dice.remaining(), 0u) << c.type;
+    }
+}
+
+// A star without planets still rolls its count, but no planetary step runs.
+TEST(PlanetLoop, StarWithoutPlanetsRunsNoStep) {
+    StarSystem sys;
+    sys.numstars = 1;
+    sys.numsystems = 1;
+    sys.stars[1].startype = kStarG;
+    sys.stars[1].noplanets = true;
+    CurrentStar cur;
+    PlanetList planets(3);
+    planets[1].classno = kClassJ;
+    Dice dice = Dice::scripted({6, 6});
+    int passes = 0;
+    planetloop(dice, sys, cur, {}, planets, [&](int k, const std::string& letter) {
+        ++passes;
+        EXPECT_EQ(k, 1);
+        EXPECT_EQ(letter, "");
+    });
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(cur.numorbits, 0);
+    EXPECT_EQ(dice.remaining(), 0u);
+    EXPECT_EQ(dice.reseeds(), 0u);
+    EXPECT_EQ(planets[1].classno, kClassJ);
+}
+
+}  // namespace
+}  // namespace orrinth
