@@ -14,7 +14,6 @@ void planetenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
                PlanetList& planets);
 
 // The same for every present moon of every present planet; one reseed per moon.
-void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
-             PlanetList& planets);
+void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud, PlanetList& planets);
 
 }  // namespace orrinth

@@ -1,0 +1,58 @@
+#include "planets/env/atmosphere.h"
+
+#include "planets/env/daytilt.h"
+#include "planets/env/gasdraw.h"
+
+namespace orrinth {
+
+int atmosmod(int curtype, int tenths) {
+    int mod = 0;
+    if (curtype > 10) --mod;
+    if (curtype == 1 || curtype == 14) ++mod;
+    if (curtype == 5 || curtype == 6 || curtype == 7 || curtype == 10 || curtype == 13) --mod;
+    if (tenths < 2) --mod;
+    if (tenths > 20) ++mod;
+    return mod;
+}
+
+void atmosphere(Dice& dice, const EnvContext& ctx, const BodyRules& rules, const BodyInputs& in,
+                BodyOutputs& out) {
+    const int mod = atmosmod(ctx.curtype, masstenths(in.mass));
+    out.numgases = 0;
+    if (out.gases.size() < kGasSlots) out.gases.resize(kGasSlots);
+    GasDraw draw{out.gases, out.numgases};
+
+    auto major = [&](MajorTable table) {
+        majorgases(dice, draw, table, in.zone, mod);
+        tracegases(dice, draw, TraceDivisions::standard, false, in.zone, ctx.curtype);
+    };
+    auto pair = [&](TraceDivisions divisions, bool fluorine) {
+        fixedpair(dice, draw, in.classno);
+        tracegases(dice, draw, divisions, fluorine, in.zone, ctx.curtype);
+    };
+
+    if (in.classno < kClassG) {
+        out.gases[1].gas = "None";
+        return;
+    }
+    if (in.zone == 4) return major(MajorTable::zone4);
+    switch (in.classno) {
+        case kClassG:
+            return major(MajorTable::g);
+        case kClassH:
+        case kClassK:
+            return major(MajorTable::hk);
+        case kClassY:
+            return major(MajorTable::y);
+        case kClassJ:
+            return pair(TraceDivisions::standard, false);
+        case kClassL:
+            return pair(TraceDivisions::l, false);
+        case kClassM:
+            return pair(TraceDivisions::m, rules.fluorineM);
+        default:
+            return;  // T: no gases
+    }
+}
+
+}  // namespace orrinth

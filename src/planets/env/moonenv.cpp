@@ -1,0 +1,41 @@
+#include <algorithm>
+#include <cstddef>
+
+#include "planets/env/bodyenv.h"
+#include "planets/env/daytilt.h"
+#include "planets/env/environment.h"
+
+namespace orrinth {
+
+namespace {
+
+void moonpass(Dice& dice, const EnvContext& ctx, const Planet& planet, moon& m) {
+    m.tilt = axialtilt(dice);
+    // A moon lies in its planet's zone and has no large moons of its own.
+    const BodyInputs in{m.classno,  planet.zone, planet.basetemp, m.mass,   m.density,
+                        m.diameter, m.gravity,   m.day,           m.heated, Tides{}};
+    BodyOutputs out{m.gases, m.numgases, m.pressclass, m.pressure, m.surftemp,
+                    m.hydro, m.tectonic, m.terrain,    m.life};
+    bodyenv(dice, ctx, kMoonRules, in, out);
+}
+
+}  // namespace
+
+void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
+             PlanetList& planets) {
+    const EnvContext ctx{cur.curtype, cur.curage, oortcloud};
+    const int last = std::min(cur.numorbits, static_cast<int>(planets.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        Planet& p = planets[static_cast<std::size_t>(i)];
+        if (!p.present) continue;
+        const int lastmoon = std::min(p.nummoons, static_cast<int>(p.moons.size()) - 1);
+        for (int j = 1; j <= lastmoon; ++j) {
+            moon& m = p.moons[static_cast<std::size_t>(j)];
+            if (!m.present) continue;
+            dice.reseed();
+            moonpass(dice, ctx, p, m);
+        }
+    }
+}
+
+}  // namespace orrinth

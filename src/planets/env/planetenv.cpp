@@ -1,0 +1,38 @@
+#include <algorithm>
+#include <cstddef>
+
+#include "planets/env/bodyenv.h"
+#include "planets/env/daytilt.h"
+#include "planets/env/environment.h"
+
+namespace orrinth {
+
+namespace {
+
+void planetpass(Dice& dice, const EnvContext& ctx, Planet& p) {
+    const Tides tides = scantides(p);
+    const int bonus = tidebonus(dice, tides);
+    p.day = daylength(dice, masstenths(p.mass), p.orbdist) + bonus;
+    p.tilt = axialtilt(dice);
+    const BodyInputs in{p.classno,  p.zone,    p.basetemp, p.mass, p.density,
+                        p.diameter, p.gravity, p.day,      false,  tides};
+    BodyOutputs out{p.gases, p.numgases, p.pressclass, p.pressure, p.surftemp,
+                    p.hydro, p.tectonic, p.terrain,    p.life};
+    bodyenv(dice, ctx, kPlanetRules, in, out);
+}
+
+}  // namespace
+
+void planetenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
+               PlanetList& planets) {
+    const EnvContext ctx{cur.curtype, cur.curage, oortcloud};
+    const int last = std::min(cur.numorbits, static_cast<int>(planets.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        Planet& p = planets[static_cast<std::size_t>(i)];
+        if (!p.present) continue;
+        dice.reseed();
+        planetpass(dice, ctx, p);
+    }
+}
+
+}  // namespace orrinth
