@@ -13,7 +13,7 @@ namespace orrinth {
 // Where reseed() takes its 64 bits from. The core never reads the clock or the
 // system's entropy itself: a source is handed in.
 class SeedSource {
-public:
+  public:
     virtual ~SeedSource() = default;
     virtual std::uint64_t next() = 0;
 };
@@ -27,7 +27,7 @@ std::unique_ptr<SeedSource> masterSeedSource(std::uint64_t master);
 // A scripted roll that falls outside the requested range, or a script that runs
 // out, is a broken test: it must fail loudly rather than bend the roll.
 class ScriptError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
@@ -35,12 +35,15 @@ std::uint64_t splitmix64(std::uint64_t& state);
 
 // The one random source every step rolls on.
 class Dice {
-public:
+  public:
     explicit Dice(std::unique_ptr<SeedSource> source);
     static Dice clock();
     static Dice seeded(std::uint64_t master);
     // Tests only: the rolls come from the list, in order. Reseeds are counted.
     static Dice scripted(std::vector<int> rolls);
+    // Fuzzing: each roll is taken from the next bytes, folded into its range; once the
+    // bytes run out every roll is its lowest value. Any byte string is a valid game.
+    static Dice frombytes(std::vector<std::uint8_t> bytes);
 
     // A uniform integer in lo..hi-1.
     int randrange(int lo, int hi);
@@ -52,17 +55,22 @@ public:
     // Counters, so tests and benchmarks can see the work done.
     std::uint64_t draws() const { return draws_; }
     std::uint64_t reseeds() const { return reseeds_; }
-    bool isScripted() const { return scripted_; }
+    bool isScripted() const { return mode_ == Mode::scripted; }
     // Scripted rolls not consumed yet.
-    std::size_t remaining() const { return script_.size() - next_; }
+    std::size_t remaining() const { return mode_ == Mode::scripted ? script_.size() - next_ : 0; }
 
-private:
+  private:
     Dice() = default;
 
     std::unique_ptr<SeedSource> source_;
     pcg32 engine_;
-    bool scripted_ = false;
+    enum class Mode { engine, scripted, bytes };
+    int scriptedroll(int lo, int hi);
+    int byteroll(int lo, int hi);
+
+    Mode mode_ = Mode::engine;
     std::vector<int> script_;
+    std::vector<std::uint8_t> bytes_;
     std::size_t next_ = 0;
     std::uint64_t draws_ = 0;
     std::uint64_t reseeds_ = 0;

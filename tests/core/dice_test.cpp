@@ -85,5 +85,13 @@ TEST(Dice, ScriptedRollOutsideTheRangeOrPastTheEndFailsLoudly) {
     EXPECT_THROW(empty.d(6), ScriptError);
 }
 
+TEST(Dice, ByteStreamFoldsEveryRollIntoItsRange) {
+    Dice dice = Dice::frombytes({0xff, 0xff, 0x00, 0x05, 0x12});
+    EXPECT_EQ(dice.d(6), 1 + 0xffff % 6);
+    EXPECT_EQ(dice.randrange(3, 5), 3 + 5 % 2);
+    EXPECT_EQ(dice.d(100), 1 + 0x12 % 100);
+    EXPECT_EQ(dice.d(6), 1);  // the bytes ran out
+}
+
 }  // namespace
 }  // namespace orrinth
