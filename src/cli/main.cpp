@@ -1,15 +1,12 @@
+#include <unistd.h>
+
 #include <iostream>
-#include <random>
 
-#include "flow/session.h"
-#include "readout/fillup.h"
+#include "cli/gen.h"
 
-int main() {
-    std::random_device entropy;
-    orrinth::Session session(orrinth::Dice::seeded((std::uint64_t{entropy()} << 32) | entropy()));
-    orrinth::engage(session);
-    const orrinth::SystemSummary summary = orrinth::newgeneration(session);
-    std::cout << summary.systype << "\n";
-    for (const auto& box : summary.sys) std::cout << box << "\n";
-    return 0;
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    orrinth::GenEnvironment env;
+    env.stderrterminal = ::isatty(STDERR_FILENO) == 1;
+    return orrinth::rungen(argc, argv, std::cout, std::cerr, env);
 }

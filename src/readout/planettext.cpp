@@ -1,9 +1,135 @@
 #include "readout/planettext.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace orrinth {
-// Placeholder until the readout lands.
-void buildplanettext(CurrentStar&, const PlanetList&, ReadoutState& state, const std::string&,
-                     const NumFormat&) {
-    state.planettext = "None";
+
+namespace {
+
+// Counts that come with the records are clamped to the lists they index, so a
+// record whose count disagrees with its list can never read past the end.
+int inuse(int count, std::size_t listsize) {
+    const int usable = listsize > 0 ? static_cast<int>(listsize) - 1 : 0;
+    return std::clamp(count, 0, usable);
 }
+
+// The gas list as the readout shows it: appended to what `line` already holds,
+// so the single space left by the system-type window leads the first list.
+void appendgases(const std::vector<atmos>& gases, int numgases, std::string& line,
+                 const NumFormat& fmt) {
+    const int n = inuse(numgases, gases.size());
+    for (int g = 1; g <= n; ++g) {
+        const atmos& gas = gases[static_cast<std::size_t>(g)];
+        line += fixed(gas.percent, 2, fmt) + "% " + gas.gas + "  ";
+    }
+}
+
+bool firstgasnone(const std::vector<atmos>& gases) {
+    return gases.size() > 1 && gases[1].gas == "None";
+}
+
+void line(std::string& text, std::string_view label, std::string_view value) {
+    text.append(label).append(value).append(kCrlf);
+}
+
+// The fields every reported body shows after its own header lines.
+struct BodyView {
+    long double mass, diameter, gravity, density, tilt, pressure;
+    int surftemp;
+    const std::string& atmosphere;
+    const std::string& hydro;
+    const std::string& tectonic;
+    const std::string& terrain;
+    const std::string& life;
+};
+
+void physicallines(std::string& text, const BodyView& b, const NumFormat& fmt) {
+    line(text, "Mass: ", fixed(b.mass, 3, fmt));
+    line(text, "Diameter: ", fixed(b.diameter, 2, fmt));
+    line(text, "Gravity: ", fixed(b.gravity, 2, fmt) + "G");
+    line(text, "Density: ", fixed(b.density, 2, fmt));
+}
+
+void environmentlines(std::string& text, const BodyView& b, const NumFormat& fmt) {
+    line(text, "Atmosphere: ", b.atmosphere);
+    line(text, "Atmospheric Pressure (sea level): ", fixed(b.pressure, 1, fmt) + " millibars");
+    line(text, "Surface Temp: ", integer(b.surftemp) + " degrees C");
+    line(text, "Hydrosphere: ", b.hydro);
+    line(text, "Tectonic Activity: ", b.tectonic);
+    line(text, "Terrain: ", b.terrain);
+    line(text, "Life: ", b.life);
+    text += kCrlf;
+}
+
+void planetblock(const Planet& p, const std::string& name, ReadoutState& state,
+                 const NumFormat& fmt) {
+    if (firstgasnone(p.gases)) {
+        state.atmosline = "None";
+    } else {
+        appendgases(p.gases, p.numgases, state.atmosline, fmt);
+    }
+    const BodyView body{p.mass,     p.diameter,      p.gravity, p.density,  p.tilt,    p.pressure,
+                        p.surftemp, state.atmosline, p.hydro,   p.tectonic, p.terrain, p.life};
+    std::string& text = state.planettext;
+    line(text, "Planet Name: ", name);
+    line(text, "Planetary Class: ", p.pclass);
+    line(text, "Ringed? ", p.ringed ? "Yes" : "No");
+    line(text, "Orbital Distance : ", general(p.orbdist, fmt) + " AU");
+    line(text, "Year (in Earth days): ", fixed(p.year * 365, 1, fmt));
+    line(text, "Day (in Earth days): ", fixed(p.day, 1, fmt));
+    physicallines(text, body, fmt);
+    line(text, "Planetary Tilt: ", fixed(p.tilt, 1, fmt) + " degrees");
+    environmentlines(text, body, fmt);
+    state.atmosline.clear();
+}
+
+void moonblock(const moon& m, const std::string& name, ReadoutState& state, const NumFormat& fmt) {
+    if (m.numgases <= 0 || firstgasnone(m.gases)) {
+        state.matmosline = "None";
+    } else {
+        appendgases(m.gases, m.numgases, state.matmosline, fmt);
+    }
+    const BodyView body{m.mass,     m.diameter,       m.gravity, m.density,  m.tilt,    m.pressure,
+                        m.surftemp, state.matmosline, m.hydro,   m.tectonic, m.terrain, m.life};
+    std::string& text = state.planettext;
+    text += name + kCrlf;
+    line(text, "Moon Class: ", m.mclass);
+    line(text, "Orbital Distance from Planet: ",
+         general(static_cast<long double>(m.orbradii), fmt) + " Planetary radii");
+    line(text, "Day (in Earth days): N/A (moons are tidally locked)", "");
+    physicallines(text, body, fmt);
+    line(text, "Axial Tilt: ", fixed(m.tilt, 1, fmt) + " degrees");
+    environmentlines(text, body, fmt);
+    state.matmosline.clear();
+}
+
+}  // namespace
+
+void buildplanettext(CurrentStar& cur, const PlanetList& planets, ReadoutState& state,
+                     const std::string& starletter, const NumFormat& fmt) {
+    std::string& text = state.planettext;
+    text = (cur.planetcount < 1 || cur.numorbits < 1) ? "None" : "";
+    const int slots = inuse(cur.numorbits, planets.size());
+    for (int i = 1; i <= slots; ++i) {
+        const Planet& p = planets[static_cast<std::size_t>(i)];
+        if (p.present) {
+            const std::string name = state.starname + starletter + " " + integer(cur.planetno);
+            planetblock(p, name, state, fmt);
+            int moonno = 0;
+            const int moons = inuse(p.nummoons, p.moons.size());
+            for (int j = 1; j <= moons; ++j) {
+                const moon& m = p.moons[static_cast<std::size_t>(j)];
+                if (!m.present) continue;
+                ++moonno;
+                moonblock(m, name + " Moon Number: " + integer(moonno), state, fmt);
+            }
+            ++cur.planetno;
+        } else if (p.classno == kClassBelt) {
+            if (text == "None") text.clear();
+            text += p.pclass + " in orbit of " + general(p.orbdist, fmt) + " AU" + kCrlf + kCrlf;
+        }
+    }
+}
+
 }  // namespace orrinth

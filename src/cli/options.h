@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "planets/currentstar.h"
+
+namespace orrinth {
+
+enum class OutputFormat { text, rtf, json };
+
+struct GenOptions {
+    std::optional<std::string> name;  // none: a generated name
+    RegionFlags flags;
+    std::optional<std::uint64_t> seed;  // none: drawn from the system's entropy
+    std::uint64_t count = 1;
+    OutputFormat format = OutputFormat::text;
+    std::optional<std::string> output;  // none: the output stream
+};
+
+// Either options to run with, or the exit status of a run that ends here
+// (0 after --help, 2 after bad input, with its one-line message on `err`).
+struct ParsedOptions {
+    std::optional<GenOptions> options;
+    int exitcode = 0;
+};
+
+// `args` without the program name.
+ParsedOptions parseoptions(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+}  // namespace orrinth
