@@ -1,0 +1,233 @@
+// Generates many seeded systems and checks what a reader of the readout relies on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "flow/session.h"
+#include "readoutparse.h"
+#include "stars/geometry.h"
+
+namespace orrinth {
+namespace {
+
+using testing::leadingnumber;
+using testing::ReadoutBlock;
+
+int sweepsize() {
+    const char* env = std::getenv("ORRINTH_SWEEP_SYSTEMS");
+    return env != nullptr ? std::atoi(env) : 100000;
+}
+
+bool validtilt(long double t) {
+    const long double w = std::floor(t);
+    if (w != t) return false;
+    return (t >= 1 && t <= 6) || (t >= 11 && t <= 16) || (t >= 22 && t <= 32) ||
+           (t >= 20 && t <= 120 && std::fmod(t, 10) == 0);
+}
+
+// Classes each zone's table can give; "J" also comes from the innermost-giant rule.
+bool classallowed(int zone, int classno) {
+    static const std::set<int> kByZone[5] = {
+        {},
+        {kClassY, kClassD, kClassF, kClassK, kClassJ, kClassH},
+        {kClassG, kClassF, kClassH, kClassD, kClassL, kClassJ, kClassM},
+        {kClassD, kClassF, kClassJ, kClassH, kClassG, kClassL, kClassK},
+        {kClassD, kClassF, kClassG, kClassJ},
+    };
+    return zone >= 1 && zone <= 4 && kByZone[zone].count(classno) > 0;
+}
+
+long double sharesum(const std::vector<atmos>& gases, int numgases) {
+    long double sum = 0;
+    for (int g = 1; g <= numgases; ++g) sum += gases[static_cast<std::size_t>(g)].percent;
+    return sum;
+}
+
+// A readout number is the value rounded to `decimals` places.
+void expectshown(const std::string& shown, long double value, int decimals,
+                 const std::string& what) {
+    const long double tolerance =
+        0.5L * std::pow(10.0L, -decimals) * 1.0001L + 1e-9L * std::fabs(value);
+    EXPECT_LE(std::fabs(leadingnumber(shown) - value), tolerance) << what << ": " << shown;
+}
+
+struct Checker {
+    const Session& s;
+    std::uint64_t seed;
+
+    std::string where(int k, int slot) const {
+        return "seed " + std::to_string(seed) + " star " + std::to_string(k) + " slot " +
+               std::to_string(slot);
+    }
+
+    void body(const ReadoutBlock& block, long double mass, long double diameter,
+              long double gravity, long double density, long double tilt, long double pressure,
+              int surftemp, const std::string& hydro, const std::string& life,
+              const std::string& w) const {
+        expectshown(block.get("Mass"), mass, 3, w);
+        expectshown(block.get("Diameter"), diameter, 2, w);
+        expectshown(block.get("Gravity"), gravity, 2, w);
+        expectshown(block.get("Density"), density, 2, w);
+        expectshown(block.get("Atmospheric Pressure (sea level)"), pressure, 1, w);
+        EXPECT_EQ(leadingnumber(block.get("Surface Temp")), surftemp) << w;
+        EXPECT_EQ(block.get("Hydrosphere"), hydro) << w;
+        EXPECT_EQ(block.get("Life"), life) << w;
+        EXPECT_TRUE(validtilt(tilt)) << w << " tilt " << static_cast<double>(tilt);
+        if (life != "None") {
+            EXPECT_NE(hydro, "No Surface Liquids") << w;
+            EXPECT_GE(surftemp, -20) << w;
+            EXPECT_LE(surftemp, 50) << w;
+        }
+    }
+
+    void moonchecks(const Planet& p, const moon& m, const std::string& w) const {
+        EXPECT_GE(m.orbradii, 1) << w;
+        EXPECT_LE(m.orbradii, 70) << w;
+        EXPECT_LE(m.mass, p.mass / 2) << w;
+        if (!m.present) return;
+        EXPECT_LE(sharesum(m.gases, m.numgases), 100.0L + 1e-9L) << w;
+        EXPECT_EQ(m.pressure == 0, m.numgases == 0) << w;
+        EXPECT_NEAR(static_cast<double>(m.diameter),
+                    std::cbrt(static_cast<double>(m.mass / m.density)), 1e-9)
+            << w;
+    }
+
+    void planetchecks(int k, int slot, const Planet& p) const {
+        const std::string w = where(k, slot);
+        const ZoneLimits& lim = s.cur.zonelimits;
+        EXPECT_TRUE(classallowed(p.zone, p.classno)) << w << " class " << p.classno;
+        EXPECT_GT(p.orbdist, lim[static_cast<std::size_t>(p.zone)]) << w;
+        EXPECT_LE(p.orbdist, lim[static_cast<std::size_t>(p.zone) + 1]) << w;
+        static const int kBase[5] = {0, 350, 10, -100, -200};
+        EXPECT_EQ(p.basetemp, kBase[p.zone]) << w;
+        EXPECT_NEAR(static_cast<double>(p.year),
+                    std::sqrt(std::pow(static_cast<double>(p.orbdist), 3) /
+                              static_cast<double>(s.cur.curmass)),
+                    1e-9 * static_cast<double>(p.year))
+            << w;
+        EXPECT_NEAR(static_cast<double>(p.diameter),
+                    std::cbrt(static_cast<double>(p.mass / p.density)), 1e-9)
+            << w;
+        EXPECT_NEAR(static_cast<double>(p.gravity), static_cast<double>(p.diameter * p.density),
+                    1e-9)
+            << w;
+        EXPECT_LE(sharesum(p.gases, p.numgases), 100.0L + 1e-9L) << w;
+        EXPECT_EQ(p.pressure == 0, p.numgases == 0) << w;
+        for (int j = 1; j <= p.nummoons; ++j) {
+            moonchecks(p, p.moons[static_cast<std::size_t>(j)], w + " moon " + std::to_string(j));
+        }
+    }
+
+    // Companion bands: separations between the first star of a group and the others.
+    bool inband(long double d) const {
+        const GeometryInfo& info = geometryinfo(s.sys.geometry);
+        const int seps[5][5] = {{0},
+                                {0, 0, s.sys.sepAB, s.sys.sepAC, s.sys.sepAD},
+                                {0, 0, 0, s.sys.sepBC, s.sys.sepBD},
+                                {0, 0, 0, 0, s.sys.sepCD}};
+        for (int g = 0; g < info.numsystems; ++g) {
+            const StarGroup& grp = info.groups[static_cast<std::size_t>(g)];
+            for (int m = 1; m < grp.count; ++m) {
+                const int a = std::min(grp.members[0], grp.members[static_cast<std::size_t>(m)]);
+                const int b = std::max(grp.members[0], grp.members[static_cast<std::size_t>(m)]);
+                const long double sep = seps[a][b];
+                if (sep / 3 < d && d < 3 * sep) return true;
+            }
+        }
+        return false;
+    }
+
+    void star(int k) const {
+        const PlanetList& list = s.planetlist;
+        std::vector<ReadoutBlock> blocks;
+        std::string error;
+        ASSERT_TRUE(testing::parsereadout(s.readout.planettext, blocks, error))
+            << where(k, 0) << ": " << error;
+        std::size_t b = 0;
+        int planetno = 1;
+        const int numorbits = s.cur.numorbits;
+        for (int i = 1; i <= numorbits; ++i) {
+            const Planet& p = list[static_cast<std::size_t>(i)];
+            const std::string w = where(k, i);
+            if (i > 1) {
+                EXPECT_GT(p.orbdist, list[static_cast<std::size_t>(i) - 1].orbdist) << w;
+            }
+            if (p.classno == kClassBelt) {
+                EXPECT_FALSE(p.present) << w;
+            }
+            if (p.present) {
+                EXPECT_FALSE(inband(p.orbdist)) << w;
+                planetchecks(k, i, p);
+                ASSERT_LT(b, blocks.size()) << w;
+                const ReadoutBlock& block = blocks[b++];
+                EXPECT_EQ(block.name,
+                          s.readout.starname + starletterfor(k) + " " + std::to_string(planetno))
+                    << w;
+                EXPECT_EQ(block.get("Planetary Class"), p.pclass) << w;
+                EXPECT_EQ(block.get("Ringed?"), p.ringed ? "Yes" : "No") << w;
+                expectshown(block.get("Orbital Distance "), p.orbdist, 0, w);
+                expectshown(block.get("Year (in Earth days)"), p.year * 365, 1, w);
+                expectshown(block.get("Day (in Earth days)"), p.day, 1, w);
+                body(block, p.mass, p.diameter, p.gravity, p.density, p.tilt, p.pressure,
+                     p.surftemp, p.hydro, p.life, w);
+                int moonno = 0;
+                for (int j = 1; j <= p.nummoons; ++j) {
+                    const moon& m = p.moons[static_cast<std::size_t>(j)];
+                    if (!m.present) continue;
+                    ASSERT_LT(b, blocks.size()) << w;
+                    const ReadoutBlock& mb = blocks[b++];
+                    EXPECT_EQ(mb.name, block.name + " Moon Number: " + std::to_string(++moonno));
+                    EXPECT_EQ(mb.get("Moon Class"), m.mclass) << w;
+                    EXPECT_EQ(leadingnumber(mb.get("Orbital Distance from Planet")), m.orbradii);
+                    body(mb, m.mass, m.diameter, m.gravity, m.density, m.tilt, m.pressure,
+                         m.surftemp, m.hydro, m.life, w + " moon " + std::to_string(j));
+                }
+                ++planetno;
+            } else if (p.classno == kClassBelt) {
+                ASSERT_LT(b, blocks.size()) << w;
+                const ReadoutBlock& belt = blocks[b++];
+                ASSERT_EQ(belt.kind, ReadoutBlock::Kind::belt) << w;
+                expectshown(belt.fields[0].second, p.orbdist, 0, w);
+            }
+        }
+        EXPECT_EQ(b, blocks.size()) << where(k, 0) << ": readout has blocks of no slot";
+    }
+
+    std::string starletterfor(int k) const {
+        static const char* kLetters[5] = {"", " A", " B", " C", " D"};
+        return (k == 1 && s.sys.numsystems == 1) ? "" : kLetters[k];
+    }
+};
+
+TEST(Sweep, EverySeededSystemKeepsTheReadersInvariants) {
+    const int systems = sweepsize();
+    int planets = 0;
+    for (int i = 0; i < systems; ++i) {
+        const auto seed = static_cast<std::uint64_t>(i);
+        Session s(Dice::seeded(seed));
+        engage(s);
+        newgeneration(s);
+        // Every combination of the three boxes in turn.
+        s.flags = {(i & 1) != 0, (i & 2) != 0, (i & 4) != 0};
+        const GeometryInfo& info = geometryinfo(s.sys.geometry);
+        ASSERT_EQ(info.numstars, s.sys.numstars) << "seed " << seed;
+        ASSERT_EQ(info.numsystems, s.sys.numsystems) << "seed " << seed;
+        const Checker checker{s, seed};
+        generateplanets(s, [&](int k, const Session&) {
+            checker.star(k);
+            for (int n = 1; n <= s.cur.numorbits; ++n) {
+                planets += s.planetlist[static_cast<std::size_t>(n)].present ? 1 : 0;
+            }
+        });
+        if (::testing::Test::HasFailure()) {
+            FAIL() << "stopping at seed " << seed;
+        }
+    }
+    EXPECT_GT(planets, systems);  // the sweep did look at planets
+}
+
+}  // namespace
+}  // namespace orrinth
