@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -74,6 +75,18 @@ void centreonscreen(QWidget& window) {
     if (!screen) return;
     const QRect available = screen->availableGeometry();
     window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+void squeezetofit(QLabel& label) {
+    constexpr int kNarrowest = 36;
+    QFont font = label.font();
+    int stretch = font.stretch() > 0 ? font.stretch() : 100;
+    while (stretch > kNarrowest &&
+           QFontMetrics(font).horizontalAdvance(label.text()) > label.width()) {
+        stretch -= 2;
+        font.setStretch(stretch);
+    }
+    label.setFont(font);
 }
 
 void growtofit(QLabel& label) {

@@ -25,6 +25,9 @@ void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 // A window of the given client size, black, in the middle of its screen.
 void blackwindow(QWidget& window, QSize client);
 void centreonscreen(QWidget& window);
+// A one-line label narrows its face until the text fits its width: a stand-in
+// face is wider than the face the window was drawn with.
+void squeezetofit(QLabel& label);
 // A word-wrapped label grows downwards until every line shows, never shrinks.
 void growtofit(QLabel& label);
 

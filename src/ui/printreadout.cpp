@@ -7,7 +7,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTextFrame>
 
 namespace orrinth {
 
@@ -36,10 +35,10 @@ void prepareprintdialog(QPrintDialog& dialog) {
 void printdocument(const QTextDocument& document, QPrinter& printer) {
     const std::unique_ptr<QTextDocument> doc(document.clone());
     doc->documentLayout()->setPaintDevice(&printer);
-    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
-    frame.setMargin(kMarginInches * printer.resolution());
-    doc->rootFrame()->setFrameFormat(frame);
-    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    // The margin is kept outside the document: its own margins are in screen units.
+    const qreal margin = kMarginInches * printer.resolution();
+    const QSizeF page =
+        printer.pageRect(QPrinter::DevicePixel).size() - QSizeF(2 * margin, 2 * margin);
     doc->setPageSize(page);
 
     QPainter painter;
@@ -52,7 +51,7 @@ void printdocument(const QTextDocument& document, QPrinter& printer) {
         }
         const QRectF view(0, (number - 1) * page.height(), page.width(), page.height());
         painter.save();
-        painter.translate(0, -view.top());
+        painter.translate(margin, margin - view.top());
         doc->drawContents(&painter, view);
         painter.restore();
     }

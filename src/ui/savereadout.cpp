@@ -1,5 +1,7 @@
 #include "ui/savereadout.h"
 
+#include <cerrno>
+
 #include <QFileDialog>
 #include <QSaveFile>
 
@@ -51,11 +53,14 @@ QByteArray savecontent(const std::string& combined, SaveFormat format) {
 
 std::optional<QString> writeatomically(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
+    // Unbuffered: a failure while flushing a buffer at commit goes unnoticed by
+    // QSaveFile, which would then replace the old file with a truncated one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    const qint64 written = file.write(data);
+    const int code = errno;  // QSaveFile reports a failed write only as "Unknown error"
+    if (written != data.size()) {
         file.cancelWriting();
-        return reason;
+        return qt_error_string(code);
     }
     if (!file.commit()) return file.errorString();
     return std::nullopt;

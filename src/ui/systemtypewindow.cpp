@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -76,17 +77,19 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(se
     setWindowTitle(QStringLiteral("Determine Number of Planets"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFont(facefont(Face::Swiss911XCm, 16));
 
-    auto* scroll = new QScrollArea(this);
+    scroll_ = new QScrollArea(this);
+    auto* scroll = scroll_;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
-    page->setFixedSize(kClient);
+    page->setFont(facefont(Face::Swiss911XCm, 16));
+    page->setMinimumSize(kClient);
     page->setAutoFillBackground(true);
     setcolour(*page, QPalette::Window, Qt::black);
     buildcontrols(*page);
+    scroll->setWidgetResizable(true);
     scroll->setWidget(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,11 +106,26 @@ TForm2::~TForm2() {
     delete results_;
 }
 
+// Scroll bars only when the window is smaller than its page; left to itself the
+// scroll area sometimes keeps them at full size.
+void TForm2::resizeEvent(QResizeEvent* event) {
+    const bool fits =
+        event->size().width() >= kClient.width() && event->size().height() >= kClient.height();
+    const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    scroll_->setHorizontalScrollBarPolicy(policy);
+    scroll_->setVerticalScrollBarPolicy(policy);
+    QDialog::resizeEvent(event);
+}
+
 void TForm2::buildcontrols(QWidget& page) {
-    whitelabel(page, "Label1", {32, 16, 477, 21}, 19,
-               QStringLiteral("Here are the results for your Star System(s). You may have "
-                              "multiple systems composed of 2 or more stars."))
-        ->setAlignment(Qt::AlignCenter);
+    auto* title = place<QLabel>(&page, "Label1", {32, 16, 477, 21});
+    title->setText(
+        QStringLiteral("Here are the results for your Star System(s). You may have "
+                       "multiple systems composed of 2 or more stars."));
+    title->setFont(facefont(Face::Swiss911UCm, 19));
+    title->setAlignment(Qt::AlignCenter);
+    setcolour(*title, QPalette::WindowText, Qt::white);
+    squeezetofit(*title);
     whitelabel(page, "Label2", {32, 47, 0, 0}, 16, QStringLiteral("System Type:"));
     for (std::size_t i = 0; i < kSysLabels.size(); ++i)
         whitelabel(page, kSysLabels[i].name, kSysLabels[i].rect(), 16,
@@ -122,7 +140,7 @@ void TForm2::buildcontrols(QWidget& page) {
     systype_ = place<QPlainTextEdit>(&page, "SysType", {112, 47, 441, 66});
     systype_->setReadOnly(true);
     systype_->setTabChangesFocus(true);
-    systype_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    systype_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     readonlylook(*systype_);
     for (std::size_t i = 0; i < kSysEdits.size(); ++i) {
         sys_[i] = place<QLineEdit>(&page, kSysEdits[i].name, kSysEdits[i].rect());

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace orrinth {
 
@@ -33,11 +34,15 @@ class TForm2 : public QDialog {
     // A new results window is showing, modal, and is released when it closes.
     void resultsOpened(orrinth::TStarSystemA* window);
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void FormCreate();
     void buildcontrols(QWidget& page);
 
     Session& session_;
+    QScrollArea* scroll_ = nullptr;
     QPlainTextEdit* systype_ = nullptr;
     std::array<QLineEdit*, 4> sys_{};
     QPointer<TStarSystemA> results_;
