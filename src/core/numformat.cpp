@@ -1,5 +1,7 @@
 #include "core/numformat.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,44 @@ struct Decimal {
     int exponent = 0;    // value = d1.d2d3... x 10^exponent
 };
 
+// Exact powers of ten 10^0..10^26 (5^26 still fits the 64-bit mantissa).
+constexpr auto kPowers = [] {
+    std::array<long double, 27> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The 15 significant digits without printf, which costs a multi-precision
+// conversion per number. Declines values too small or large for the power table
+// and values whose rounding lies too close to a tie to decide safely.
+bool fastdecompose(long double magnitude, Decimal& out) {
+    if (!(magnitude >= 1e-12L && magnitude < 1e15L)) return false;
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    const auto scaledby = [&](int exp) {
+        const int k = kGeneralDigits - 1 - exp;
+        return magnitude * kPowers[static_cast<std::size_t>(k)];
+    };
+    if (scaledby(e) >= 1e15L) ++e;
+    if (scaledby(e) < 1e14L) --e;
+    if (e < -12 || e > 14) return false;
+    const long double scaled = scaledby(e);
+    const long double whole = std::floor(scaled);
+    const long double frac = scaled - whole;
+    if (std::fabs(frac - 0.5L) < 1e-4L) return false;
+    auto n = static_cast<std::uint64_t>(whole) + (frac > 0.5L ? 1 : 0);
+    if (n >= 1000000000000000ULL) {
+        n /= 10;
+        ++e;
+    }
+    out.digits = std::to_string(n);
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+    out.exponent = e;
+    return true;
+}
+
 Decimal decompose(long double magnitude, int digits) {
+    if (Decimal fast; digits == kGeneralDigits && fastdecompose(magnitude, fast)) return fast;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*Le", digits - 1, magnitude);
     Decimal out;
@@ -43,6 +82,17 @@ std::string scientific(const Decimal& dec, bool negative, const NumFormat& fmt) 
 // neighbour is).
 std::string roundedDigits(long double magnitude, int decimals) {
     if (magnitude == 0) return "0";
+    // With at most 9 digits kept, the 15-digit form differs from the binary value by
+    // less than 5e-7 of the last kept digit: away from a tie both round the same way.
+    const long double scaled =
+        magnitude * kPowers[static_cast<std::size_t>(std::clamp(decimals, 0, 26))];
+    if (decimals >= 0 && decimals <= 26 && scaled < 1e9L) {
+        const long double whole = std::floor(scaled);
+        const long double frac = scaled - whole;
+        if (std::fabs(frac - 0.5L) > 1e-6L) {
+            return std::to_string(static_cast<std::uint64_t>(whole) + (frac > 0.5L ? 1 : 0));
+        }
+    }
     const Decimal dec = decompose(magnitude, kGeneralDigits);
     const int keep = dec.exponent + decimals + 1;  // digits left of the cut
     if (keep < 0) return "0";
