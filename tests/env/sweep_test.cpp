@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "flow/session.h"
 #include "planets/env/environment.h"
 
 namespace orrinth {
@@ -150,6 +151,32 @@ TEST(EnvSweep, InvariantsOverHandMadeSystems) {
     // The sweep reaches the long gas lists and bodies with life.
     EXPECT_GT(tally.longlists, 0);
     EXPECT_GT(tally.withlife, 0);
+}
+
+TEST(EnvSweep, InvariantsOverGeneratedSystems) {
+    Tally tally;
+    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+        Session s(Dice::seeded(seed));
+        newgeneration(s);
+        s.flags.coreregion = seed % 2 == 0;
+        s.flags.nearnova = seed % 3 == 0;
+        generateplanets(s, [&](int, const Session& session) {
+            for (int i = 1; i <= session.cur.numorbits; ++i) {
+                const Planet& p = session.planetlist[static_cast<std::size_t>(i)];
+                if (!p.present) continue;
+                EXPECT_GE(p.day, 1);
+                checkbody(p, false, tally);
+                for (int j = 1; j <= p.nummoons; ++j) {
+                    const moon& m = p.moons[static_cast<std::size_t>(j)];
+                    if (m.present) checkbody(m, true, tally);
+                }
+            }
+        });
+        if (testing::Test::HasFailure()) FAIL() << "seed " << seed;
+    }
+    EXPECT_GT(tally.bodies, 10000);
+    EXPECT_GT(tally.longlists, 0);
+    EXPECT_GT(tally.withlife, 20);
 }
 
 }  // namespace

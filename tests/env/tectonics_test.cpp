@@ -72,6 +72,7 @@ TEST(TectonicTerms, EachModifierAlone) {
              r.numgases = 2;
          },
          2, 2},
+        // Large moons reach the steps only through the planet pass; moons get none.
         {"near big moon",
          [](auto&, BodyInputs& b, auto&, auto&) { b.tides = {true, true, false, false}; }, 2, 2},
         {"far big moon",

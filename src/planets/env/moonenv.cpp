@@ -12,8 +12,16 @@ namespace {
 void moonpass(Dice& dice, const EnvContext& ctx, const Planet& planet, moon& m) {
     m.tilt = axialtilt(dice);
     // A moon lies in its planet's zone and has no large moons of its own.
-    const BodyInputs in{m.classno,  planet.zone, planet.basetemp, m.mass,   m.density,
-                        m.diameter, m.gravity,   m.day,           m.heated, Tides{}};
+    const BodyInputs in{.classno = m.classno,
+                        .zone = planet.zone,
+                        .basetemp = planet.basetemp,
+                        .mass = m.mass,
+                        .density = m.density,
+                        .diameter = m.diameter,
+                        .gravity = m.gravity,
+                        .day = m.day,
+                        .heated = m.heated,
+                        .tides = {}};
     BodyOutputs out{m.gases, m.numgases, m.pressclass, m.pressure, m.surftemp,
                     m.hydro, m.tectonic, m.terrain,    m.life};
     bodyenv(dice, ctx, kMoonRules, in, out);

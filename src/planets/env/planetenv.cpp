@@ -14,8 +14,16 @@ void planetpass(Dice& dice, const EnvContext& ctx, Planet& p) {
     const int bonus = tidebonus(dice, tides);
     p.day = daylength(dice, masstenths(p.mass), p.orbdist) + bonus;
     p.tilt = axialtilt(dice);
-    const BodyInputs in{p.classno,  p.zone,    p.basetemp, p.mass, p.density,
-                        p.diameter, p.gravity, p.day,      false,  tides};
+    const BodyInputs in{.classno = p.classno,
+                        .zone = p.zone,
+                        .basetemp = p.basetemp,
+                        .mass = p.mass,
+                        .density = p.density,
+                        .diameter = p.diameter,
+                        .gravity = p.gravity,
+                        .day = p.day,
+                        .heated = false,
+                        .tides = tides};
     BodyOutputs out{p.gases, p.numgases, p.pressclass, p.pressure, p.surftemp,
                     p.hydro, p.tectonic, p.terrain,    p.life};
     bodyenv(dice, ctx, kPlanetRules, in, out);
