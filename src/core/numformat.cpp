@@ -87,10 +87,10 @@ std::string roundedDigits(long double magnitude, int decimals) {
     const long double scaled =
         magnitude * kPowers[static_cast<std::size_t>(std::clamp(decimals, 0, 26))];
     if (decimals >= 0 && decimals <= 26 && scaled < 1e9L) {
-        const long double whole = std::floor(scaled);
-        const long double frac = scaled - whole;
+        const auto whole = static_cast<std::uint64_t>(scaled);
+        const long double frac = scaled - static_cast<long double>(whole);
         if (std::fabs(frac - 0.5L) > 1e-6L) {
-            return std::to_string(static_cast<std::uint64_t>(whole) + (frac > 0.5L ? 1 : 0));
+            return std::to_string(whole + (frac > 0.5L ? 1 : 0));
         }
     }
     const Decimal dec = decompose(magnitude, kGeneralDigits);
@@ -153,16 +153,25 @@ std::string fixed(long double value, int decimals, const NumFormat& fmt) {
     if (std::fabs(value) >= 1e12L) {
         return scientific(decompose(std::fabs(value), kGeneralDigits), negative, fmt);
     }
-    std::string scaled = roundedDigits(std::fabs(value), decimals);
-    if (scaled.size() <= static_cast<std::size_t>(decimals)) {
-        scaled.insert(0, static_cast<std::size_t>(decimals) + 1 - scaled.size(), '0');
-    }
-    const std::size_t point = scaled.size() - static_cast<std::size_t>(decimals);
-    std::string out = scaled.substr(0, point);
-    if (decimals > 0) out += fmt.decimal + scaled.substr(point);
+    decimals = std::clamp(decimals, 0, 18);
+    const std::string scaled = roundedDigits(std::fabs(value), decimals);
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::size_t intdigits = scaled.size() > places ? scaled.size() - places : 1;
     // A value that rounds to zero is shown without a sign.
-    const bool zero = scaled.find_first_not_of('0') == std::string::npos;
-    return (negative && !zero ? "-" : "") + out;
+    const bool sign = negative && scaled != "0";
+    std::string out;
+    out.reserve(intdigits + places + fmt.decimal.size() + 1);
+    if (sign) out += '-';
+    if (scaled.size() > places) {
+        out.append(scaled, 0, intdigits);
+    } else {
+        out += '0';
+    }
+    if (places == 0) return out;
+    out += fmt.decimal;
+    if (scaled.size() < places) out.append(places - scaled.size(), '0');
+    out.append(scaled, scaled.size() > places ? intdigits : 0, std::string::npos);
+    return out;
 }
 
 std::string integer(std::int64_t value) { return std::to_string(value); }
