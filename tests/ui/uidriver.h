@@ -35,7 +35,8 @@ inline std::string utf8(const QString& text) {
 
 // The real windows over a seeded session, driven as a user would drive them.
 struct Driver {
-    explicit Driver(std::uint64_t seed) : session(Dice::seeded(seed)), main(session) {
+    explicit Driver(std::uint64_t seed, NumFormat fmt = {})
+        : session(Dice::seeded(seed), std::move(fmt)), main(session) {
         QObject::connect(&main, &TForm1::systemTypeOpened, [this](TForm2* w) {
             systemtype = w;
             QObject::connect(w, &TForm2::resultsOpened, [this](TStarSystemA* r) { results = r; });

@@ -2,11 +2,14 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
 
+#include "ui/localeformat.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -55,6 +58,7 @@ class WindowLookTest : public QObject {
     void focusOrders();
     void onlyTheReadoutBoxesTakeTyping();
     void everyWindowDrawsSomething();
+    void numbersUseTheUserDecimalSeparator();
 };
 
 void WindowLookTest::controlsSitWhereTheyWereDrawn() {
@@ -123,15 +127,29 @@ void WindowLookTest::onlyTheReadoutBoxesTakeTyping() {
 }
 
 void WindowLookTest::everyWindowDrawsSomething() {
-    Driver driver(5);
+    Driver driver(48);  // four stars in three systems: every box in use
     const QImage main = driver.main.grab().toImage();
-    TForm2* systemtype = driver.accept(QStringLiteral("Spica"));
+    TForm2* systemtype = driver.accept(QStringLiteral("Kepler"));
     const QImage second = systemtype->grab().toImage();
     const QImage third = driver.proceed()->grab().toImage();
     for (const QImage& image : {main, second, third}) QVERIFY(colours(image) > 50);
     keep(main, QStringLiteral("star-name-window.png"));
     keep(second, QStringLiteral("system-type-window.png"));
     keep(third, QStringLiteral("results-window.png"));
+}
+
+// Run under a German locale by its own CTest entry.
+void WindowLookTest::numbersUseTheUserDecimalSeparator() {
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+        QSKIP("needs a locale with a decimal comma, e.g. LC_ALL=de_DE.UTF-8");
+    Driver driver(48, localeformat());
+    driver.accept(QStringLiteral("Kepler"));
+    TStarSystemA* results = driver.proceed();
+    QString all;
+    for (const char* name : {"systemdetails", "RichEdit1", "RichEdit2", "RichEdit3"})
+        all += control<QTextEdit>(results, name)->toPlainText();
+    QVERIFY(all.contains(QRegularExpression(QStringLiteral("\\d,\\d"))));
+    QVERIFY(!all.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))));
 }
 
 QTEST_MAIN(WindowLookTest)
