@@ -1,5 +1,7 @@
 #include "cli/outputsink.h"
 
+#include "cli/tempguard.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,10 +49,12 @@ class FileSink final : public OutputSink {
     FileSink(std::string path, std::string temp, int fd, mode_t mode)
         : path_(std::move(path)), temp_(std::move(temp)), fd_(fd), mode_(mode) {
         buffer_.reserve(kBufferSize);
+        guardtemporary(temp_);
     }
     ~FileSink() override {
         if (fd_ >= 0) ::close(fd_);
         if (!done_) ::unlink(temp_.c_str());
+        releasetemporary();
     }
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;

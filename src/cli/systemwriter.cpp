@@ -1,5 +1,6 @@
 #include "cli/systemwriter.h"
 
+#include "readout/plaintext.h"
 #include "readout/rtf.h"
 
 namespace orrinth {
@@ -14,7 +15,7 @@ void SystemWriter::write(const GeneratedSystem& system) {
     switch (format_) {
         case OutputFormat::text:
             if (!first) sink_.write(kSystemSeparator);
-            sink_.write(system.combined);
+            sink_.write(plaintextdocument(system.combined));
             break;
         case OutputFormat::rtf:
             if (!first) sink_.write(rtfbody(kSystemSeparator));

@@ -10,9 +10,9 @@ namespace orrinth {
 // (a page break; \page in RTF), so each system starts on a page of its own.
 inline constexpr const char* kSystemSeparator = "\r\n\f\r\n";
 
-// Lays out a run of systems in one format. text: each system's combined text,
-// byte for byte as the results window saves it; rtf: one document, so the
-// output is rtfdocument() of what text would write; json: one line per system.
+// Lays out a run of systems in one format. text: each system's combined text as
+// the results window saves it as a text file; rtf: one document, so the output
+// is rtfdocument() of what text would write; json: one line per system.
 class SystemWriter {
   public:
     SystemWriter(OutputFormat format, OutputSink& sink) : format_(format), sink_(sink) {}

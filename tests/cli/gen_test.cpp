@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/outputsink.h"
 #include "cli/progress.h"
 #include "cli/systemwriter.h"
 #include "clitestutil.h"
+#include "readout/plaintext.h"
 #include "readout/rtf.h"
 
 namespace orrinth {
@@ -124,14 +127,16 @@ TEST(Gen, NamesOfAnyLengthOrScript) {
         "\xF0\x9F\x8C\x9F Star",                     // emoji
         "{\\b Bold} \\par",
         "bad \xFF\xC3 bytes",
+        "two\nlines",
     };
     for (const std::string& name : names) {
         const std::string shown = name.substr(0, 20);
         const GenRun text = gen({"--seed", "3", "--name", name});
         ASSERT_EQ(text.status, 0) << shown;
-        EXPECT_EQ(text.out.rfind(name + " is a ", 0), 0U) << shown;
-        const bool starline = text.out.find("\r\n" + name + ", a ") != std::string::npos ||
-                              text.out.find("\r\n" + name + " A, a ") != std::string::npos;
+        EXPECT_EQ(text.out.rfind(plaintextdocument(name) + " is a ", 0), 0U) << shown;
+        const std::string lines = plaintextdocument(name);
+        const bool starline = text.out.find("\r\n" + lines + ", a ") != std::string::npos ||
+                              text.out.find("\r\n" + lines + " A, a ") != std::string::npos;
         EXPECT_TRUE(starline) << shown;
 
         EXPECT_EQ(gen({"--seed", "3", "--name", name, "--format", "rtf"}).out,
@@ -203,6 +208,21 @@ TEST_F(GenOutput, UnwritableTargetNamesPathAndReason) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_TRUE(entries().empty());
+}
+
+// The target keeps its old content and no temporary is left behind.
+TEST_F(GenOutput, InterruptedRunLeavesTheTargetAlone) {
+    const fs::path file = dir_ / "out.txt";
+    std::ofstream(file) << "old content";
+    const auto interrupted = [&] {
+        std::string error;
+        const auto sink = filesink(file.string(), error);
+        sink->write("partial");
+        std::raise(SIGINT);
+    };
+    EXPECT_EXIT(interrupted(), ::testing::KilledBySignal(SIGINT), "");
+    EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
+    EXPECT_EQ(readall(file), "old content");
 }
 
 TEST(GenProgress, ShownOnATerminalForLongRunsOnly) {
