@@ -7,7 +7,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orrinth"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orrinth"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // honours the windows' colours
 
     orrinth::Session session(orrinth::Dice::clock(), orrinth::localeformat());

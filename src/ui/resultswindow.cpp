@@ -46,6 +46,7 @@ std::string caption(const QLabel& label) {
 
 QLabel* whitelabel(QWidget& window, const char* name, int x, int y, int width, int pixels) {
     auto* label = place<QLabel>(&window, name, {});
+    label->setTextFormat(Qt::PlainText);  // a star name is never markup
     label->setFont(facefont(Face::Swiss911UCm, pixels));
     label->setGeometry(x, y, width, label->fontMetrics().height());
     setcolour(*label, QPalette::WindowText, Qt::white);

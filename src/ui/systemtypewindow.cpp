@@ -21,7 +21,7 @@ namespace {
 // when the screen is smaller.
 constexpr QSize kClient{588, 526};
 
-// name       x    y    w    h
+// name       x    y    w    h   (w 0: as wide as the text)
 constexpr std::array kSysLabels{
     Spot{"Label3", 32, 127, 0, 0},
     Spot{"Label4", 32, 177, 0, 0},

@@ -89,7 +89,7 @@ void WindowFlowTest::nameToSavedFile() {
     QFETCH(QString, filter);
     QFETCH(QString, file);
     QFETCH(bool, rtf);
-    const QString name = QStringLiteral("Zeta Ophiuchi é");
+    const QString name = QStringLiteral("Zeta <b>Ophiuchi</b> é");
     Driver driver(kSeed);
     Reference reference(kSeed);
 
