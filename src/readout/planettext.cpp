@@ -33,26 +33,19 @@ void line(std::string& text, std::string_view label, std::string_view value) {
     text.append(label).append(value).append(kCrlf);
 }
 
-// The fields every reported body shows after its own header lines.
-struct BodyView {
-    long double mass, diameter, gravity, density, tilt, pressure;
-    int surftemp;
-    const std::string& atmosphere;
-    const std::string& hydro;
-    const std::string& tectonic;
-    const std::string& terrain;
-    const std::string& life;
-};
-
-void physicallines(std::string& text, const BodyView& b, const NumFormat& fmt) {
+// Planets and moons share these lines and their field names.
+template <typename Body>
+void physicallines(std::string& text, const Body& b, const NumFormat& fmt) {
     line(text, "Mass: ", fixed(b.mass, 3, fmt));
     line(text, "Diameter: ", fixed(b.diameter, 2, fmt));
     line(text, "Gravity: ", fixed(b.gravity, 2, fmt) + "G");
     line(text, "Density: ", fixed(b.density, 2, fmt));
 }
 
-void environmentlines(std::string& text, const BodyView& b, const NumFormat& fmt) {
-    line(text, "Atmosphere: ", b.atmosphere);
+template <typename Body>
+void environmentlines(std::string& text, const Body& b, const std::string& atmosphere,
+                      const NumFormat& fmt) {
+    line(text, "Atmosphere: ", atmosphere);
     line(text, "Atmospheric Pressure (sea level): ", fixed(b.pressure, 1, fmt) + " millibars");
     line(text, "Surface Temp: ", integer(b.surftemp) + " degrees C");
     line(text, "Hydrosphere: ", b.hydro);
@@ -69,8 +62,6 @@ void planetblock(const Planet& p, const std::string& name, ReadoutState& state,
     } else {
         appendgases(p.gases, p.numgases, state.atmosline, fmt);
     }
-    const BodyView body{p.mass,     p.diameter,      p.gravity, p.density,  p.tilt,    p.pressure,
-                        p.surftemp, state.atmosline, p.hydro,   p.tectonic, p.terrain, p.life};
     std::string& text = state.planettext;
     line(text, "Planet Name: ", name);
     line(text, "Planetary Class: ", p.pclass);
@@ -78,9 +69,9 @@ void planetblock(const Planet& p, const std::string& name, ReadoutState& state,
     line(text, "Orbital Distance : ", general(p.orbdist, fmt) + " AU");
     line(text, "Year (in Earth days): ", fixed(p.year * 365, 1, fmt));
     line(text, "Day (in Earth days): ", fixed(p.day, 1, fmt));
-    physicallines(text, body, fmt);
+    physicallines(text, p, fmt);
     line(text, "Planetary Tilt: ", fixed(p.tilt, 1, fmt) + " degrees");
-    environmentlines(text, body, fmt);
+    environmentlines(text, p, state.atmosline, fmt);
     state.atmosline.clear();
 }
 
@@ -90,17 +81,15 @@ void moonblock(const moon& m, const std::string& name, ReadoutState& state, cons
     } else {
         appendgases(m.gases, m.numgases, state.matmosline, fmt);
     }
-    const BodyView body{m.mass,     m.diameter,       m.gravity, m.density,  m.tilt,    m.pressure,
-                        m.surftemp, state.matmosline, m.hydro,   m.tectonic, m.terrain, m.life};
     std::string& text = state.planettext;
     text += name + kCrlf;
     line(text, "Moon Class: ", m.mclass);
     line(text, "Orbital Distance from Planet: ",
          general(static_cast<long double>(m.orbradii), fmt) + " Planetary radii");
     line(text, "Day (in Earth days): N/A (moons are tidally locked)", "");
-    physicallines(text, body, fmt);
+    physicallines(text, m, fmt);
     line(text, "Axial Tilt: ", fixed(m.tilt, 1, fmt) + " degrees");
-    environmentlines(text, body, fmt);
+    environmentlines(text, m, state.matmosline, fmt);
     state.matmosline.clear();
 }
 
