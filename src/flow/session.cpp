@@ -10,7 +10,9 @@ const std::string& engage(Session& s, const NameProgress& progress) {
     return makestarname(s.dice, s.readout.starname, progress);
 }
 
-void acceptname(Session& s, std::string text) { s.readout.starname = std::move(text); }
+void acceptname(Session& s, std::string text) {
+    s.readout.starname = std::move(text);
+}
 
 SystemSummary newgeneration(Session& s) {
     s.sys.oortcloud = "Standard";
@@ -25,12 +27,14 @@ SystemSummary newgeneration(Session& s) {
 }
 
 void generateplanets(Session& s, const StarObserver& observer) {
-    planetloop(s.dice, s.sys, s.cur, s.flags, s.planetlist,
-               [&](int k, const std::string& letter) {
-                   buildplanettext(s.cur, s.planetlist, s.readout, letter, s.fmt);
-                   s.readout.planettexts[static_cast<std::size_t>(k)] = s.readout.planettext;
-                   if (observer) observer(k, s);
-               });
+    planetloop(
+        s.dice, s.sys, s.cur, s.flags, s.planetlist,
+        [&](int k, const std::string& letter) {
+            buildplanettext(s.cur, s.planetlist, s.readout, letter, s.fmt);
+            s.readout.planettexts[static_cast<std::size_t>(k)] = s.readout.planettext;
+            if (observer) observer(k, s);
+        },
+        s.fmt);
 }
 
 void cancelgeneration(Session& s) {

@@ -19,14 +19,14 @@ void takestar(const starrec& star, CurrentStar& cur) {
 }
 
 void runsteps(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
-              PlanetList& planets) {
+              PlanetList& planets, const NumFormat& fmt) {
     orbitaldistances(dice, cur, planets);
     orbitalzones(dice, sys, cur, planets);
     planetclasses(dice, cur, flags, planets);
     asteroidbelts(dice, cur, planets);
     moonsandrings(dice, cur, flags, planets);
-    planetenv(dice, cur, sys.oortcloud, planets);
-    moonenv(dice, cur, sys.oortcloud, planets);
+    planetenv(dice, cur, sys.oortcloud, planets, fmt);
+    moonenv(dice, cur, sys.oortcloud, planets, fmt);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ std::string starletter(int k, int numsystems) {
 }
 
 void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
-                PlanetList& planets, const StarPassDone& done) {
+                PlanetList& planets, const StarPassDone& done, const NumFormat& fmt) {
     for (int k = 1; k <= sys.numstars; ++k) {
         const starrec& star = sys.stars[static_cast<std::size_t>(k)];
         takestar(star, cur);
@@ -47,7 +47,7 @@ void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags
         int count = basecount(dice, cur.curtype) + cur.planetmod;
         if (count < 0 || star.noplanets) count = 0;
         cur.numorbits = count;
-        if (cur.numorbits > 0) runsteps(dice, sys, cur, flags, planets);
+        if (cur.numorbits > 0) runsteps(dice, sys, cur, flags, planets, fmt);
         if (done) done(k, starletter(k, sys.numsystems));
     }
 }

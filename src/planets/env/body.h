@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numformat.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@ struct EnvContext {
     int curtype = 0;
     std::int64_t curage = 0;
     std::string_view oortcloud;
+    const NumFormat* fmt = nullptr;  // the terrain's numbers; '.' when none
 };
 
 // Large moons of a planet (a moon of at least a hundredth of its mass), by orbit band.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/dice.h"
+#include "core/numformat.h"
 #include "core/records.h"
 #include "planets/currentstar.h"
 
@@ -11,9 +12,10 @@ namespace orrinth {
 // Day, tilt, atmosphere, pressure, temperature, hydrosphere, tectonics, terrain
 // and life of every present planet; one reseed per planet.
 void planetenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
-               PlanetList& planets);
+               PlanetList& planets, const NumFormat& fmt = {});
 
 // The same for every present moon of every present planet; one reseed per moon.
-void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud, PlanetList& planets);
+void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud, PlanetList& planets,
+             const NumFormat& fmt = {});
 
 }  // namespace orrinth

@@ -29,9 +29,9 @@ void moonpass(Dice& dice, const EnvContext& ctx, const Planet& planet, moon& m) 
 
 }  // namespace
 
-void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
-             PlanetList& planets) {
-    const EnvContext ctx{cur.curtype, cur.curage, oortcloud};
+void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud, PlanetList& planets,
+             const NumFormat& fmt) {
+    const EnvContext ctx{cur.curtype, cur.curage, oortcloud, &fmt};
     const int last = std::min(cur.numorbits, static_cast<int>(planets.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         Planet& p = planets[static_cast<std::size_t>(i)];

@@ -32,8 +32,8 @@ void planetpass(Dice& dice, const EnvContext& ctx, Planet& p) {
 }  // namespace
 
 void planetenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
-               PlanetList& planets) {
-    const EnvContext ctx{cur.curtype, cur.curage, oortcloud};
+               PlanetList& planets, const NumFormat& fmt) {
+    const EnvContext ctx{cur.curtype, cur.curage, oortcloud, &fmt};
     const int last = std::min(cur.numorbits, static_cast<int>(planets.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         Planet& p = planets[static_cast<std::size_t>(i)];

@@ -8,12 +8,12 @@ namespace orrinth {
 
 namespace {
 
-std::string tenth(long double v) {
-    return fixed(v, 1);
+std::string tenth(long double v, const NumFormat& fmt) {
+    return fixed(v, 1, fmt);
 }
 
 std::string landbreakdown(const TerrainTexts& texts, int hydropct, int surftemp, long double mass,
-                          std::string_view tectonic) {
+                          std::string_view tectonic, const NumFormat& fmt) {
     long double desert = 100 - hydropct;
     long double ice = 0;
     long double tundra = 0;
@@ -31,19 +31,20 @@ std::string landbreakdown(const TerrainTexts& texts, int hydropct, int surftemp,
     // max(0, x) also turns a negative zero into a plain "0.0".
     const long double forest = std::max(0.0L, (hydropct - tundra * 1.5L) / 100 * rest);
     const long double grass = std::max(0.0L, 100 - ((sum - ice) + forest));
-    return tenth(ice) + "% of Hydrosphere is Ice cap. Land features: " + tenth(desert) +
-           "% Desert, " + tenth(tundra) + "% Tundra, " + tenth(mountains) + "% Mountains, " +
-           tenth(forest) + "% Forest/Jungle, " + tenth(grass) + texts.grasssuffix;
+    return tenth(ice, fmt) + "% of Hydrosphere is Ice cap. Land features: " + tenth(desert, fmt) +
+           "% Desert, " + tenth(tundra, fmt) + "% Tundra, " + tenth(mountains, fmt) +
+           "% Mountains, " + tenth(forest, fmt) + "% Forest/Jungle, " + tenth(grass, fmt) +
+           texts.grasssuffix;
 }
 
 }  // namespace
 
 std::string terrain(const TerrainTexts& texts, int hydropct, int surftemp, long double mass,
-                    std::string_view tectonic) {
+                    std::string_view tectonic, const NumFormat& fmt) {
     const int firstsea = texts.fullwatertexts ? 100 : 110;  // lowest hydropct without land
     if (hydropct < firstsea) {
         if (surftemp < -20) return texts.frozen;
-        return landbreakdown(texts, hydropct, surftemp, mass, tectonic);
+        return landbreakdown(texts, hydropct, surftemp, mass, tectonic, fmt);
     }
     if (texts.fullwatertexts && hydropct == 100) {
         return surftemp < -20 ? "All hydrosphere is ice cap" : "N/A: no land present";

@@ -9,6 +9,6 @@ namespace orrinth {
 
 // The terrain text: ice cap and land breakdown, or one of the fixed texts.
 std::string terrain(const TerrainTexts& texts, int hydropct, int surftemp, long double mass,
-                    std::string_view tectonic);
+                    std::string_view tectonic, const NumFormat& fmt = {});
 
 }  // namespace orrinth
