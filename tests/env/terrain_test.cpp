@@ -53,5 +53,10 @@ TEST(Terrain, TablesAndLandBreakdowns) {
     }
 }
 
+TEST(Terrain, LandSharesUseTheGivenDecimalSeparator) {
+    EXPECT_EQ(terrain(kPlanetRules.terrain, 70, 20, 1, "Active", NumFormat{","}),
+              land("10,0", "30,0", "10,0", "0,1", "27,5", "32,5", kGrass));
+}
+
 }  // namespace
 }  // namespace orrinth
