@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orrinth with warnings as errors and runs every test.
+# Installs what is missing, builds Orrinth with warnings as errors and runs every
+# test: the unit, window and sweep tests; the core again under ASan/UBSan; the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRINTH_WERROR=ON
-cmake --build build-test
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-test --output-on-failure -j2
+
+echo "== build and test"
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+ctest --preset dev
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan
+
+echo "== fuzzing"
+bash scripts/fuzz.sh

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time
+# (FUZZ_SECONDS, default 60). Saved regression inputs run first; any crash fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-60}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+for target in generation_fuzz writers_fuzz; do
+    bin="build-fuzz/fuzz/$target"
+    corpus="build-fuzz/corpus/$target"
+    mkdir -p "$corpus"
+    echo "== $target: regression inputs"
+    "$bin" fuzz/regressions/$target/*
+    echo "== $target: ${seconds}s"
+    "$bin" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/$target-" "$corpus" fuzz/regressions/$target 2>&1 | tail -n 12
+done
