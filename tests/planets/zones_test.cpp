@@ -60,6 +60,25 @@ TEST(OrbitalZones, ZoneLimitsBelongToTheInnerSide) {
     EXPECT_EQ(dice.remaining(), 0u);
 }
 
+// The B and O giants' fourth limit lies above their fifth: nothing is frigid.
+TEST(OrbitalZones, GiantsWithTheirFourthLimitAboveTheFifthHaveNoZoneFour) {
+    const ZoneLimits giants[] = {{0, 4, 250, 375, 8000, 2000}, {0, 13, 710, 1070, 15500, 8100}};
+    for (const ZoneLimits& limits : giants) {
+        PlanetList planets = slotsat({limits[3] + 1, limits[5] + 1, limits[4], limits[4] + 1});
+        CurrentStar cur;
+        cur.numorbits = 4;
+        cur.zonelimits = limits;
+        StarSystem sys = singlestar();
+        Dice dice = Dice::scripted({3, 4});
+        orbitalzones(dice, sys, cur, planets);
+        EXPECT_EQ(planets[1].zone, 3);
+        EXPECT_EQ(planets[2].zone, 3) << "beyond the fifth limit but inside the fourth";
+        EXPECT_EQ(planets[3].zone, 3);
+        EXPECT_FALSE(planets[4].present) << "beyond the fourth limit";
+        EXPECT_EQ(cur.planetcount, 3);
+    }
+}
+
 TEST(OrbitalZones, OortCloudRollAndThickCloudLoss) {
     struct Case {
         int d1, d2;
