@@ -58,6 +58,10 @@ TEST(Rtf, EscapesEveryOtherCharacter) {
 
 TEST(PlainText, EveryLineBreakBecomesCrLf) {
     EXPECT_EQ(plaintextdocument("a\r\nb\nc\rd\r\n\n\xD8\xA8"), "a\r\nb\r\nc\r\nd\r\n\r\n\xD8\xA8");
+    EXPECT_EQ(plaintextdocument("\r\r\n"), "\r\n\r\n");
+    EXPECT_EQ(plaintextdocument("\n\r"), "\r\n\r\n");
+    EXPECT_EQ(plaintextdocument("a\r\nb\r"), "a\r\nb\r\n");
+    EXPECT_EQ(plaintextdocument("a\r\nb\r\n"), "a\r\nb\r\n");
 }
 
 // What a reader that knows nothing of this program makes of the document: its
