@@ -125,6 +125,11 @@ std::string general(long double value, const NumFormat& fmt) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
+    // Whole numbers (distances, orbits, masses of the tables) need no digit search.
+    if (std::fabs(value) < 1e15L &&
+        value == static_cast<long double>(static_cast<std::int64_t>(value))) {
+        return std::to_string(static_cast<std::int64_t>(value));
+    }
     const bool negative = value < 0;
     const Decimal dec = decompose(std::fabs(value), kGeneralDigits);
     if (dec.exponent < -5 || dec.exponent >= kGeneralDigits) {
@@ -174,6 +179,8 @@ std::string fixed(long double value, int decimals, const NumFormat& fmt) {
     return out;
 }
 
-std::string integer(std::int64_t value) { return std::to_string(value); }
+std::string integer(std::int64_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace orrinth
