@@ -77,22 +77,51 @@ std::string scientific(const Decimal& dec, bool negative, const NumFormat& fmt) 
     return out;
 }
 
+// |value| x 10^decimals rounded, without the digit search, in double precision
+// (fast on every FPU). With at most 9 digits kept, the 15-digit form is within
+// 5e-7 of the exact value and the double within 2.2e-7 in units of the last
+// kept digit: away from a tie all three round the same way.
+bool fastscaled(long double magnitude, int decimals, std::uint64_t& n) {
+    static constexpr std::array<double, 9> kPow = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (decimals < 0 || decimals > 8) return false;
+    const double scaled = static_cast<double>(magnitude) * kPow[static_cast<std::size_t>(decimals)];
+    if (!(scaled < 1e9)) return false;
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double frac = scaled - static_cast<double>(whole);
+    if (std::fabs(frac - 0.5) <= 1e-6) return false;
+    n = whole + (frac > 0.5 ? 1 : 0);
+    return true;
+}
+
+// n / 10^decimals written with `decimals` places, built back to front in one buffer.
+std::string placed(std::uint64_t n, int decimals, bool negative, const NumFormat& fmt) {
+    char buf[64];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    const auto places = static_cast<std::size_t>(decimals);
+    for (std::size_t i = 0; i < places; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+    if (places > 0) {
+        if (fmt.decimal.size() > 16) {
+            std::string out = placed(n, 0, negative, fmt);
+            return out.append(fmt.decimal).append(p, end);
+        }
+        p -= fmt.decimal.size();
+        fmt.decimal.copy(p, fmt.decimal.size());
+    }
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (negative) *--p = '-';
+    return std::string(p, end);
+}
+
 // The digits of |value| x 10^decimals, rounded half up on the value's 15-digit
 // decimal form (so 0.0015 shows as 0.002, as a reader expects, whatever its binary
 // neighbour is).
 std::string roundedDigits(long double magnitude, int decimals) {
     if (magnitude == 0) return "0";
-    // With at most 9 digits kept, the 15-digit form differs from the binary value by
-    // less than 5e-7 of the last kept digit: away from a tie both round the same way.
-    const long double scaled =
-        magnitude * kPowers[static_cast<std::size_t>(std::clamp(decimals, 0, 26))];
-    if (decimals >= 0 && decimals <= 26 && scaled < 1e9L) {
-        const auto whole = static_cast<std::uint64_t>(scaled);
-        const long double frac = scaled - static_cast<long double>(whole);
-        if (std::fabs(frac - 0.5L) > 1e-6L) {
-            return std::to_string(whole + (frac > 0.5L ? 1 : 0));
-        }
-    }
+    if (std::uint64_t n = 0; fastscaled(magnitude, decimals, n)) return std::to_string(n);
     const Decimal dec = decompose(magnitude, kGeneralDigits);
     const int keep = dec.exponent + decimals + 1;  // digits left of the cut
     if (keep < 0) return "0";
@@ -159,6 +188,9 @@ std::string fixed(long double value, int decimals, const NumFormat& fmt) {
         return scientific(decompose(std::fabs(value), kGeneralDigits), negative, fmt);
     }
     decimals = std::clamp(decimals, 0, 18);
+    if (std::uint64_t n = 0; fastscaled(std::fabs(value), decimals, n)) {
+        return placed(n, decimals, negative && n != 0, fmt);
+    }
     const std::string scaled = roundedDigits(std::fabs(value), decimals);
     const auto places = static_cast<std::size_t>(decimals);
     const std::size_t intdigits = scaled.size() > places ? scaled.size() - places : 1;

@@ -53,6 +53,10 @@ TEST(NumFormat, UsesTheGivenDecimalSeparator) {
     EXPECT_EQ(general(0.0000015L, comma), "1,5E-6");
     EXPECT_EQ(fixed(1.5L, 2, comma), "1,50");
     EXPECT_EQ(general(13000, comma), "13000");
+    const NumFormat arabic{"\u066B"};  // a separator of more than one byte
+    EXPECT_EQ(fixed(-1.25L, 1, arabic), "-1\u066B3");
+    EXPECT_EQ(fixed(0.5L, 3, arabic), "0\u066B500");
+    EXPECT_EQ(general(0.25L, arabic), "0\u066B25");
 }
 
 TEST(NumFormat, IntegerIsPlainDecimal) {
