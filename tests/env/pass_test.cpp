@@ -94,7 +94,7 @@ TEST(PlanetEnv, EveryStepInOrderForOnePresentPlanet) {
 }
 
 TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
-    PlanetList planets(3);
+    PlanetList planets(4);
     planets[1] = earthlike(kClassJ);
     Planet& p = planets[1];
     p.life = "planet untouched";
@@ -109,6 +109,9 @@ TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
     planets[2].moons.resize(30);
     planets[2].moons[1] = satellite(kClassM, 1, kDensity1);
     planets[2].moons[1].tilt = 77;
+    planets[3] = earthlike(kClassJ);  // present, but nummoons 0: its moon slots are left alone
+    planets[3].moons[1] = satellite(kClassM, 1, kDensity1);
+    planets[3].moons[1].tilt = 77;
 
     Dice dice = Dice::scripted(concat({
         // Moon 1 (D): tilt, pressure roll, tectmod 12 - 8: Dead.
@@ -125,7 +128,7 @@ TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
         {2, 3, 1},                    // Hot spot, +1
         {5, 2},                       // Plants
     }));
-    moonenv(dice, gdwarf(2), "Standard", planets);
+    moonenv(dice, gdwarf(3), "Standard", planets);
 
     const moon& d = p.moons[1];
     EXPECT_EQ(d.tilt, 2);
@@ -157,6 +160,8 @@ TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
     EXPECT_EQ(dice.reseeds(), 2u);
     EXPECT_EQ(p.life, "planet untouched");
     EXPECT_EQ(planets[2].moons[1].tilt, 77);
+    EXPECT_EQ(planets[3].moons[1].tilt, 77);
+    EXPECT_TRUE(planets[3].moons[1].life.empty());
 }
 
 TEST(EnvPasses, CountsBeyondTheListsAreSafe) {
