@@ -8,6 +8,7 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench --target orrinth_bench >/dev/null
 build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-2}" \
     --benchmark_format=csv 2>/dev/null | awk -F, '
+    /^name,/ { for (i = 1; i <= NF; i++) { header[i] = $i; gsub(/"/, "", header[i]) } next }
     /^"BM_/ {
         name = $1; gsub(/"|BM_/, "", name)
         cpu[name] = $4; unit = $5
@@ -18,7 +19,6 @@ build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-2}" \
         order[++n] = name
         next
     }
-    /^name,/ { for (i = 1; i <= NF; i++) header[i] = $i }
     END {
         labels["Generation"] = "(a) generation"
         labels["GenerationAndReadout"] = "(b) generation + text readout"
