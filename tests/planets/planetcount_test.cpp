@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "planets/perstarloop.h"
@@ -80,6 +81,40 @@ TEST(PlanetLoop, StarWithoutPlanetsRunsNoStep) {
     EXPECT_EQ(dice.remaining(), 0u);
     EXPECT_EQ(dice.reseeds(), 0u);
     EXPECT_EQ(planets[1].classno, kClassJ);
+}
+
+// A stellar phenomenon keeps its spectral code but gets no planets; each star's own
+// flag decides, not the one the stellar generator left from its last star. A star in
+// a separate system still gets its own pass and letter.
+TEST(PlanetLoop, OnlyTheStarWithoutTheFlagGetsPlanetsInEitherOrder) {
+    for (const int flagged : {1, 2}) {
+        StarSystem sys;
+        sys.numstars = 2;
+        sys.numsystems = 2;
+        sys.geometry = 3;
+        sys.sepAB = 700;
+        for (int k = 1; k <= 2; ++k) {
+            starrec& star = sys.stars[static_cast<std::size_t>(k)];
+            star.startype = kStarG;
+            star.noplanets = k == flagged;
+            star.mass = 1;
+            star.limits = {0, 0.25, 0.78, 1.3, 20, 40};
+        }
+        sys.noplanets = flagged == 2;
+        CurrentStar cur;
+        PlanetList planets;
+        Dice dice = Dice::seeded(7);
+        std::vector<int> orbits;
+        std::vector<std::string> letters;
+        planetloop(dice, sys, cur, {}, planets, [&](int, const std::string& letter) {
+            orbits.push_back(cur.numorbits);
+            letters.push_back(letter);
+        });
+        ASSERT_EQ(orbits.size(), 2u);
+        EXPECT_EQ(orbits[static_cast<std::size_t>(flagged) - 1], 0) << "flagged " << flagged;
+        EXPECT_GE(orbits[static_cast<std::size_t>(2 - flagged)], 4) << "flagged " << flagged;
+        EXPECT_EQ(letters, (std::vector<std::string>{" A", " B"}));
+    }
 }
 
 }  // namespace
