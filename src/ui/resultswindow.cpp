@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "flow/session.h"
@@ -30,15 +31,17 @@ constexpr std::array kBoxes{
     Spot{"RichEdit4", 368, 352, 345, 145},
 };
 
-// Texts from the core break lines with CRLF; the boxes hand back bare LF.
+// Texts from the core break lines with CRLF; the boxes hand back separators.
 QString shown(const std::string& text) {
     return QString::fromUtf8(text);
 }
+// The raw text: toPlainText would also turn no-break spaces into plain ones.
 std::string typed(const QTextEdit& box) {
-    return box.toPlainText()
-        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
-        .toUtf8()
-        .toStdString();
+    QString text = box.document()->toRawText();
+    for (QChar& ch : text) {
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) ch = QLatin1Char('\n');
+    }
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8().toStdString();
 }
 std::string caption(const QLabel& label) {
     return label.text().toUtf8().toStdString();
@@ -117,8 +120,10 @@ void TStarSystemA::buildcontrols() {
 }
 
 void TStarSystemA::FormCreate() {
-    setWindowTitle(QString::fromUtf8(session_.readout.starname) +
-                   QStringLiteral(" System Readout"));
+    // Qt hides a "[*]" in a title unless it is doubled; a star name shows as typed.
+    const QString name = QString::fromUtf8(session_.readout.starname)
+                             .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral(" System Readout"));
     startfolder_ = QCoreApplication::applicationDirPath();
 }
 

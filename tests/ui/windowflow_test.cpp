@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "readout/rtf.h"
 #include "ui/uidriver.h"
@@ -17,11 +19,15 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20240611;
 
+// What a box holds, no-break spaces included (toPlainText would turn them into spaces).
 QString text(const QWidget* window, const char* name) {
     if (auto* line = window->findChild<QLineEdit*>(QLatin1String(name))) return line->text();
-    if (auto* plain = window->findChild<QPlainTextEdit*>(QLatin1String(name)))
-        return plain->toPlainText();
-    return control<QTextEdit>(window, name)->toPlainText();
+    const QTextDocument* doc = [&]() -> const QTextDocument* {
+        if (auto* plain = window->findChild<QPlainTextEdit*>(QLatin1String(name)))
+            return plain->document();
+        return control<QTextEdit>(window, name)->document();
+    }();
+    return doc->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 // What a box shows for a text of the core: the same lines, broken with LF.
@@ -89,7 +95,8 @@ void WindowFlowTest::nameToSavedFile() {
     QFETCH(QString, filter);
     QFETCH(QString, file);
     QFETCH(bool, rtf);
-    const QString name = QStringLiteral("Zeta <b>Ophiuchi</b> é");
+    // Markup, a no-break space and the title's "[*]" placeholder all show as typed.
+    const QString name = QStringLiteral("Zeta <b>Ophiuchi</b>\u00A0é [*]");
     Driver driver(kSeed);
     Reference reference(kSeed);
 
@@ -105,7 +112,7 @@ void WindowFlowTest::nameToSavedFile() {
 
     TStarSystemA* results = driver.proceed();
     QVERIFY(results && results->isVisible() && results->isModal());
-    QCOMPARE(results->windowTitle(), name + QStringLiteral(" System Readout"));
+    QCOMPARE(results->windowHandle()->title(), name + QStringLiteral(" System Readout"));
     const ResultsTexts expected = reference.proceed({true, false, true});
     expectresults(results, expected);
 
@@ -202,8 +209,10 @@ void WindowFlowTest::editsSurviveAVisitToTheStellarBoxAndAreSaved() {
     QTest::keyClicks(box, QStringLiteral("Colony site, "));
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClicks(box, QStringLiteral("see log 7"));
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);  // a line break within the paragraph
+    QTest::keyClicks(box, QStringLiteral("dock 2"));
     const QString typed = box->toPlainText();
-    QVERIFY(typed.endsWith(QStringLiteral("Colony site, \nsee log 7")));
+    QVERIFY(typed.endsWith(QStringLiteral("Colony site, \nsee log 7\ndock 2")));
 
     QTest::mouseClick(stellar->viewport(), Qt::LeftButton);
     QVERIFY(stellar->hasFocus());
@@ -220,7 +229,7 @@ void WindowFlowTest::editsSurviveAVisitToTheStellarBoxAndAreSaved() {
     });
     click(results, "Save");
     const QByteArray saved = filebytes(dir.filePath(QStringLiteral("notes.txt")));
-    QVERIFY(saved.contains("Colony site, \r\nsee log 7"));
+    QVERIFY(saved.contains("Colony site, \r\nsee log 7\r\ndock 2"));
     QVERIFY(saved.contains(" (surveyed)"));
     QCOMPARE(saved, QByteArray::fromStdString(combinedtext(results->currenttexts())));
 }
