@@ -61,10 +61,11 @@ void readonlylook(QWidget& edit) {
     setcolour(edit, QPalette::Text, Qt::black);
 }
 
+// The buttons keep the window's own face; only labels, edits and boxes use UCm.
 QPushButton* navybutton(QWidget& page, const char* name, const QRect& at, const QString& text) {
     auto* button = place<QPushButton>(&page, name, at);
     button->setText(text);
-    button->setFont(facefont(Face::Swiss911UCm, 19));
+    button->setFont(facefont(Face::Swiss911XCm, 19));
     button->setAutoDefault(false);
     setcolour(*button, QPalette::ButtonText, kNavy);
     return button;
