@@ -61,6 +61,7 @@ void PrintingTest::theDialogOffersPagesOneToTen() {
             QCOMPARE(dialog.maxPage(), 10);
             QCOMPARE(dialog.fromPage(), 1);
             QCOMPARE(dialog.toPage(), 10);
+            QCOMPARE(dialog.printer()->docName(), QString());  // the job has no title
         }();
         return false;
     });

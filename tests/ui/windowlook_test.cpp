@@ -119,6 +119,7 @@ void WindowLookTest::controlsSitWhereTheyWereDrawn() {
         if (l.at.height() > 0) QCOMPARE(at.height(), l.at.height());
     }
     QCOMPARE(driver.main.size(), QSize(258, 271));
+    QCOMPARE(systemtype->size(), QSize(588, 526));  // inside a 604 x 565 Windows frame
     QCOMPARE(results->size(), QSize(721, 552));
     QVERIFY(control<QWidget>(results, "RichEdit5")->isHidden());
 }
