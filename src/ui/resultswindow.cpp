@@ -176,6 +176,7 @@ void TStarSystemA::showsaveerror(const QString& path, const QString& reason) {
                                 QStringLiteral("The readout could not be saved to %1.\n\n%2")
                                     .arg(QDir::toNativeSeparators(path), reason),
                                 QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);  // a path is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
