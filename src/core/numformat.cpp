@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace orrinth {
 
@@ -93,27 +94,37 @@ bool fastscaled(long double magnitude, int decimals, std::uint64_t& n) {
     return true;
 }
 
-// n / 10^decimals written with `decimals` places, built back to front in one buffer.
-std::string placed(std::uint64_t n, int decimals, bool negative, const NumFormat& fmt) {
-    char buf[64];
-    char* const end = buf + sizeof buf;
+// n / 10^decimals with `decimals` places, written back to front ending at `end`;
+// returns the first character. The buffer holds 24 digits, a sign and the separator.
+char* placed(char* end, std::uint64_t n, int decimals, bool negative, std::string_view decimal) {
     char* p = end;
     const auto places = static_cast<std::size_t>(decimals);
     for (std::size_t i = 0; i < places; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
     if (places > 0) {
-        if (fmt.decimal.size() > 16) {
-            std::string out = placed(n, 0, negative, fmt);
-            return out.append(fmt.decimal).append(p, end);
-        }
-        p -= fmt.decimal.size();
-        fmt.decimal.copy(p, fmt.decimal.size());
+        p -= decimal.size();
+        decimal.copy(p, decimal.size());
     }
     do {
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
     } while (n != 0);
     if (negative) *--p = '-';
-    return std::string(p, end);
+    return p;
+}
+
+constexpr std::size_t kMaxSeparator = 16;
+
+// The fast form of fixed() appended to `out`; false when the value needs the slow path.
+bool appendfast(std::string& out, long double value, int decimals, const NumFormat& fmt) {
+    std::uint64_t n = 0;
+    if (fmt.decimal.size() > kMaxSeparator || std::isnan(value) ||
+        !fastscaled(std::fabs(value), decimals, n)) {
+        return false;
+    }
+    char buf[48 + kMaxSeparator];
+    char* const end = buf + sizeof buf;
+    out.append(placed(end, n, decimals, value < 0 && n != 0, fmt.decimal), end);
+    return true;
 }
 
 // The digits of |value| x 10^decimals, rounded half up on the value's 15-digit
@@ -188,9 +199,7 @@ std::string fixed(long double value, int decimals, const NumFormat& fmt) {
         return scientific(decompose(std::fabs(value), kGeneralDigits), negative, fmt);
     }
     decimals = std::clamp(decimals, 0, 18);
-    if (std::uint64_t n = 0; fastscaled(std::fabs(value), decimals, n)) {
-        return placed(n, decimals, negative && n != 0, fmt);
-    }
+    if (std::string out; appendfast(out, value, decimals, fmt)) return out;
     const std::string scaled = roundedDigits(std::fabs(value), decimals);
     const auto places = static_cast<std::size_t>(decimals);
     const std::size_t intdigits = scaled.size() > places ? scaled.size() - places : 1;
@@ -213,6 +222,11 @@ std::string fixed(long double value, int decimals, const NumFormat& fmt) {
 
 std::string integer(std::int64_t value) {
     return std::to_string(value);
+}
+
+void appendfixed(std::string& out, long double value, int decimals, const NumFormat& fmt) {
+    if (!appendfast(out, value, std::clamp(decimals, 0, 18), fmt))
+        out += fixed(value, decimals, fmt);
 }
 
 }  // namespace orrinth

@@ -18,4 +18,8 @@ std::string general(long double value, const NumFormat& fmt = {});
 std::string fixed(long double value, int decimals, const NumFormat& fmt = {});
 std::string integer(std::int64_t value);
 
+// fixed() appended to `out`: the readout writes a hundred numbers per system, and
+// building each in place saves a string per number.
+void appendfixed(std::string& out, long double value, int decimals, const NumFormat& fmt = {});
+
 }  // namespace orrinth

@@ -21,7 +21,8 @@ void appendgases(const std::vector<atmos>& gases, int numgases, std::string& lin
     const int n = inuse(numgases, gases.size());
     for (int g = 1; g <= n; ++g) {
         const atmos& gas = gases[static_cast<std::size_t>(g)];
-        line += fixed(gas.percent, 2, fmt) + "% " + gas.gas + "  ";
+        appendfixed(line, gas.percent, 2, fmt);
+        line.append("% ").append(gas.gas).append("  ");
     }
 }
 
@@ -33,20 +34,28 @@ void line(std::string& text, std::string_view label, std::string_view value) {
     text.append(label).append(value).append(kCrlf);
 }
 
+// A line whose value is a fixed-point number, written in place.
+void numberline(std::string& text, std::string_view label, long double value, int decimals,
+                std::string_view unit, const NumFormat& fmt) {
+    text.append(label);
+    appendfixed(text, value, decimals, fmt);
+    text.append(unit).append(kCrlf);
+}
+
 // Planets and moons share these lines and their field names.
 template <typename Body>
 void physicallines(std::string& text, const Body& b, const NumFormat& fmt) {
-    line(text, "Mass: ", fixed(b.mass, 3, fmt));
-    line(text, "Diameter: ", fixed(b.diameter, 2, fmt));
-    line(text, "Gravity: ", fixed(b.gravity, 2, fmt) + "G");
-    line(text, "Density: ", fixed(b.density, 2, fmt));
+    numberline(text, "Mass: ", b.mass, 3, "", fmt);
+    numberline(text, "Diameter: ", b.diameter, 2, "", fmt);
+    numberline(text, "Gravity: ", b.gravity, 2, "G", fmt);
+    numberline(text, "Density: ", b.density, 2, "", fmt);
 }
 
 template <typename Body>
 void environmentlines(std::string& text, const Body& b, const std::string& atmosphere,
                       const NumFormat& fmt) {
     line(text, "Atmosphere: ", atmosphere);
-    line(text, "Atmospheric Pressure (sea level): ", fixed(b.pressure, 1, fmt) + " millibars");
+    numberline(text, "Atmospheric Pressure (sea level): ", b.pressure, 1, " millibars", fmt);
     line(text, "Surface Temp: ", integer(b.surftemp) + " degrees C");
     line(text, "Hydrosphere: ", b.hydro);
     line(text, "Tectonic Activity: ", b.tectonic);
@@ -67,10 +76,10 @@ void planetblock(const Planet& p, const std::string& name, ReadoutState& state,
     line(text, "Planetary Class: ", p.pclass);
     line(text, "Ringed? ", p.ringed ? "Yes" : "No");
     line(text, "Orbital Distance : ", general(p.orbdist, fmt) + " AU");
-    line(text, "Year (in Earth days): ", fixed(p.year * 365, 1, fmt));
-    line(text, "Day (in Earth days): ", fixed(p.day, 1, fmt));
+    numberline(text, "Year (in Earth days): ", p.year * 365, 1, "", fmt);
+    numberline(text, "Day (in Earth days): ", p.day, 1, "", fmt);
     physicallines(text, p, fmt);
-    line(text, "Planetary Tilt: ", fixed(p.tilt, 1, fmt) + " degrees");
+    numberline(text, "Planetary Tilt: ", p.tilt, 1, " degrees", fmt);
     environmentlines(text, p, state.atmosline, fmt);
     state.atmosline.clear();
 }
@@ -88,7 +97,7 @@ void moonblock(const moon& m, const std::string& name, ReadoutState& state, cons
          general(static_cast<long double>(m.orbradii), fmt) + " Planetary radii");
     line(text, "Day (in Earth days): N/A (moons are tidally locked)", "");
     physicallines(text, m, fmt);
-    line(text, "Axial Tilt: ", fixed(m.tilt, 1, fmt) + " degrees");
+    numberline(text, "Axial Tilt: ", m.tilt, 1, " degrees", fmt);
     environmentlines(text, m, state.matmosline, fmt);
     state.matmosline.clear();
 }

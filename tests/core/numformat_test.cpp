@@ -47,6 +47,17 @@ TEST(NumFormat, FixedRoundsToItsDecimals) {
     }
 }
 
+TEST(NumFormat, AppendFixedAppendsWhatFixedReturns) {
+    const NumFormat comma{","};
+    for (const long double v : {0.0L, 365.0L, -0.04L, 0.0015L, 1.0L / 3, 999999999.96L, 1e13L}) {
+        for (int decimals : {0, 1, 3}) {
+            std::string out = "x";
+            appendfixed(out, v, decimals, comma);
+            EXPECT_EQ(out, "x" + fixed(v, decimals, comma)) << static_cast<double>(v);
+        }
+    }
+}
+
 TEST(NumFormat, UsesTheGivenDecimalSeparator) {
     const NumFormat comma{","};
     EXPECT_EQ(general(2.5L, comma), "2,5");
