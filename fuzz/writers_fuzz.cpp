@@ -38,10 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     // Ten texts separated by NUL bytes: the two of the stellar box and four label/box pairs.
     ResultsTexts texts;
-    std::string* fields[10] = {&texts.label1,    &texts.systemdetails, &texts.labels[0],
-                               &texts.boxes[0],  &texts.labels[1],     &texts.boxes[1],
-                               &texts.labels[2], &texts.boxes[2],      &texts.labels[3],
-                               &texts.boxes[3]};
+    std::string* fields[10] = {
+        &texts.label1,   &texts.systemdetails, &texts.labels[0], &texts.boxes[0],  &texts.labels[1],
+        &texts.boxes[1], &texts.labels[2],     &texts.boxes[2],  &texts.labels[3], &texts.boxes[3]};
     std::size_t start = 0;
     for (std::string* field : fields) {
         const std::size_t end = std::min(input.find('\0', start), input.size());

@@ -8,9 +8,9 @@ namespace orrinth {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kConsonants = {
-    "b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n",
-    "p", "q", "r", "s", "t", "v", "w", "x", "y", "z"};
+constexpr std::array<std::string_view, 21> kConsonants = {"b", "c", "d", "f", "g", "h", "j",
+                                                          "k", "l", "m", "n", "p", "q", "r",
+                                                          "s", "t", "v", "w", "x", "y", "z"};
 constexpr std::array<std::string_view, 5> kVowels = {"a", "e", "i", "o", "u"};
 constexpr int kQ = 13;  // position of "q" among the consonants
 
@@ -20,7 +20,9 @@ std::string consonant(Dice& dice, bool& isq) {
     return std::string(kConsonants[static_cast<std::size_t>(pos - 1)]);
 }
 
-std::string vowel(Dice& dice) { return std::string(kVowels[static_cast<std::size_t>(dice.d(5) - 1)]); }
+std::string vowel(Dice& dice) {
+    return std::string(kVowels[static_cast<std::size_t>(dice.d(5) - 1)]);
+}
 
 std::string initial(Dice& dice, int category) {
     bool isq = false;

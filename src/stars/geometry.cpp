@@ -4,13 +4,22 @@ namespace orrinth {
 
 namespace {
 
-constexpr StarGroup g(int a) { return {1, {a, 0, 0, 0}}; }
-constexpr StarGroup g(int a, int b) { return {2, {a, b, 0, 0}}; }
-constexpr StarGroup g(int a, int b, int c) { return {3, {a, b, c, 0}}; }
-constexpr StarGroup g(int a, int b, int c, int d) { return {4, {a, b, c, d}}; }
+constexpr StarGroup g(int a) {
+    return {1, {a, 0, 0, 0}};
+}
+constexpr StarGroup g(int a, int b) {
+    return {2, {a, b, 0, 0}};
+}
+constexpr StarGroup g(int a, int b, int c) {
+    return {3, {a, b, c, 0}};
+}
+constexpr StarGroup g(int a, int b, int c, int d) {
+    return {4, {a, b, c, d}};
+}
 
 constexpr int A = 1, B = 2, C = 3, D = 4;
 
+// clang-format off
 // code: stars, separate systems in order
 constexpr std::array<GeometryInfo, 24> kGeometries = {{
     {0, 0, {}},
@@ -38,6 +47,7 @@ constexpr std::array<GeometryInfo, 24> kGeometries = {{
     {4, 4, {g(A), g(B), g(C), g(D)}},     // 22
     {4, 3, {g(A, B), g(C), g(D)}},        // 23
 }};
+// clang-format on
 
 int groupof(const GeometryInfo& info, int star) {
     for (int n = 0; n < info.numsystems; ++n) {

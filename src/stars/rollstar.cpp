@@ -30,6 +30,7 @@ struct StarRow {
     AgeDice age;
 };
 
+// clang-format off
 // Main-sequence dwarfs, by 2d6 class then subclass 0 / 5.
 // name, code, colour, limits 1..5 (AU), mass, brightness, age dice
 constexpr std::array<std::array<StarRow, 2>, 6> kDwarfs = {{
@@ -46,20 +47,33 @@ constexpr std::array<std::array<StarRow, 2>, 6> kDwarfs = {{
     {{{"B", kStarB, "Blue-white", {20, 108, 148, 2220, 12250}, 17.5, 13000, {2, 6, 0, 1000}},
       {"B", kStarB, "Blue-white", {5.5, 27.4, 37.4, 555, 2690}, 8.2, 830, {1, 6, 2, 10000}}}},
 }};
+// clang-format on
 
 // The giant table, rows for 3d6 = 3..17. A red giant of ten solar masses is some
 // 20 to 30 million years old: (2d6 + 18) x 100 gives 2000..3000 units.
+// clang-format off
 constexpr StarRow kSubgiant = {
     "A subgiant", kASubgiant, "White", {0.4, 20, 30, 450, 1440}, 6, 1500, {1, 6, 3, 100}};
+// clang-format on
 constexpr std::array<StarRow, 8> kGiants = {{
     kSubgiant,
-    {"D white dwarf", kDWhiteDwarf, "White", {0.08, 0.25, 0.42, 0.63, 1.6}, 0.8, 0.1,
+    {"D white dwarf",
+     kDWhiteDwarf,
+     "White",
+     {0.08, 0.25, 0.42, 0.63, 1.6},
+     0.8,
+     0.1,
      {2, 6, 0, 100000}},
     {"F giant", kFGiant, "Yellow-white", {0.3, 7.5, 11, 165, 580}, 3.5, 250, {1, 6, 2, 1000}},
     {"A giant", kAGiant, "White", {0.4, 12, 18, 270, 900}, 4.5, 800, {1, 6, 3, 100}},
     {"B giant", kBGiant, "Blue-white", {4, 250, 375, 8000, 2000}, 10, 8000, {1, 6, 0, 100}},
     {"O giant", kOGiant, "Blue", {13, 710, 1070, 15500, 8100}, 11, 15000, {2, 6, 0, 10}},
-    {"B supergiant", kBSupergiant, "Blue-white", {5, 200, 300, 4500, 12960}, 18, 100000,
+    {"B supergiant",
+     kBSupergiant,
+     "Blue-white",
+     {5, 200, 300, 4500, 12960},
+     18,
+     100000,
      {2, 6, 0, 10}},
     {"M redgiant", kMRedgiant, "Red", {5, 60, 67, 1200, 4000}, 10, 4000, {2, 6, 18, 100}},
 }};

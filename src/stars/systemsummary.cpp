@@ -33,7 +33,8 @@ std::string sentence(const std::string& n, const StarSystem& sys) {
                    " is a Trinary Star System: all three stars in distant orbit with each "
                    "other.This will be treated as three separate systems";
         case 9:
-            return n + " is a Quaternary Star System: all four stars in close orbit with each other";
+            return n +
+                   " is a Quaternary Star System: all four stars in close orbit with each other";
         case 10:
         case 12:
         case 14:
@@ -78,9 +79,9 @@ SystemSummary systemsummary(const std::string& starname, const StarSystem& sys) 
     SystemSummary out;
     out.systype = sentence(starname, sys);
     out.sys = {"None", "None", "None", "None"};
-    auto set = [&](std::size_t i, std::initializer_list<int> stars, std::string_view join = kClose) {
-        out.sys[i] = box(sys, stars, join);
-    };
+    auto set = [&](std::size_t i, std::initializer_list<int> stars,
+                   std::string_view join = kClose) { out.sys[i] = box(sys, stars, join); };
+    // clang-format off
     switch (sys.geometry) {
         case 1: set(0, {A}); break;
         case 2: set(0, {A, B}, kAnd); break;
@@ -107,6 +108,7 @@ SystemSummary systemsummary(const std::string& starname, const StarSystem& sys) 
         case 23: set(0, {A, B}); set(1, {C}); set(2, {D}); break;
         default: break;
     }
+    // clang-format on
     return out;
 }
 

@@ -36,8 +36,8 @@ TEST(Session, ClockSeededGenerationsDiffer) {
 
 TEST(Session, AcceptedNamesAreStoredUnchanged) {
     Session s(Dice::seeded(3));
-    for (const std::string& name : std::initializer_list<std::string>{"", "Result Here", "Ωμέγα Κένταυρος", "نجم", "🌟{\\}",
-                                   std::string(100000, 'x')}) {
+    for (const std::string& name : std::initializer_list<std::string>{
+             "", "Result Here", "Ωμέγα Κένταυρος", "نجم", "🌟{\\}", std::string(100000, 'x')}) {
         acceptname(s, name);
         EXPECT_EQ(s.readout.starname, name);
         EXPECT_EQ(newgeneration(s).systype.substr(0, name.size()), name);

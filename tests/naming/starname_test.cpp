@@ -11,9 +11,9 @@ namespace {
 
 TEST(StarName, BuildsEachPickFromItsRollsWithEveryReseed) {
     // picks 1+1+1 = 3; "Q" initial that becomes "Qu"; a vowel; a "q" that stays "q".
-    Dice dice = Dice::scripted({1, 1, 1,   // d4 + d4 + d4
-                                10, 13, 1,  // c, consonant 13 "Q", d4 1..3 -> "Qu"
-                                50, 2, 1,   // c 1..80, d4 not 4 -> vowel "a"
+    Dice dice = Dice::scripted({1, 1, 1,         // d4 + d4 + d4
+                                10, 13, 1,       // c, consonant 13 "Q", d4 1..3 -> "Qu"
+                                50, 2, 1,        // c 1..80, d4 not 4 -> vowel "a"
                                 90, 1, 13, 4});  // c 81..100, d6 not 6 -> consonant "q", d4 4
     std::vector<std::string> shown;
     std::string name = "Old name";

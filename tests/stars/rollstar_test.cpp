@@ -45,6 +45,7 @@ TEST(RollStar, EveryDwarfRowByClassAndSubclass) {
         double limit1, limit5, mass, bright;
         std::int64_t age;
     };
+    // clang-format off
     const Row rows[] = {
         {{1, 1}, 1, {1, 1}, "Type M0 V Main Sequence Dwarf", 1, "Red", 0.03, 3.6, 0.3, 0.01, 400000},
         {{1, 6}, 2, {1, 1}, "Type M5 V Main Sequence Dwarf", 1, "Red", 0, 1.6, 0.2, 0.001, 400000},
@@ -58,6 +59,7 @@ TEST(RollStar, EveryDwarfRowByClassAndSubclass) {
         {{6, 6}, 1, {1, 1}, "Type B0 V Main Sequence Dwarf", 6, "Blue-white", 20, 12250, 17.5, 13000, 2000},
         {{6, 6}, 2, {1}, "Type B5 V Main Sequence Dwarf", 6, "Blue-white", 5.5, 2690, 8.2, 830, 30000},
     };
+    // clang-format on
     for (const Row& row : rows) {
         StarSystem sys;
         const starrec star =
@@ -89,6 +91,7 @@ TEST(RollStar, EveryGiantRowReplacesTheSpectralRow) {
         std::int64_t age;
         bool noplanets;
     };
+    // clang-format off
     const Row rows[] = {
         {{1, 1, 1}, {1}, "Type A subgiant", 7, "White", 450, 1440, 6, 1500, 400, false},
         {{3, 3, 3}, {1}, "Type A subgiant", 7, "White", 450, 1440, 6, 1500, 400, false},
@@ -101,9 +104,11 @@ TEST(RollStar, EveryGiantRowReplacesTheSpectralRow) {
         {{6, 6, 4}, {1, 1}, "Type M redgiant", 14, "Red", 1200, 4000, 10, 4000, 2000, false},
         {{6, 6, 5}, {6, 6}, "Type M redgiant", 14, "Red", 1200, 4000, 10, 4000, 3000, false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         StarSystem sys;
-        const starrec star = roll(concat(concat(kNotMainSequence, row.giantdice), row.agedice), sys);
+        const starrec star =
+            roll(concat(concat(kNotMainSequence, row.giantdice), row.agedice), sys);
         EXPECT_EQ(star.desc, row.desc);
         EXPECT_EQ(star.startype, row.code) << row.desc;
         EXPECT_EQ(star.colour, row.colour) << row.desc;
@@ -123,6 +128,7 @@ TEST(RollStar, PhenomenaKeepTheSpectralRollAndHaveNoPlanets) {
         const char* desc;
         bool nebula;
     };
+    // clang-format off
     const Row rows[] = {
         {{1, 1, 1}, "Stellar Phenomenon: Black Hole!", false},
         {{1, 1, 2}, "Stellar Phenomenon: Black Hole! Severe subspace turbulence", false},
@@ -139,6 +145,7 @@ TEST(RollStar, PhenomenaKeepTheSpectralRollAndHaveNoPlanets) {
         {{6, 6, 3}, "Stellar Phenomenon: Lazarus Star!", false},
         {{6, 6, 6}, "Stellar Phenomenon: Lazarus Star! Severe subspace turbulence", false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         StarSystem sys;
         const starrec star = roll(concat(concat(kNotMainSequence, {6, 6, 6}), row.dice), sys);
@@ -167,7 +174,8 @@ TEST(RollStar, StarDWritesItsDetailsWithSpacesInsteadOfTabs) {
     const starrec star = roll({2, 1, 1, 1, 4, 6, 2}, sys, 4);
     EXPECT_EQ(star.details,
               "  Colour: Yellow-white  Brightness: 2.5  Mass: 1.3  Age: 2 billion years");
-    EXPECT_EQ(stardetails(star, 3), "Colour: Yellow-white\tBrightness: 2.5\tMass: 1.3\tAge: 2 billion years");
+    EXPECT_EQ(stardetails(star, 3),
+              "Colour: Yellow-white\tBrightness: 2.5\tMass: 1.3\tAge: 2 billion years");
     EXPECT_EQ(stardetails(star, 3, NumFormat{","}),
               "Colour: Yellow-white\tBrightness: 2,5\tMass: 1,3\tAge: 2 billion years");
 }

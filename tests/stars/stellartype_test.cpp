@@ -70,16 +70,16 @@ TEST(StellarType, FourStarsAllCloseOrAllDistant) {
         int geometry, numsystems, multiplier;
     };
     for (const Case& c : {Case{1, 9, 1, 10}, Case{14, 22, 4, 100}}) {
-        Dice dice = Dice::scripted(
-            script({6, 6}, 4, {c.arrangement, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 6, 6}));
+        Dice dice =
+            Dice::scripted(script({6, 6}, 4, {c.arrangement, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 6, 6}));
         StarSystem sys;
         stellartype(dice, sys);
         EXPECT_EQ(sys.geometry, c.geometry);
         EXPECT_EQ(sys.numsystems, c.numsystems);
-        EXPECT_EQ((std::vector<int>{sys.sepAB, sys.sepBC, sys.sepAC, sys.sepAD, sys.sepBD,
-                                    sys.sepCD}),
-                  (std::vector<int>{2 * c.multiplier, 3 * c.multiplier, 4 * c.multiplier,
-                                    6 * c.multiplier, 8 * c.multiplier, 12 * c.multiplier}));
+        EXPECT_EQ(
+            (std::vector<int>{sys.sepAB, sys.sepBC, sys.sepAC, sys.sepAD, sys.sepBD, sys.sepCD}),
+            (std::vector<int>{2 * c.multiplier, 3 * c.multiplier, 4 * c.multiplier,
+                              6 * c.multiplier, 8 * c.multiplier, 12 * c.multiplier}));
     }
 }
 

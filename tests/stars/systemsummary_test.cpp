@@ -26,6 +26,7 @@ TEST(SystemSummary, BoxesForEveryGeometry) {
         std::array<std::string, 4> boxes;
     };
     const std::string A = "[A]", B = "[B]", C = "[C]", D = "[D]", N = "None";
+    // clang-format off
     const Row rows[] = {
         {1, 1, {A, N, N, N}},
         {2, 2, {A + " and a " + B, N, N, N}},
@@ -51,6 +52,7 @@ TEST(SystemSummary, BoxesForEveryGeometry) {
         {22, 4, {A, B, C, D}},
         {23, 4, {A + W + B, C, D, N}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const SystemSummary s = systemsummary("Kalora", fourstars(row.geometry, row.numstars));
         EXPECT_EQ(s.sys, row.boxes) << "geometry " << row.geometry;
@@ -75,6 +77,7 @@ TEST(SystemSummary, SentenceForEveryKindOfSystem) {
         int geometry;
         std::string sentence;
     };
+    // clang-format off
     const Row rows[] = {
         {1, " is a Single Star System"},
         {2, " is a Binary Star System: both stars in close orbit of 60 AU"},
@@ -92,6 +95,7 @@ TEST(SystemSummary, SentenceForEveryKindOfSystem) {
         {22, " is a Quatenary Star System: all four stars in distant orbit with each other.This "
              "will be treated as four separate systems"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         EXPECT_EQ(systemsummary("Kalora", fourstars(row.geometry, 4)).systype,
                   "Kalora" + row.sentence)
