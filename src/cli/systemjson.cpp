@@ -1,6 +1,5 @@
 #include "cli/systemjson.h"
 
-#include <algorithm>
 #include <array>
 
 namespace orrinth {
@@ -13,8 +12,7 @@ using Json = nlohmann::ordered_json;
 template <typename T, typename F>
 Json listjson(const std::vector<T>& list, int count, F&& entry) {
     Json out = Json::array();
-    const int usable = list.empty() ? 0 : static_cast<int>(list.size()) - 1;
-    const int n = std::clamp(count, 0, usable);
+    const int n = lastslot(count, list);
     for (int i = 1; i <= n; ++i) out.push_back(entry(list[static_cast<std::size_t>(i)]));
     return out;
 }

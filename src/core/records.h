@@ -94,4 +94,12 @@ struct Planet {
 // The planet slots of the current star, 1..numorbits.
 using PlanetList = std::vector<Planet>;
 
+// The last entry of 1..count that a 1-based list really holds: a count that
+// disagrees with its list never reads past the end.
+template <typename T>
+int lastslot(int count, const std::vector<T>& list) {
+    const int usable = list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+    return count < 0 ? 0 : (count > usable ? usable : count);
+}
+
 }  // namespace orrinth

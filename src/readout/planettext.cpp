@@ -1,24 +1,16 @@
 #include "readout/planettext.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace orrinth {
 
 namespace {
 
-// Counts that come with the records are clamped to the lists they index, so a
-// record whose count disagrees with its list can never read past the end.
-int inuse(int count, std::size_t listsize) {
-    const int usable = listsize > 0 ? static_cast<int>(listsize) - 1 : 0;
-    return std::clamp(count, 0, usable);
-}
-
 // The gas list as the readout shows it: appended to what `line` already holds,
 // so the single space left by the system-type window leads the first list.
 void appendgases(const std::vector<atmos>& gases, int numgases, std::string& line,
                  const NumFormat& fmt) {
-    const int n = inuse(numgases, gases.size());
+    const int n = lastslot(numgases, gases);
     for (int g = 1; g <= n; ++g) {
         const atmos& gas = gases[static_cast<std::size_t>(g)];
         appendfixed(line, gas.percent, 2, fmt);
@@ -108,14 +100,14 @@ void buildplanettext(CurrentStar& cur, const PlanetList& planets, ReadoutState& 
                      const std::string& starletter, const NumFormat& fmt) {
     std::string& text = state.planettext;
     text = (cur.planetcount < 1 || cur.numorbits < 1) ? "None" : "";
-    const int slots = inuse(cur.numorbits, planets.size());
+    const int slots = lastslot(cur.numorbits, planets);
     for (int i = 1; i <= slots; ++i) {
         const Planet& p = planets[static_cast<std::size_t>(i)];
         if (p.present) {
             const std::string name = state.starname + starletter + " " + integer(cur.planetno);
             planetblock(p, name, state, fmt);
             int moonno = 0;
-            const int moons = inuse(p.nummoons, p.moons.size());
+            const int moons = lastslot(p.nummoons, p.moons);
             for (int j = 1; j <= moons; ++j) {
                 const moon& m = p.moons[static_cast<std::size_t>(j)];
                 if (!m.present) continue;

@@ -21,9 +21,7 @@ struct Record {
     std::string terrain;
     std::string life;
 
-    BodyOutputs out() {
-        return {gases, numgases, pressclass, pressure, surftemp, hydro, tectonic, terrain, life};
-    }
+    BodyOutputs out() { return outputsof(*this); }
 };
 
 // A 1-based gas list holding the given gases.

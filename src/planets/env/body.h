@@ -55,6 +55,13 @@ struct BodyOutputs {
     std::string& life;
 };
 
+// The output fields of a planet or a moon, which share their names.
+template <typename Body>
+BodyOutputs outputsof(Body& b) {
+    return {b.gases, b.numgases, b.pressclass, b.pressure, b.surftemp,
+            b.hydro, b.tectonic, b.terrain,    b.life};
+}
+
 // The terrain texts that differ between planets and moons.
 struct TerrainTexts {
     const char* frozen;       // water below 100 percent under -20 degrees

@@ -45,7 +45,7 @@ int masstenths(long double mass) {
 
 Tides scantides(const Planet& planet) {
     Tides tides;
-    const int last = std::min(planet.nummoons, static_cast<int>(planet.moons.size()) - 1);
+    const int last = lastslot(planet.nummoons, planet.moons);
     for (int j = 1; j <= last; ++j) {
         const moon& m = planet.moons[static_cast<std::size_t>(j)];
         if (m.mass * 100 < planet.mass) continue;

@@ -1,12 +1,11 @@
 #include "planets/env/gassum.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace orrinth {
 
 int truncatedshares(const std::vector<atmos>& gases, int numgases, std::string_view gas) {
-    const int last = std::min(numgases, static_cast<int>(gases.size()) - 1);
+    const int last = lastslot(numgases, gases);
     int sum = 0;
     for (int n = 1; n <= last; ++n) {
         const atmos& slot = gases[static_cast<std::size_t>(n)];

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 
 #include "planets/env/bodyenv.h"
@@ -22,8 +21,7 @@ void moonpass(Dice& dice, const EnvContext& ctx, const Planet& planet, moon& m) 
                         .day = m.day,
                         .heated = m.heated,
                         .tides = {}};
-    BodyOutputs out{m.gases, m.numgases, m.pressclass, m.pressure, m.surftemp,
-                    m.hydro, m.tectonic, m.terrain,    m.life};
+    BodyOutputs out = outputsof(m);
     bodyenv(dice, ctx, kMoonRules, in, out);
 }
 
@@ -32,11 +30,11 @@ void moonpass(Dice& dice, const EnvContext& ctx, const Planet& planet, moon& m) 
 void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud, PlanetList& planets,
              const NumFormat& fmt) {
     const EnvContext ctx{cur.curtype, cur.curage, oortcloud, &fmt};
-    const int last = std::min(cur.numorbits, static_cast<int>(planets.size()) - 1);
+    const int last = lastslot(cur.numorbits, planets);
     for (int i = 1; i <= last; ++i) {
         Planet& p = planets[static_cast<std::size_t>(i)];
         if (!p.present) continue;
-        const int lastmoon = std::min(p.nummoons, static_cast<int>(p.moons.size()) - 1);
+        const int lastmoon = lastslot(p.nummoons, p.moons);
         for (int j = 1; j <= lastmoon; ++j) {
             moon& m = p.moons[static_cast<std::size_t>(j)];
             if (!m.present) continue;

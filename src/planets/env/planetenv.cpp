@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 
 #include "planets/env/bodyenv.h"
@@ -24,8 +23,7 @@ void planetpass(Dice& dice, const EnvContext& ctx, Planet& p) {
                         .day = p.day,
                         .heated = false,
                         .tides = tides};
-    BodyOutputs out{p.gases, p.numgases, p.pressclass, p.pressure, p.surftemp,
-                    p.hydro, p.tectonic, p.terrain,    p.life};
+    BodyOutputs out = outputsof(p);
     bodyenv(dice, ctx, kPlanetRules, in, out);
 }
 
@@ -34,7 +32,7 @@ void planetpass(Dice& dice, const EnvContext& ctx, Planet& p) {
 void planetenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
                PlanetList& planets, const NumFormat& fmt) {
     const EnvContext ctx{cur.curtype, cur.curage, oortcloud, &fmt};
-    const int last = std::min(cur.numorbits, static_cast<int>(planets.size()) - 1);
+    const int last = lastslot(cur.numorbits, planets);
     for (int i = 1; i <= last; ++i) {
         Planet& p = planets[static_cast<std::size_t>(i)];
         if (!p.present) continue;
