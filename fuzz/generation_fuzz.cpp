@@ -4,23 +4,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/systemjson.h"
 #include "flow/session.h"
 #include "readout/rtf.h"
+#include "systemfile/systemjson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orrinth;
     if (size == 0) return 0;
     Session s(Dice::frombytes(std::vector<std::uint8_t>(data + 1, data + size)));
     engage(s);
-    const SystemSummary summary = newgeneration(s);
+    newgeneration(s);
     s.flags = {(data[0] & 1) != 0, (data[0] & 2) != 0, (data[0] & 4) != 0};
-    nlohmann::ordered_json stars = nlohmann::ordered_json::array();
-    generateplanets(s, [&](int k, const Session& seen) { stars.push_back(starjson(k, seen)); });
+    generateplanets(s);
     const ResultsTexts texts = resultstexts(s);
     const std::string text = combinedtext(texts);
     const std::string rtf = rtfdocument(text);
-    const std::string json = jsonline(systemjson(0, s, summary, texts, std::move(stars)));
+    const std::string json = jsonline(systemjson(0, s, texts));
     if (rtf.empty() || json.empty()) __builtin_trap();
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/systemjson.h"
+#include "systemfile/systemjson.h"
 #include "readout/fillup.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"

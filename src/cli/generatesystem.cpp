@@ -1,7 +1,7 @@
 #include "cli/generatesystem.h"
 
-#include "cli/systemjson.h"
 #include "readout/fillup.h"
+#include "systemfile/systemjson.h"
 
 namespace orrinth {
 
@@ -12,21 +12,15 @@ GeneratedSystem generatesystem(const SystemRequest& request) {
     } else {
         acceptname(s, engage(s));
     }
-    const SystemSummary summary = newgeneration(s);
+    newgeneration(s);
     s.flags = request.flags;
-
-    nlohmann::ordered_json stars = nlohmann::ordered_json::array();
-    StarObserver observer;
-    if (request.withjson) {
-        observer = [&stars](int k, const Session& done) { stars.push_back(starjson(k, done)); };
-    }
-    generateplanets(s, observer);
+    generateplanets(s);
 
     const ResultsTexts texts = resultstexts(s);
     GeneratedSystem out;
     out.combined = combinedtext(texts);
     if (request.withjson) {
-        out.json = jsonline(systemjson(request.seed, s, summary, texts, std::move(stars)));
+        out.json = jsonline(systemjson(request.seed, s, texts));
     }
     return out;
 }

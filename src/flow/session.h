@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "naming/starname.h"
 #include "planets/currentstar.h"
+#include "planets/starpass.h"
 #include "readout/fillup.h"
 #include "readout/readoutstate.h"
 #include "stars/starsystem.h"
@@ -26,6 +27,8 @@ struct Session {
     RegionFlags flags;
     PlanetList planetlist;
     ReadoutState readout;
+    SystemSummary summary;         // the system-type window's texts
+    std::vector<StarPass> passes;  // star k at k - 1, after generateplanets
 };
 
 // Called after each star's planets and readout are done (k = 1..numstars).
@@ -38,10 +41,11 @@ const std::string& engage(Session& s, const NameProgress& progress = {});
 void acceptname(Session& s, std::string text);
 
 // Opening the system-type window: reset the readout state, roll the stars and
-// describe them. Also sets sys.oortcloud and sys.systemtype.
-SystemSummary newgeneration(Session& s);
+// describe them into `summary`. Also sets sys.oortcloud and sys.systemtype.
+const SystemSummary& newgeneration(Session& s);
 
-// "Continue": the planets and readout of every star of the current system.
+// "Continue": the planets and readout of every star of the current system,
+// each star's result kept in `passes`.
 void generateplanets(Session& s, const StarObserver& observer = {});
 
 // "Cancel" in the system-type window.

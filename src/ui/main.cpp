@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));  // honours the windows' colours
 
     orrinth::Session session(orrinth::Dice::clock(), orrinth::localeformat());
-    orrinth::TForm1 form(session);
+    orrinth::StarNameWindow form(session);
     form.show();
     return QApplication::exec();
 }

@@ -78,7 +78,8 @@ QPushButton* button(QWidget& window, const char* name, int x, const QString& tex
 
 }  // namespace
 
-TStarSystemA::TStarSystemA(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+ResultsWindow::ResultsWindow(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("StarSystemA"));
     setWindowTitle(QStringLiteral("Star System Results"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,11 +87,11 @@ TStarSystemA::TStarSystemA(Session& session, QWidget* parent) : QDialog(parent),
     setFont(tahoma8());
     buildcontrols();
     blackwindow(*this, {721, 552});
-    FormCreate();
-    fillup();
+    prepare();
+    filltexts();
 }
 
-void TStarSystemA::buildcontrols() {
+void ResultsWindow::buildcontrols() {
     label1_ = whitelabel(*this, "Label1", 8, 8, 705, 19);
     label1_->setText(QStringLiteral("Stellar Data and Geometry"));
     systemdetails_ =
@@ -104,22 +105,22 @@ void TStarSystemA::buildcontrols() {
     }
     auto* save = button(*this, "Save", 456, QStringLiteral("Save"));
     auto* print = button(*this, "Print", 543, QStringLiteral("Print"));
-    auto* cancel = button(*this, "Cancel", 632, QStringLiteral("Cancel"));
-    connect(save, &QPushButton::clicked, this, &TStarSystemA::SaveClick);
-    connect(print, &QPushButton::clicked, this, &TStarSystemA::PrintClick);
-    connect(cancel, &QPushButton::clicked, this, &TStarSystemA::CancelClick);
+    auto* cancelbutton = button(*this, "Cancel", 632, QStringLiteral("Cancel"));
+    connect(save, &QPushButton::clicked, this, &ResultsWindow::save);
+    connect(print, &QPushButton::clicked, this, &ResultsWindow::print);
+    connect(cancelbutton, &QPushButton::clicked, this, &ResultsWindow::cancel);
 
     richedit5_ = place<QTextEdit>(this, "RichEdit5", {112, 518, 185, 26});
     richedit5_->setAcceptRichText(false);
     richedit5_->setFont(tahoma8());
     richedit5_->hide();
 
-    const std::array<QWidget*, 8> order{systemdetails_, save,      print,     cancel,
+    const std::array<QWidget*, 8> order{systemdetails_, save,      print,     cancelbutton,
                                         boxes_[0],      boxes_[1], boxes_[2], boxes_[3]};
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void TStarSystemA::FormCreate() {
+void ResultsWindow::prepare() {
     // Qt hides a "[*]" in a title unless it is doubled; a star name shows as typed.
     const QString name = QString::fromUtf8(session_.readout.starname)
                              .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
@@ -129,7 +130,7 @@ void TStarSystemA::FormCreate() {
 
 // Filled once, as the window opens: a later visit to the stellar box must keep
 // whatever the user has typed into the boxes.
-void TStarSystemA::fillup() {
+void ResultsWindow::filltexts() {
     const ResultsTexts texts = resultstexts(session_);
     label1_->setText(shown(texts.label1));
     systemdetails_->setPlainText(shown(texts.systemdetails));
@@ -139,12 +140,12 @@ void TStarSystemA::fillup() {
     }
 }
 
-void TStarSystemA::showEvent(QShowEvent* event) {
+void ResultsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     systemdetails_->setFocus();
 }
 
-ResultsTexts TStarSystemA::currenttexts() const {
+ResultsTexts ResultsWindow::currenttexts() const {
     ResultsTexts texts;
     texts.label1 = caption(*label1_);
     texts.systemdetails = typed(*systemdetails_);
@@ -155,13 +156,13 @@ ResultsTexts TStarSystemA::currenttexts() const {
     return texts;
 }
 
-std::string TStarSystemA::gathercombined() {
+std::string ResultsWindow::gathercombined() {
     std::string combined = combinedtext(currenttexts());
     richedit5_->setPlainText(QString::fromUtf8(combined));
     return combined;
 }
 
-void TStarSystemA::SaveClick() {
+void ResultsWindow::save() {
     const std::string combined = gathercombined();
     const QString proposed = QDir(startfolder_).filePath(QStringLiteral("SystemReadout"));
     const std::optional<SaveChoice> choice = chooser_(this, proposed, savefilters());
@@ -171,7 +172,7 @@ void TStarSystemA::SaveClick() {
         showsaveerror(target.path, *reason);
 }
 
-void TStarSystemA::showsaveerror(const QString& path, const QString& reason) {
+void ResultsWindow::showsaveerror(const QString& path, const QString& reason) {
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
                                 QStringLiteral("The readout could not be saved to %1.\n\n%2")
                                     .arg(QDir::toNativeSeparators(path), reason),
@@ -181,7 +182,7 @@ void TStarSystemA::showsaveerror(const QString& path, const QString& reason) {
     box->open();
 }
 
-void TStarSystemA::PrintClick() {
+void ResultsWindow::print() {
     gathercombined();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
@@ -190,7 +191,7 @@ void TStarSystemA::PrintClick() {
     printdocument(*richedit5_->document(), printer);
 }
 
-void TStarSystemA::CancelClick() {
+void ResultsWindow::cancel() {
     reject();
 }
 

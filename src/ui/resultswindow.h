@@ -18,10 +18,10 @@ struct Session;
 
 // The results window: the stellar readout and up to four planet readouts, which
 // the user may edit before saving or printing them.
-class TStarSystemA : public QDialog {
+class ResultsWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TStarSystemA(Session& session, QWidget* parent = nullptr);
+    explicit ResultsWindow(Session& session, QWidget* parent = nullptr);
 
     // The dialogs behind Save and Print; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
@@ -31,16 +31,16 @@ class TStarSystemA : public QDialog {
     ResultsTexts currenttexts() const;
 
   public slots:
-    void SaveClick();
-    void PrintClick();
-    void CancelClick();
+    void save();
+    void print();
+    void cancel();
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
-    void FormCreate();
-    void fillup();
+    void prepare();
+    void filltexts();
     void buildcontrols();
     void showsaveerror(const QString& path, const QString& reason);
     std::string gathercombined();

@@ -16,7 +16,8 @@ static void initresources() {
 
 namespace orrinth {
 
-TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+StarNameWindow::StarNameWindow(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
     initresources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orrinth"));
@@ -50,23 +51,23 @@ TForm1::TForm1(Session& session, QWidget* parent) : QWidget(parent), session_(se
     accept->setText(QStringLiteral("Accept Name"));
     accept->setFont(facefont(Face::AgencyFB, 13, true));
 
-    connect(engage, &QPushButton::clicked, this, &TForm1::Button1Change);
-    connect(accept, &QPushButton::clicked, this, &TForm1::Accept1Click);
+    connect(engage, &QPushButton::clicked, this, &StarNameWindow::engage);
+    connect(accept, &QPushButton::clicked, this, &StarNameWindow::acceptName);
 }
 
-TForm1::~TForm1() {
+StarNameWindow::~StarNameWindow() {
     delete systemtype_;
 }
 
-void TForm1::Button1Change() {
-    const std::string& name = engage(
+void StarNameWindow::engage() {
+    const std::string& name = orrinth::engage(
         session_, [this](const std::string& sofar) { edit1_->setText(QString::fromUtf8(sofar)); });
     edit1_->setText(QString::fromUtf8(name));
 }
 
-void TForm1::Accept1Click() {
+void StarNameWindow::acceptName() {
     acceptname(session_, edit1_->text().toUtf8().toStdString());
-    systemtype_ = new TForm2(session_);
+    systemtype_ = new SystemTypeWindow(session_);
     systemtype_->show();
     emit systemTypeOpened(systemtype_);
 }

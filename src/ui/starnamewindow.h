@@ -9,27 +9,27 @@ class QPushButton;
 namespace orrinth {
 
 struct Session;
-class TForm2;
+class SystemTypeWindow;
 
 // The star-name window: the main window, open for the whole run.
-class TForm1 : public QWidget {
+class StarNameWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm1(Session& session, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit StarNameWindow(Session& session, QWidget* parent = nullptr);
+    ~StarNameWindow() override;
 
   public slots:
-    void Button1Change();
-    void Accept1Click();
+    void engage();
+    void acceptName();
 
   signals:
     // A new system-type window is showing, modal, and is released when it closes.
-    void systemTypeOpened(orrinth::TForm2* window);
+    void systemTypeOpened(orrinth::SystemTypeWindow* window);
 
   private:
     Session& session_;
     QLineEdit* edit1_ = nullptr;
-    QPointer<TForm2> systemtype_;
+    QPointer<SystemTypeWindow> systemtype_;
 };
 
 }  // namespace orrinth

@@ -73,7 +73,8 @@ QPushButton* navybutton(QWidget& page, const char* name, const QRect& at, const 
 
 }  // namespace
 
-TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+SystemTypeWindow::SystemTypeWindow(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Determine Number of Planets"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -100,16 +101,16 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(se
     // Every way out (Cancel, the close box, Escape) clears the run, so the next
     // window starts with no tick in effect.
     connect(this, &QDialog::finished, this, [this] { cancelgeneration(session_); });
-    FormCreate();
+    prepare();
 }
 
-TForm2::~TForm2() {
+SystemTypeWindow::~SystemTypeWindow() {
     delete results_;
 }
 
 // Scroll bars only when the window is smaller than its page; left to itself the
 // scroll area sometimes keeps them at full size.
-void TForm2::resizeEvent(QResizeEvent* event) {
+void SystemTypeWindow::resizeEvent(QResizeEvent* event) {
     const bool fits =
         event->size().width() >= kClient.width() && event->size().height() >= kClient.height();
     const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
@@ -118,7 +119,7 @@ void TForm2::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
 }
 
-void TForm2::buildcontrols(QWidget& page) {
+void SystemTypeWindow::buildcontrols(QWidget& page) {
     auto* title = place<QLabel>(&page, "Label1", {32, 16, 477, 21});
     title->setText(
         QStringLiteral("Here are the results for your Star System(s). You may have "
@@ -159,22 +160,22 @@ void TForm2::buildcontrols(QWidget& page) {
         boxes[i]->setFont(facefont(Face::Swiss911UCm, 16));
         setcolour(*boxes[i], QPalette::WindowText, Qt::white);
     }
-    connect(boxes[0], &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
-    connect(boxes[1], &QCheckBox::toggled, this, &TForm2::CheckBox2Click);
-    connect(boxes[2], &QCheckBox::toggled, this, &TForm2::CheckBox3Click);
+    connect(boxes[0], &QCheckBox::toggled, this, &SystemTypeWindow::setCoreRegion);
+    connect(boxes[1], &QCheckBox::toggled, this, &SystemTypeWindow::setDarkRegion);
+    connect(boxes[2], &QCheckBox::toggled, this, &SystemTypeWindow::setNearNova);
 
     auto* go = navybutton(page, "Continue", {478, 468, 75, 25}, QStringLiteral("Continue"));
-    auto* cancel = navybutton(page, "Cancel", {384, 468, 75, 25}, QStringLiteral("Cancel"));
-    connect(go, &QPushButton::clicked, this, &TForm2::ContinueClick);
-    connect(cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
+    auto* cancelbutton = navybutton(page, "Cancel", {384, 468, 75, 25}, QStringLiteral("Cancel"));
+    connect(go, &QPushButton::clicked, this, &SystemTypeWindow::continueGeneration);
+    connect(cancelbutton, &QPushButton::clicked, this, &SystemTypeWindow::cancel);
 
     const std::array<QWidget*, 10> order{systype_, sys_[0],  sys_[1],  sys_[2], sys_[3],
-                                         boxes[0], boxes[1], boxes[2], go,      cancel};
+                                         boxes[0], boxes[1], boxes[2], go,      cancelbutton};
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     systype_->setFocus();
 }
 
-void TForm2::FormCreate() {
+void SystemTypeWindow::prepare() {
     session_.flags = {};  // the boxes start unticked
     const SystemSummary summary = newgeneration(session_);
     systype_->setPlainText(QString::fromUtf8(summary.systype));
@@ -184,24 +185,24 @@ void TForm2::FormCreate() {
     }
 }
 
-void TForm2::CheckBox1Click(bool ticked) {
+void SystemTypeWindow::setCoreRegion(bool ticked) {
     session_.flags.coreregion = ticked;
 }
-void TForm2::CheckBox2Click(bool ticked) {
+void SystemTypeWindow::setDarkRegion(bool ticked) {
     session_.flags.darkregion = ticked;
 }
-void TForm2::CheckBox3Click(bool ticked) {
+void SystemTypeWindow::setNearNova(bool ticked) {
     session_.flags.nearnova = ticked;
 }
 
-void TForm2::ContinueClick() {
+void SystemTypeWindow::continueGeneration() {
     generateplanets(session_);
-    results_ = new TStarSystemA(session_);
+    results_ = new ResultsWindow(session_);
     results_->show();
     emit resultsOpened(results_);
 }
 
-void TForm2::CancelClick() {
+void SystemTypeWindow::cancel() {
     reject();
 }
 

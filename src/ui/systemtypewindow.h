@@ -13,39 +13,39 @@ class QScrollArea;
 namespace orrinth {
 
 struct Session;
-class TStarSystemA;
+class ResultsWindow;
 
 // The system-type window: made for each accepted name, it rolls the stars and
 // lets the user describe the surroundings before the planets are generated.
-class TForm2 : public QDialog {
+class SystemTypeWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm2(Session& session, QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit SystemTypeWindow(Session& session, QWidget* parent = nullptr);
+    ~SystemTypeWindow() override;
 
   public slots:
-    void CheckBox1Click(bool ticked);
-    void CheckBox2Click(bool ticked);
-    void CheckBox3Click(bool ticked);
-    void ContinueClick();
-    void CancelClick();
+    void setCoreRegion(bool ticked);
+    void setDarkRegion(bool ticked);
+    void setNearNova(bool ticked);
+    void continueGeneration();
+    void cancel();
 
   signals:
     // A new results window is showing, modal, and is released when it closes.
-    void resultsOpened(orrinth::TStarSystemA* window);
+    void resultsOpened(orrinth::ResultsWindow* window);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void FormCreate();
+    void prepare();
     void buildcontrols(QWidget& page);
 
     Session& session_;
     QScrollArea* scroll_ = nullptr;
     QPlainTextEdit* systype_ = nullptr;
     std::array<QLineEdit*, 4> sys_{};
-    QPointer<TStarSystemA> results_;
+    QPointer<ResultsWindow> results_;
 };
 
 }  // namespace orrinth

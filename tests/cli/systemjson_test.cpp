@@ -1,4 +1,4 @@
-#include "cli/systemjson.h"
+#include "systemfile/systemjson.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::vector<std::string> keys(const json& object) {
 }
 
 // Star k as the per-star loop leaves it, taken independently of the generator.
-struct StarPass {
+struct SeenPass {
     int numorbits, planetmod, planetcount;
     std::string oortcloud, planettext;
     PlanetList planets;
@@ -89,7 +89,7 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
         acceptname(s, engage(s));
         const SystemSummary summary = newgeneration(s);
         s.flags.nearnova = true;
-        std::vector<StarPass> passes;
+        std::vector<SeenPass> passes;
         generateplanets(s, [&](int, const Session& d) {
             passes.push_back({d.cur.numorbits, d.cur.planetmod,
                               d.cur.numorbits > 0 ? d.cur.planetcount : 0, d.sys.oortcloud,
@@ -121,7 +121,7 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
         for (std::size_t k = 1; k <= j["stars"].size(); ++k) {
             const json& js = j["stars"][k - 1];
             const starrec& star = s.sys.stars[k];
-            const StarPass& pass = passes[k - 1];
+            const SeenPass& pass = passes[k - 1];
             EXPECT_EQ(keys(js), starkeys);
             EXPECT_EQ(js["desc"], star.desc);
             EXPECT_EQ(js["age"], star.age);

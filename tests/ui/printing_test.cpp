@@ -37,7 +37,7 @@ struct Printout {
         control<QTextEdit>(results, "RichEdit1")->setPlainText(lines.join(QLatin1Char('\n')));
     }
     Driver driver;
-    TStarSystemA* results = nullptr;
+    ResultsWindow* results = nullptr;
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ struct Saver {
     std::string combined() const { return combinedtext(results->currenttexts()); }
 
     Driver driver;
-    TStarSystemA* results = nullptr;
+    ResultsWindow* results = nullptr;
 };
 
 // Writing more than this many bytes fails with EFBIG, for root too.

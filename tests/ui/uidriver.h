@@ -37,14 +37,15 @@ inline std::string utf8(const QString& text) {
 struct Driver {
     explicit Driver(std::uint64_t seed, NumFormat fmt = {})
         : session(Dice::seeded(seed), std::move(fmt)), main(session) {
-        QObject::connect(&main, &TForm1::systemTypeOpened, [this](TForm2* w) {
+        QObject::connect(&main, &StarNameWindow::systemTypeOpened, [this](SystemTypeWindow* w) {
             systemtype = w;
-            QObject::connect(w, &TForm2::resultsOpened, [this](TStarSystemA* r) { results = r; });
+            QObject::connect(w, &SystemTypeWindow::resultsOpened,
+                             [this](ResultsWindow* r) { results = r; });
         });
         main.show();
     }
 
-    TForm2* accept(const QString& name) {
+    SystemTypeWindow* accept(const QString& name) {
         auto* edit = control<QWidget>(&main, "Edit1");
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -54,7 +55,7 @@ struct Driver {
         return systemtype;
     }
 
-    TStarSystemA* proceed() {
+    ResultsWindow* proceed() {
         click(systemtype, "Continue");
         return results;
     }
@@ -64,9 +65,9 @@ struct Driver {
     }
 
     Session session;
-    TForm1 main;
-    QPointer<TForm2> systemtype;
-    QPointer<TStarSystemA> results;
+    StarNameWindow main;
+    QPointer<SystemTypeWindow> systemtype;
+    QPointer<ResultsWindow> results;
 };
 
 // The same road taken by the core alone, to hold the windows' texts against.

@@ -35,13 +35,13 @@ QString shown(const std::string& core) {
     return QString::fromUtf8(core).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void expectsummary(const TForm2* window, const SystemSummary& expected) {
+void expectsummary(const SystemTypeWindow* window, const SystemSummary& expected) {
     QCOMPARE(text(window, "SysType"), shown(expected.systype));
     const char* names[] = {"Sys1", "Sys2", "Sys3", "Sys4"};
     for (std::size_t i = 0; i < 4; ++i) QCOMPARE(text(window, names[i]), shown(expected.sys[i]));
 }
 
-void expectresults(const TStarSystemA* window, const ResultsTexts& expected) {
+void expectresults(const ResultsWindow* window, const ResultsTexts& expected) {
     QCOMPARE(control<QLabel>(window, "Label1")->text(), shown(expected.label1));
     QCOMPARE(text(window, "systemdetails"), shown(expected.systemdetails));
     const char* labels[] = {"Label2", "Label3", "Label4", "Label5"};
@@ -100,7 +100,7 @@ void WindowFlowTest::nameToSavedFile() {
     Driver driver(kSeed);
     Reference reference(kSeed);
 
-    TForm2* systemtype = driver.accept(name);
+    SystemTypeWindow* systemtype = driver.accept(name);
     QVERIFY(systemtype && systemtype->isVisible() && systemtype->isModal());
     QCOMPARE(systemtype->windowTitle(), QStringLiteral("Determine Number of Planets"));
     expectsummary(systemtype, reference.accept(utf8(name)));
@@ -110,7 +110,7 @@ void WindowFlowTest::nameToSavedFile() {
     QVERIFY(driver.session.flags.coreregion && !driver.session.flags.darkregion &&
             driver.session.flags.nearnova);
 
-    TStarSystemA* results = driver.proceed();
+    ResultsWindow* results = driver.proceed();
     QVERIFY(results && results->isVisible() && results->isModal());
     QCOMPARE(results->windowHandle()->title(), name + QStringLiteral(" System Readout"));
     const ResultsTexts expected = reference.proceed({true, false, true});
@@ -144,7 +144,7 @@ void WindowFlowTest::everyWayOutOfTheSystemTypeWindowClearsTheRun() {
     QFETCH(int, way);
     Driver driver(kSeed);
     Reference reference(kSeed);
-    QPointer<TForm2> first = driver.accept(QStringLiteral("Vega"));
+    QPointer<SystemTypeWindow> first = driver.accept(QStringLiteral("Vega"));
     reference.accept("Vega");
     for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) driver.tick(box);
     QVERIFY(driver.session.flags.coreregion && driver.session.flags.darkregion);
@@ -161,12 +161,12 @@ void WindowFlowTest::everyWayOutOfTheSystemTypeWindowClearsTheRun() {
     QCOMPARE(driver.session.cur.planetmod, 0);
 
     // The same name again: a new, independent system, with no tick in effect.
-    TForm2* second = driver.accept(QStringLiteral("Vega"));
+    SystemTypeWindow* second = driver.accept(QStringLiteral("Vega"));
     QVERIFY(second != nullptr && second != first);
     expectsummary(second, reference.accept("Vega"));
     for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
         QVERIFY(!control<QCheckBox>(second, box)->isChecked());
-    TStarSystemA* results = driver.proceed();
+    ResultsWindow* results = driver.proceed();
     expectresults(results, reference.proceed({}));
 }
 
@@ -176,7 +176,7 @@ void WindowFlowTest::continueAgainRegeneratesPlanetsOfTheSameStars() {
     driver.accept(QStringLiteral("Altair"));
     reference.accept("Altair");
     driver.tick("CheckBox2");
-    QPointer<TStarSystemA> first = driver.proceed();
+    QPointer<ResultsWindow> first = driver.proceed();
     expectresults(first, reference.proceed({false, true, false}));
     const std::string stars = driver.session.sys.stars[1].desc + driver.session.sys.stars[2].desc;
 
@@ -186,7 +186,7 @@ void WindowFlowTest::continueAgainRegeneratesPlanetsOfTheSameStars() {
     QVERIFY(driver.systemtype && driver.systemtype->isVisible());
     QVERIFY(driver.session.flags.darkregion);
 
-    TStarSystemA* second = driver.proceed();
+    ResultsWindow* second = driver.proceed();
     QVERIFY(second != nullptr && second != first);
     QCOMPARE(driver.session.sys.stars[1].desc + driver.session.sys.stars[2].desc, stars);
     expectresults(second, reference.proceed({false, true, false}));
@@ -197,7 +197,7 @@ void WindowFlowTest::continueAgainRegeneratesPlanetsOfTheSameStars() {
 void WindowFlowTest::editsSurviveAVisitToTheStellarBoxAndAreSaved() {
     Driver driver(kSeed);
     driver.accept(QStringLiteral("Deneb"));
-    TStarSystemA* results = driver.proceed();
+    ResultsWindow* results = driver.proceed();
     results->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(results));
     auto* stellar = control<QTextEdit>(results, "systemdetails");

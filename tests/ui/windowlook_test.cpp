@@ -69,8 +69,8 @@ class WindowLookTest : public QObject {
 
 void WindowLookTest::controlsSitWhereTheyWereDrawn() {
     Driver driver(5);
-    TForm2* systemtype = driver.accept(QStringLiteral("Spica"));
-    TStarSystemA* results = driver.proceed();
+    SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Spica"));
+    ResultsWindow* results = driver.proceed();
     struct Placed {
         const QWidget* window;
         const char* name;
@@ -141,8 +141,8 @@ QColor foreground(const QWidget* widget) {
 
 void WindowLookTest::facesColoursAndTexts() {
     Driver driver(5);
-    TForm2* systemtype = driver.accept(QStringLiteral("Spica"));
-    TStarSystemA* results = driver.proceed();
+    SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Spica"));
+    ResultsWindow* results = driver.proceed();
     const QColor none;
     const QColor white(Qt::white);
     const QColor black(Qt::black);
@@ -222,11 +222,11 @@ void WindowLookTest::facesColoursAndTexts() {
 
 void WindowLookTest::focusOrders() {
     Driver driver(5);
-    TForm2* systemtype = driver.accept(QStringLiteral("Spica"));
+    SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Spica"));
     QCOMPARE(focusorder(control(systemtype, "SysType"), 10),
              names({"SysType", "Sys1", "Sys2", "Sys3", "Sys4", "CheckBox1", "CheckBox2",
                     "CheckBox3", "Continue", "Cancel"}));
-    TStarSystemA* results = driver.proceed();
+    ResultsWindow* results = driver.proceed();
     results->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(results));
     QCOMPARE(QApplication::focusWidget(), control(results, "systemdetails"));
@@ -237,7 +237,7 @@ void WindowLookTest::focusOrders() {
 
 void WindowLookTest::onlyTheReadoutBoxesTakeTyping() {
     Driver driver(5);
-    TForm2* systemtype = driver.accept(QStringLiteral("Spica"));
+    SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Spica"));
     auto* sys1 = control<QLineEdit>(systemtype, "Sys1");
     auto* systype = control<QPlainTextEdit>(systemtype, "SysType");
     const QString before = sys1->text() + systype->toPlainText();
@@ -245,7 +245,7 @@ void WindowLookTest::onlyTheReadoutBoxesTakeTyping() {
     QTest::keyClicks(systype, QStringLiteral("xyz"));
     QCOMPARE(sys1->text() + systype->toPlainText(), before);
 
-    TStarSystemA* results = driver.proceed();
+    ResultsWindow* results = driver.proceed();
     for (const char* name : {"systemdetails", "RichEdit1", "RichEdit2", "RichEdit3", "RichEdit4"}) {
         auto* box = control<QTextEdit>(results, name);
         QTest::keyClicks(box, QStringLiteral("xyz"));
@@ -256,7 +256,7 @@ void WindowLookTest::onlyTheReadoutBoxesTakeTyping() {
 void WindowLookTest::everyWindowDrawsSomething() {
     Driver driver(48);  // four stars in three systems: every box in use
     const QImage main = driver.main.grab().toImage();
-    TForm2* systemtype = driver.accept(QStringLiteral("Kepler"));
+    SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Kepler"));
     const QImage second = systemtype->grab().toImage();
     const QImage third = driver.proceed()->grab().toImage();
     for (const QImage& image : {main, second, third}) QVERIFY(colours(image) > 50);
@@ -271,7 +271,7 @@ void WindowLookTest::numbersUseTheUserDecimalSeparator() {
         QSKIP("needs a locale with a decimal comma, e.g. LC_ALL=de_DE.UTF-8");
     Driver driver(48, localeformat());
     driver.accept(QStringLiteral("Kepler"));
-    TStarSystemA* results = driver.proceed();
+    ResultsWindow* results = driver.proceed();
     QString all;
     for (const char* name : {"systemdetails", "RichEdit1", "RichEdit2", "RichEdit3"})
         all += control<QTextEdit>(results, name)->toPlainText();

@@ -1,4 +1,4 @@
-#include "cli/systemjson.h"
+#include "systemfile/systemjson.h"
 
 #include <array>
 
@@ -112,12 +112,7 @@ Json box(const std::string& label, const std::string& text) {
 
 }  // namespace
 
-Json starjson(int k, const Session& s) {
-    const starrec& star = s.sys.stars[static_cast<std::size_t>(k)];
-    const CurrentStar& cur = s.cur;
-    // Without slots the zone step does not run, so the count left by the
-    // previous star is not this star's.
-    const int planetcount = cur.numorbits > 0 ? cur.planetcount : 0;
+Json starjson(const starrec& star, const StarPass& pass) {
     return Json{
         {"desc", star.desc},
         {"colour", star.colour},
@@ -128,17 +123,20 @@ Json starjson(int k, const Session& s) {
         {"bright", star.bright},
         {"details", star.details},
         {"noplanets", star.noplanets},
-        {"numorbits", cur.numorbits},
-        {"planetmod", cur.planetmod},
-        {"planetcount", planetcount},
-        {"oortcloud", s.sys.oortcloud},
-        {"planettext", s.readout.planettext},
-        {"slots", listjson(s.planetlist, cur.numorbits, slotjson)},
+        {"numorbits", pass.numorbits},
+        {"planetmod", pass.planetmod},
+        {"planetcount", pass.planetcount},
+        {"oortcloud", pass.oortcloud},
+        {"planettext", pass.planettext},
+        {"slots", listjson(pass.planetlist, pass.numorbits, slotjson)},
     };
 }
 
-Json systemjson(std::uint64_t seed, const Session& s, const SystemSummary& summary,
-                const ResultsTexts& texts, Json stars) {
+Json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts) {
+    Json stars = Json::array();
+    for (std::size_t k = 1; k <= s.passes.size(); ++k) {
+        stars.push_back(starjson(s.sys.stars[k], s.passes[k - 1]));
+    }
     Json boxes = Json::array();
     for (std::size_t n = 0; n < 4; ++n) boxes.push_back(box(texts.labels[n], texts.boxes[n]));
     return Json{
@@ -154,8 +152,8 @@ Json systemjson(std::uint64_t seed, const Session& s, const SystemSummary& summa
         {"nebula", s.sys.nebula},
         {"oortcloud", s.sys.oortcloud},
         {"systemtype", s.sys.systemtype},
-        {"systypebox", summary.systype},
-        {"sysboxes", summary.sys},
+        {"systypebox", s.summary.systype},
+        {"sysboxes", s.summary.sys},
         {"stars", std::move(stars)},
         {"stellar", box(texts.label1, texts.systemdetails)},
         {"boxes", std::move(boxes)},

@@ -1,0 +1,18 @@
+# cmake -DLAYER=name -DALLOWED=a;b -DFILES=f1;f2 -DSTAMP=file -P CheckLayerIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+# Fails when a file of LAYER includes a project header of a layer not in ALLOWED.
+set(layers core naming stars planets readout diagram flow systemfile ui cli)
+set(bad "")
+foreach(file IN LISTS FILES)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z]+)/.*" "\\1" used "${line}")
+        if(used IN_LIST layers AND NOT used IN_LIST ALLOWED)
+            string(APPEND bad "\n  ${file}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(bad)
+    message(FATAL_ERROR "Layer ${LAYER} may use only ${ALLOWED}; these includes reach elsewhere:${bad}")
+endif()
+file(WRITE ${STAMP} "")

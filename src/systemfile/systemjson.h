@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "flow/session.h"
+
+namespace orrinth {
+
+// One star: its record, its planet count and Oort cloud roll, its readout and
+// every planet slot with moons and gases.
+nlohmann::ordered_json starjson(const starrec& star, const StarPass& pass);
+
+// The whole system after generateplanets, with the results window's texts.
+nlohmann::ordered_json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts);
+
+// Compact UTF-8; bytes that are not valid UTF-8 become U+FFFD.
+std::string jsonline(const nlohmann::ordered_json& value);
+
+}  // namespace orrinth
