@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orrinth with warnings as errors and runs every
-# test: the unit, window and sweep tests; the core again under ASan/UBSan; the fuzzers.
+# test: the unit, window and sweep tests; the core again under ASan/UBSan; the fuzzers;
+# the Debian package, validated, installed, run and purged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -17,3 +18,6 @@ ctest --preset asan
 
 echo "== fuzzing"
 bash scripts/fuzz.sh
+
+echo "== Debian package"
+bash scripts/package.sh

@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orrinth"));
+    // Lets Wayland desktops match the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.orrinth.Orrinth"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // honours the windows' colours
 
     orrinth::Session session(orrinth::Dice::clock(), orrinth::localeformat());

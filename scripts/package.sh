@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Builds the Debian package (Release, with Debian's hardening flags) into build-package/,
+# checks it with the ecosystem's validators, then installs it on this machine, tries the
+# installed programs, checks the installed file list and purges the package again.
+# Any orrinth package installed before is replaced and left removed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test >&2
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+fail() {
+    echo "package: $*" >&2
+    exit 1
+}
+
+echo "== package: build"
+# Read by CMake at the first configure of build-package only.
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+# Reproducible manual page dates: the time of the commit built.
+SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}"
+export CXXFLAGS LDFLAGS SOURCE_DATE_EPOCH
+cmake --preset package >/dev/null
+cmake --build --preset package
+rm -f build-package/orrinth_*.deb
+cpack --preset package >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
+deb="build-package/orrinth_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "cpack did not write $deb"
+dpkg-deb --info "$deb" | sed -n 's/^ \(Package\|Version\|Depends\|Section\):/\1:/p'
+
+# Every file the package must install, and nothing else.
+expected=(
+    /usr/bin/orrinth
+    /usr/bin/orrinth-gen
+    /usr/share/applications/org.orrinth.Orrinth.desktop
+    /usr/share/metainfo/org.orrinth.Orrinth.metainfo.xml
+    /usr/share/icons/hicolor/scalable/apps/org.orrinth.Orrinth.svg
+    /usr/share/icons/hicolor/16x16/apps/org.orrinth.Orrinth.png
+    /usr/share/icons/hicolor/32x32/apps/org.orrinth.Orrinth.png
+    /usr/share/icons/hicolor/48x48/apps/org.orrinth.Orrinth.png
+    /usr/share/icons/hicolor/64x64/apps/org.orrinth.Orrinth.png
+    /usr/share/icons/hicolor/128x128/apps/org.orrinth.Orrinth.png
+    /usr/share/icons/hicolor/256x256/apps/org.orrinth.Orrinth.png
+    /usr/share/man/man1/orrinth.1.gz
+    /usr/share/man/man1/orrinth-gen.1.gz
+    /usr/share/bash-completion/completions/orrinth-gen
+    /usr/share/doc/orrinth/copyright
+    /usr/share/doc/orrinth/changelog.gz
+)
+
+echo "== package: validate"
+root=build-package/deb-root
+rm -rf "$root"
+dpkg-deb --extract "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/org.orrinth.Orrinth.desktop"
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/org.orrinth.Orrinth.metainfo.xml"
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+    # lintian's own manual page check: any message from groff is a fault.
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+done
+lintian --fail-on error,warning --display-info "$deb"
+
+echo "== package: install"
+if dpkg-query -W -f='${Status}' orrinth 2>/dev/null | grep -q "install ok installed"; then
+    echo "replacing the installed orrinth"
+    $sudo apt-get purge -y -qq orrinth >/dev/null
+fi
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$deb" >/dev/null
+
+[ "$(command -v orrinth-gen)" = /usr/bin/orrinth-gen ] || fail "orrinth-gen is not /usr/bin/orrinth-gen on PATH"
+[ "$(orrinth-gen --version)" = "orrinth-gen $version" ] || fail "orrinth-gen --version: $(orrinth-gen --version)"
+system=$(orrinth-gen --seed 1 --name Kalora)
+[[ $system == "Kalora is a "* ]] || fail "no system from the installed orrinth-gen"
+missing_libs=$(ldd /usr/bin/orrinth /usr/bin/orrinth-gen | grep "not found" || true)
+[ -z "$missing_libs" ] || fail "libraries the package does not pull in: $missing_libs"
+[ "$(man -w orrinth-gen)" = /usr/share/man/man1/orrinth-gen.1.gz ] || fail "man does not find orrinth-gen"
+completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
+    _completion_loader orrinth-gen
+    COMP_WORDS=(orrinth-gen --seed 7 --format ""); COMP_CWORD=4; COMP_LINE="${COMP_WORDS[*]}"
+    COMP_POINT=${#COMP_LINE}
+    $(complete -p orrinth-gen | sed "s/.*-F \([^ ]*\) .*/\1/") orrinth-gen "" --format
+    echo "${COMPREPLY[*]}"')
+[ "$completion" = "text rtf json svg" ] || fail "completion of --format gives '$completion'"
+
+installed=$(dpkg -L orrinth | while read -r path; do [ -d "$path" ] || echo "$path"; done | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fail "installed files differ from the expected list:
+$(diff <(echo "$wanted") <(echo "$installed") || true)"
+for path in "${expected[@]}"; do
+    [ -f "$path" ] || fail "$path is listed but not on disk"
+done
+echo "installed ${#expected[@]} files; orrinth-gen --version: $(orrinth-gen --version)"
+
+echo "== package: remove"
+$sudo apt-get purge -y -qq orrinth >/dev/null
+! dpkg-query -W -f='${Status}' orrinth 2>/dev/null | grep -q "installed" || fail "orrinth is still installed"
+for path in "${expected[@]}"; do
+    [ ! -e "$path" ] || fail "$path is still there after the purge"
+done
+echo "package: $deb built, validated, installed, run and purged"
