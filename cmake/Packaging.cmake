@@ -87,14 +87,16 @@ set(CPACK_PACKAGE_VENDOR "The Orrinth developers")
 set(CPACK_PACKAGE_CONTACT ${ORRINTH_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "generator of random fictional star systems")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orrinth generates random fictional star systems for science-fiction writers and
-game masters: one to four stars with their grouping and separations, and for every
-star its planets, moons, rings, atmospheres, pressure, temperature, hydrosphere,
-tectonics, terrain and life, each rolled on a fixed table.
+    "Orrinth generates random fictional star systems for science-fiction
+writers and game masters: one to four stars with their grouping and
+separations, and for every star its planets, moons, rings, atmospheres,
+pressure, temperature, hydrosphere, tectonics, terrain and life, each
+rolled on a fixed table.
 
-The desktop program orrinth shows a system in an editable results window that can
-be saved and printed. The headless generator orrinth-gen writes any number of
-systems as text, RTF, JSON Lines or SVG diagrams, repeatable from a seed.")
+The desktop program orrinth shows a system in an editable results window
+that can be saved and printed. The headless generator orrinth-gen writes
+any number of systems as text, RTF, JSON Lines or SVG diagrams,
+repeatable from a seed.")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -15,7 +15,9 @@ fail() {
 }
 
 echo "== package: build"
-# Read by CMake at the first configure of build-package only.
+# Debian's build flags with every hardening feature (bind-now too), read by CMake at the
+# first configure of build-package only.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 # Reproducible manual page dates: the time of the commit built.
@@ -77,6 +79,11 @@ system=$(orrinth-gen --seed 1 --name Kalora)
 [[ $system == "Kalora is a "* ]] || fail "no system from the installed orrinth-gen"
 missing_libs=$(ldd /usr/bin/orrinth /usr/bin/orrinth-gen | grep "not found" || true)
 [ -z "$missing_libs" ] || fail "libraries the package does not pull in: $missing_libs"
+# The desktop program needs a platform plugin that no library pulls in: it must start on
+# an X server and still be running when it is stopped (124), not abort at once.
+status=0
+xvfb-run -a timeout 5 orrinth >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed orrinth did not start on an X server (exit $status)"
 [ "$(man -w orrinth-gen)" = /usr/share/man/man1/orrinth-gen.1.gz ] || fail "man does not find orrinth-gen"
 completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
     _completion_loader orrinth-gen
