@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Orrinth needs that are not installed yet.
-# Usage: scripts/deps.sh build|test
+# Usage: scripts/deps.sh build|package|test (test includes what package needs)
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpcg-cpp-dev libcli11-dev
             nlohmann-json3-dev fonts-dejavu-core scdoc librsvg2-bin)
+package_pkgs=(dpkg-dev desktop-file-utils appstream lintian man-db bash-completion xvfb xauth)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth pandoc poppler-utils
-           clang libclang-rt-14-dev
-           dpkg-dev desktop-file-utils appstream lintian man-db bash-completion)
+           clang libclang-rt-14-dev "${package_pkgs[@]}")
 
 pkgs=("${build_pkgs[@]}")
-[ "${1:-build}" = test ] && pkgs+=("${test_pkgs[@]}")
+case "${1:-build}" in
+    package) pkgs+=("${package_pkgs[@]}") ;;
+    test) pkgs+=("${test_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

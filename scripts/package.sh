@@ -5,7 +5,7 @@
 # Any orrinth package installed before is replaced and left removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh test >&2
+bash scripts/deps.sh package >&2
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -71,6 +71,8 @@ if dpkg-query -W -f='${Status}' orrinth 2>/dev/null | grep -q "install ok instal
     echo "replacing the installed orrinth"
     $sudo apt-get purge -y -qq orrinth >/dev/null
 fi
+# A failed check below must not leave the package installed.
+trap '$sudo apt-get purge -y -qq orrinth >/dev/null 2>&1 || true' EXIT
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$deb" >/dev/null
 
 [ "$(command -v orrinth-gen)" = /usr/bin/orrinth-gen ] || fail "orrinth-gen is not /usr/bin/orrinth-gen on PATH"
@@ -103,6 +105,7 @@ done
 echo "installed ${#expected[@]} files; orrinth-gen --version: $(orrinth-gen --version)"
 
 echo "== package: remove"
+trap - EXIT
 $sudo apt-get purge -y -qq orrinth >/dev/null
 ! dpkg-query -W -f='${Status}' orrinth 2>/dev/null | grep -q "installed" || fail "orrinth is still installed"
 for path in "${expected[@]}"; do
