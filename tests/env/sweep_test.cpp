@@ -18,7 +18,8 @@ constexpr std::array<int, 9> kPlanetClasses{kClassD, kClassF, kClassG, kClassH, 
 constexpr std::array<int, 8> kMoonClasses{kClassD, kClassF, kClassG, kClassH,
                                           kClassK, kClassL, kClassM, kClassY};
 constexpr std::array<int, 5> kBaseTemps{0, 350, 10, -100, -200};
-constexpr std::array<const char*, 3> kOortClouds{"Thin", "Standard", "Thick"};
+constexpr std::array<OortCloud, 3> kOortClouds{OortCloud::thin, OortCloud::standard,
+                                               OortCloud::thick};
 
 template <typename T, std::size_t N>
 T pick(Dice& maker, const std::array<T, N>& from) {
@@ -118,7 +119,7 @@ TEST(EnvSweep, InvariantsOverHandMadeSystems) {
         cur.curtype = maker.d(14);
         cur.curage = maker.randrange(1, 2000000);
         cur.numorbits = maker.d(12);
-        const std::string oort = pick(maker, kOortClouds);
+        const OortCloud oort = pick(maker, kOortClouds);
         PlanetList planets = makesystem(maker, cur.numorbits);
 
         Dice dice = Dice::seeded(seed);

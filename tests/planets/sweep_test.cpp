@@ -64,7 +64,7 @@ void checkstar(const Session& s, int k, Seen& seen) {
     const std::string star = "star " + std::to_string(k);
     ASSERT_EQ(list.size(), static_cast<std::size_t>(cur.numorbits) + 1) << star;
     const std::set<std::string> clouds = {"Thin", "Standard", "Thick"};
-    EXPECT_TRUE(clouds.count(s.sys.oortcloud)) << star;
+    EXPECT_TRUE(clouds.count(oortcloudtext(s.sys.oortcloud))) << star;
     const std::vector<int> seps =
         s.sys.numstars > 1 ? companionseparations(s.sys) : std::vector<int>{};
     if (!seps.empty()) ++seen.pruned;

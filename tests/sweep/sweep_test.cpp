@@ -124,16 +124,11 @@ struct Checker {
     // Companion bands: separations between the first star of a group and the others.
     bool inband(long double d) const {
         const GeometryInfo& info = geometryinfo(s.sys.geometry);
-        const int seps[5][5] = {{0},
-                                {0, 0, s.sys.sepAB, s.sys.sepAC, s.sys.sepAD},
-                                {0, 0, 0, s.sys.sepBC, s.sys.sepBD},
-                                {0, 0, 0, 0, s.sys.sepCD}};
         for (int g = 0; g < info.numsystems; ++g) {
             const StarGroup& grp = info.groups[static_cast<std::size_t>(g)];
             for (int m = 1; m < grp.count; ++m) {
-                const int a = std::min(grp.members[0], grp.members[static_cast<std::size_t>(m)]);
-                const int b = std::max(grp.members[0], grp.members[static_cast<std::size_t>(m)]);
-                const long double sep = seps[a][b];
+                const int other = grp.members[static_cast<std::size_t>(m)];
+                const long double sep = s.sys.separation(pairof(grp.members[0], other));
                 if (sep / 3 < d && d < 3 * sep) return true;
             }
         }
