@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "planets/currentstar.h"
+#include "planets/regionflags.h"
 
 namespace orrinth {
 

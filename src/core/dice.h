@@ -33,7 +33,9 @@ class ScriptError : public std::logic_error {
 
 std::uint64_t splitmix64(std::uint64_t& state);
 
-// The one random source every step rolls on.
+// The one random source every step rolls on. A seed's systems are its draws in
+// order: every step draws and reseeds at fixed points, so moving, adding or
+// dropping one draw or reseed changes every seeded system and golden output.
 class Dice {
   public:
     explicit Dice(std::unique_ptr<SeedSource> source);
@@ -55,7 +57,6 @@ class Dice {
     // Counters, so tests and benchmarks can see the work done.
     std::uint64_t draws() const { return draws_; }
     std::uint64_t reseeds() const { return reseeds_; }
-    bool isScripted() const { return mode_ == Mode::scripted; }
     // Scripted rolls not consumed yet.
     std::size_t remaining() const { return mode_ == Mode::scripted ? script_.size() - next_ : 0; }
 

@@ -17,7 +17,7 @@ void acceptname(Session& s, std::string text) {
 }
 
 const SystemSummary& newgeneration(Session& s) {
-    s.sys.oortcloud = "Standard";
+    s.sys.oortcloud = OortCloud::standard;
     s.readout.planettext.clear();
     s.readout.atmosline = " ";
     s.readout.matmosline = " ";

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "naming/starname.h"
 #include "planets/currentstar.h"
+#include "planets/regionflags.h"
 #include "planets/starpass.h"
 #include "readout/fillup.h"
 #include "readout/readoutstate.h"

@@ -16,15 +16,7 @@ struct CurrentStar {
     int numorbits = 0;
     int planetmod = 0;
     int planetcount = 0;
-    int curzone = 0;
     int planetno = 0;  // running planet number of the readout
-};
-
-// The three check boxes of the system-type window.
-struct RegionFlags {
-    bool coreregion = false;
-    bool darkregion = false;
-    bool nearnova = false;
 };
 
 }  // namespace orrinth

@@ -40,6 +40,25 @@ constexpr std::array<MoonCountRow, 8> kMoonCounts = {{
     {kClassM, {{{1, -2}, {1, -5}, {1, -5}, {0, 0}, {1, -5}}}},
 }};
 
+// The moon count modifier by the planet's mass (Earth masses).
+struct MassBand {
+    long double below;  // the band ends below this mass
+    bool upto;          // or at it
+    int mod;
+};
+
+// clang-format off
+constexpr std::array<MassBand, 6> kMoonMassMods = {{
+    //  mass                       modifier
+    {0.2L,      false,  -1},  // below 0.2
+    {1.5L,      false,   0},  // 0.2 up to below 1.5
+    {10,        true,    1},  // 1.5 .. 10
+    {100.1L,    true,    2},  // above 10 .. 100.1
+    {500,       true,    3},  // above 100.1 .. 500
+    {HUGE_VALL, true,    5},  // above 500
+}};
+// clang-format on
+
 constexpr std::size_t kGMoons = 2;
 constexpr std::size_t kFMoons = 1;
 
@@ -127,16 +146,13 @@ void planetmoons(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, P
 
 int moonmodifier(long double mass, int planetcount) {
     int mod = 0;
-    if (mass < 0.2L) {
-        mod = -1;
-    } else if (mass >= 1.5L && mass <= 10) {
-        mod = 1;
-    } else if (mass > 10 && mass <= 100.1L) {
-        mod = 2;
-    } else if (mass > 100.1L && mass <= 500) {
-        mod = 3;
-    } else if (mass > 500) {
-        mod = 5;
+    if (!std::isnan(mass)) {
+        for (const MassBand& band : kMoonMassMods) {
+            if (mass < band.below || (band.upto && mass == band.below)) {
+                mod = band.mod;
+                break;
+            }
+        }
     }
     if (planetcount > 12) ++mod;
     return mod;

@@ -18,6 +18,8 @@ void takestar(const starrec& star, CurrentStar& cur) {
     cur.zonelimits = star.limits;
 }
 
+// The order of the steps is the order of the draws: each step reseeds at its
+// start, and the environment passes reseed once per present planet and moon.
 void runsteps(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
               PlanetList& planets, const NumFormat& fmt) {
     orbitaldistances(dice, cur, planets);
@@ -44,6 +46,7 @@ void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags
         const starrec& star = sys.stars[static_cast<std::size_t>(k)];
         takestar(star, cur);
         cur.planetmod = planetmodifier(flags, sys.nebula, cur.curage);
+        // Drawn without a reseed of its own, straight after the previous star's steps.
         int count = basecount(dice, cur.curtype) + cur.planetmod;
         if (count < 0 || star.noplanets) count = 0;
         cur.numorbits = count;

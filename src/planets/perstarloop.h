@@ -7,6 +7,7 @@
 #include "core/numformat.h"
 #include "core/records.h"
 #include "planets/currentstar.h"
+#include "planets/regionflags.h"
 #include "stars/starsystem.h"
 
 namespace orrinth {

@@ -59,16 +59,34 @@ constexpr std::array<DensityRow, 9> kDensityRows = {{
     {kClassY, {{{8, kDensity1}, {12, kDensity15}}}},
 }};
 
-// J giant mass by the 2d6 pick: 2..5 kind 1, 6..8 kind 2, 9..10 kind 3, 11..12 kind 4.
-GiantMass giantbypick(Dice& dice, int pick) {
-    if (pick <= 5) return {static_cast<long double>(dice.roll(3, 6) + 10), 1};
-    if (pick <= 8) return {dice.roll(3, 6) * 20.0L, 2};
-    if (pick <= 10) return {(dice.roll(2, 6) - 1) * 300.0L, 3};
-    if (dice.roll(2, 6) <= 10) return {dice.roll(2, 6) * 1500.0L, 4};
-    return {(dice.d(6) + 2) * 3000.0L, 4};
-}
+struct GiantRow {
+    int uptopick;  // highest 2d6 pick of the row
+    int dice;      // (dice d6 + add) x factor Earth masses
+    int add;
+    long double factor;
+    int jtype;
+};
 
-constexpr std::int64_t kTenBillionYears = 1000000;
+// J giant mass by the 2d6 pick. A pick of 11 or 12 rolls 2d6 again: up to 10
+// takes the first kind-4 row, 11 or 12 the second.
+// clang-format off
+constexpr std::array<GiantRow, 5> kGiantMasses = {{
+    //  pick  dice  add  factor    kind
+    {5,     3,    10,  1,       1},
+    {8,     3,    0,   20.0L,   2},
+    {10,    2,    -1,  300.0L,  3},
+    {12,    2,    0,   1500.0L, 4},
+    {12,    1,    2,   3000.0L, 4},
+}};
+// clang-format on
+
+GiantMass giantbypick(Dice& dice, int pick) {
+    std::size_t row = 0;
+    while (row < 3 && pick > kGiantMasses[row].uptopick) ++row;
+    if (row == 3 && dice.roll(2, 6) > 10) row = 4;
+    const GiantRow& r = kGiantMasses[row];
+    return {(dice.roll(r.dice, 6) + r.add) * r.factor, r.jtype};
+}
 
 // The zone-3 rule keeps a cold K world light; elsewhere the number is rolled again.
 long double planetdensity(Dice& dice, int classno, int zone, int m) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <climits>
+#include <cmath>
+
 #include "core/dice.h"
 #include "planets/currentstar.h"
+#include "planets/regionflags.h"
 
 namespace orrinth {
 
@@ -23,5 +27,15 @@ int densitynumber(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, 
 // caller (planets and moons treat it differently) and gives 0, as does any
 // class without a density table.
 long double densityband(int classno, int m);
+
+// Mass x 10 truncated toward zero, held to the 32-bit range so any mass is safe.
+// The day, tilt and atmosphere rules go by it.
+inline int masstenths(long double mass) {
+    const long double tenths = mass * 10;
+    if (std::isnan(tenths)) return 0;
+    if (tenths >= static_cast<long double>(INT_MAX)) return INT_MAX;
+    if (tenths <= static_cast<long double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(tenths);
+}
 
 }  // namespace orrinth

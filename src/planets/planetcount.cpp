@@ -6,32 +6,32 @@ namespace orrinth {
 
 namespace {
 
-// NdM + add by star-type code; count 0 means no roll.
+// The base planet count, count d6 + add, by star-type code; count 0: no planets.
 struct CountDice {
     int count;
     int add;
 };
 
-// code:                                   0       M       K       G       F       A
-constexpr std::array<CountDice, 15> kBaseCount = {{{0, 0},
-                                                   {2, 2},
-                                                   {2, 2},
-                                                   {2, 2},
-                                                   {2, 3},
-                                                   {2, 3},
-                                                   // B    Asub   Dwd     Fgi      Agi      Bgi
-                                                   {3, -2},
-                                                   {3, -2},
-                                                   {0, 0},
-                                                   {3, -2},
-                                                   {3, -1},
-                                                   {3, -1},
-                                                   // O     Bsg     Mred
-                                                   {0, 0},
-                                                   {0, 0},
-                                                   {3, 1}}};
-
-constexpr std::int64_t kTenBillionYears = 1000000;
+// clang-format off
+constexpr std::array<CountDice, 15> kBaseCount = {{
+    // code, star type       d6 add
+    /*  0 none           */ {0,  0},
+    /*  1 M              */ {2,  2},
+    /*  2 K              */ {2,  2},
+    /*  3 G              */ {2,  2},
+    /*  4 F              */ {2,  3},
+    /*  5 A              */ {2,  3},
+    /*  6 B              */ {3, -2},
+    /*  7 A subgiant     */ {3, -2},
+    /*  8 D white dwarf  */ {0,  0},
+    /*  9 F giant        */ {3, -2},
+    /* 10 A giant        */ {3, -1},
+    /* 11 B giant        */ {3, -1},
+    /* 12 O giant        */ {0,  0},
+    /* 13 B supergiant   */ {0,  0},
+    /* 14 M redgiant     */ {3,  1},
+}};
+// clang-format on
 
 }  // namespace
 

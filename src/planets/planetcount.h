@@ -4,6 +4,7 @@
 
 #include "core/dice.h"
 #include "planets/currentstar.h"
+#include "planets/regionflags.h"
 
 namespace orrinth {
 

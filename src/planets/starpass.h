@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "stars/starsystem.h"
 
 namespace orrinth {
 
@@ -13,7 +14,7 @@ struct StarPass {
     int numorbits = 0;
     int planetmod = 0;
     int planetcount = 0;     // 0 when the star had no slots
-    std::string oortcloud;   // this star's roll
+    OortCloud oortcloud{};   // this star's roll
     std::string planettext;  // its readout
     PlanetList planetlist;   // 1..numorbits used, entry 0 unused
 };

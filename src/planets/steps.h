@@ -5,6 +5,7 @@
 #include "core/dice.h"
 #include "core/records.h"
 #include "planets/currentstar.h"
+#include "planets/regionflags.h"
 #include "stars/starsystem.h"
 
 namespace orrinth {
@@ -15,7 +16,7 @@ namespace orrinth {
 // Fresh slots 1..numorbits with their orbital distances.
 void orbitaldistances(Dice& dice, const CurrentStar& cur, PlanetList& planets);
 
-// Zones, survivors, companion bands, planetcount, curzone and the Oort cloud roll
+// Zones, survivors, companion bands, planetcount and the Oort cloud roll
 // (written to sys.oortcloud).
 void orbitalzones(Dice& dice, StarSystem& sys, CurrentStar& cur, PlanetList& planets);
 

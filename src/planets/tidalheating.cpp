@@ -12,14 +12,16 @@ struct HeatRow {
     std::array<int, 3> heat;  // jtype 2, 3, 4
 };
 
-// highest orbradii   heat by jtype 2, 3, 4
+// clang-format off
 constexpr std::array<HeatRow, 5> kTidalHeat = {{
-    {5, {700, 1300, 1600}},
-    {6, {180, 400, 800}},
-    {7, {60, 130, 260}},
-    {8, {20, 40, 90}},
-    {INT_MAX, {10, 10, 40}},
+    // orbradii up to  heat by jtype 2, 3, 4
+    {5,                {700, 1300, 1600}},
+    {6,                {180,  400,  800}},
+    {7,                { 60,  130,  260}},
+    {8,                { 20,   40,   90}},
+    {INT_MAX,          { 10,   10,   40}},
 }};
+// clang-format on
 
 struct ReclassRow {
     int lo;
@@ -31,14 +33,17 @@ struct ReclassRow {
 constexpr int F = kClassF, G = kClassG, H = kClassH, K = kClassK, L = kClassL, M = kClassM,
               Y = kClassY;
 
-// lowest T  highest T  roll  new class by d6 1..6; outside every row the class stays
+// Outside every row the class stays.
+// clang-format off
 constexpr std::array<ReclassRow, 5> kReclass = {{
-    {750, 2000, false, {Y}},
-    {100, 749, false, {K}},
-    {-10, 99, true, {H, H, H, L, L, M}},
-    {-100, -11, true, {K, H, H, F, G, G}},
-    {-1000, -101, true, {F, F, F, G, G, G}},
+    // lowest T  highest T  roll   new class by d6 1..6
+    {  750,      2000,      false, {Y}},
+    {  100,       749,      false, {K}},
+    {  -10,        99,      true,  {H, H, H, L, L, M}},
+    { -100,       -11,      true,  {K, H, H, F, G, G}},
+    {-1000,      -101,      true,  {F, F, F, G, G, G}},
 }};
+// clang-format on
 
 int heatfor(int jtype, int orbradii) {
     for (const HeatRow& row : kTidalHeat) {

@@ -1,7 +1,6 @@
 #include "planets/zones.h"
 
 #include <array>
-#include <utility>
 
 #include "planets/steps.h"
 #include "stars/geometry.h"
@@ -22,16 +21,6 @@ int zonefor(long double d, const ZoneLimits& limits) {
     return 0;
 }
 
-int separation(const StarSystem& sys, int a, int b) {
-    if (a > b) std::swap(a, b);
-    if (a == 1 && b == 2) return sys.sepAB;
-    if (a == 1 && b == 3) return sys.sepAC;
-    if (a == 2 && b == 3) return sys.sepBC;
-    if (a == 1 && b == 4) return sys.sepAD;
-    if (a == 2 && b == 4) return sys.sepBD;
-    return sys.sepCD;
-}
-
 bool incompanionband(long double d, const std::vector<int>& seps) {
     for (int s : seps) {
         const long double sep = s;
@@ -44,9 +33,9 @@ bool incompanionband(long double d, const std::vector<int>& seps) {
 void oortcloudroll(Dice& dice, StarSystem& sys, CurrentStar& cur, PlanetList& planets) {
     const int roll = dice.roll(2, 6);
     if (roll <= 3) {
-        sys.oortcloud = "Thin";
+        sys.oortcloud = OortCloud::thin;
     } else if (roll >= 11) {
-        sys.oortcloud = "Thick";
+        sys.oortcloud = OortCloud::thick;
         for (int n = cur.numorbits; n >= 1; --n) {
             Planet& slot = planets[static_cast<std::size_t>(n)];
             if (slot.present) {
@@ -66,15 +55,15 @@ std::vector<int> companionseparations(const StarSystem& sys) {
     for (int g = 0; g < info.numsystems; ++g) {
         const StarGroup& group = info.groups[static_cast<std::size_t>(g)];
         for (int m = 1; m < group.count; ++m) {
-            seps.push_back(
-                separation(sys, group.members[0], group.members[static_cast<std::size_t>(m)]));
+            const int other = group.members[static_cast<std::size_t>(m)];
+            seps.push_back(sys.separation(pairof(group.members[0], other)));
         }
     }
     return seps;
 }
 
 void orbitalzones(Dice& dice, StarSystem& sys, CurrentStar& cur, PlanetList& planets) {
-    sys.oortcloud = "Standard";
+    sys.oortcloud = OortCloud::standard;
     dice.reseed();
     for (int n = 1; n <= cur.numorbits; ++n) {
         Planet& slot = planets[static_cast<std::size_t>(n)];
@@ -83,7 +72,6 @@ void orbitalzones(Dice& dice, StarSystem& sys, CurrentStar& cur, PlanetList& pla
         if (zone == 0) continue;
         slot.zone = zone;
         slot.basetemp = kBaseTemp[static_cast<std::size_t>(zone)];
-        cur.curzone = zone;
     }
     if (sys.numstars > 1) {
         const std::vector<int> seps = companionseparations(sys);

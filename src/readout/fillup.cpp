@@ -22,6 +22,8 @@ std::string starlines(const ReadoutState& state, const StarSystem& sys) {
     const int count = std::min(sys.numstars, 4);
     for (int k = 1; k <= count; ++k) {
         const starrec& star = sys.stars[static_cast<std::size_t>(k)];
+        // Three spaces after "details:" here, one for a single star: kept on purpose,
+        // as saved readouts and their readers rely on the texts as they are.
         lines += state.starname + " " + kLetters[static_cast<std::size_t>(k)] + ", a " + star.desc +
                  " star, details:   " + star.details + kCrlf;
     }
@@ -42,8 +44,8 @@ std::string groupsuffix(const StarGroup& group) {
 
 void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
     out.label1 = state.starname + " Stellar Data and Geometry";
-    out.systemdetails = sys.systemtype + kCrlf + "Oort Cloud: " + sys.oortcloud + kCrlf + kCrlf +
-                        starlines(state, sys);
+    out.systemdetails = sys.systemtype + kCrlf + "Oort Cloud: " + oortcloudtext(sys.oortcloud) +
+                        kCrlf + kCrlf + starlines(state, sys);
 
     if (sys.numsystems >= 1 && sys.numsystems <= 4) {
         for (auto n = static_cast<std::size_t>(sys.numsystems); n < 4; ++n) {

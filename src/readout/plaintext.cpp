@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "readout/lineend.h"
+
 namespace orrinth {
 
 namespace {
@@ -44,7 +46,7 @@ std::string plaintextdocument(std::string_view text) {
         while (brk < text.size() && text[brk] != '\r' && text[brk] != '\n') ++brk;
         out.append(text, pos, brk - pos);
         if (brk == text.size()) break;
-        out += "\r\n";
+        out += kCrlf;
         pos = brk + ((text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n') ? 2 : 1);
     }
     return out;

@@ -67,6 +67,8 @@ void planetblock(const Planet& p, const std::string& name, ReadoutState& state,
     line(text, "Planet Name: ", name);
     line(text, "Planetary Class: ", p.pclass);
     line(text, "Ringed? ", p.ringed ? "Yes" : "No");
+    // The space before the colon, like the two after each gas, is kept on purpose:
+    // saved readouts and the programs that read them rely on it.
     line(text, "Orbital Distance : ", general(p.orbdist, fmt) + " AU");
     numberline(text, "Year (in Earth days): ", p.year * 365, 1, "", fmt);
     numberline(text, "Day (in Earth days): ", p.day, 1, "", fmt);

@@ -5,11 +5,10 @@
 #include "core/numformat.h"
 #include "core/records.h"
 #include "planets/currentstar.h"
+#include "readout/lineend.h"
 #include "readout/readoutstate.h"
 
 namespace orrinth {
-
-inline constexpr const char* kCrlf = "\r\n";
 
 // Builds the current star's readout into state.planettext; advances cur.planetno
 // for each reported planet and empties atmosline/matmosline after each use.

@@ -20,32 +20,33 @@ constexpr StarGroup g(int a, int b, int c, int d) {
 constexpr int A = 1, B = 2, C = 3, D = 4;
 
 // clang-format off
-// code: stars, separate systems in order
 constexpr std::array<GeometryInfo, 24> kGeometries = {{
-    {0, 0, {}},
-    {1, 1, {g(A)}},                       // 1
-    {2, 1, {g(A, B)}},                    // 2
-    {2, 2, {g(A), g(B)}},                 // 3
-    {3, 1, {g(A, B, C)}},                 // 4
-    {3, 2, {g(A, C), g(B)}},              // 5
-    {3, 2, {g(A, B), g(C)}},              // 6
-    {3, 3, {g(A), g(B), g(C)}},           // 7
-    {3, 2, {g(A), g(B, C)}},              // 8
-    {4, 1, {g(A, B, C, D)}},              // 9
-    {4, 2, {g(A, B, C), g(D)}},           // 10
-    {4, 2, {g(A, B), g(C, D)}},           // 11
-    {4, 2, {g(A), g(B, C, D)}},           // 12
-    {4, 2, {g(A, C), g(B, D)}},           // 13
-    {4, 2, {g(A, C, D), g(B)}},           // 14
-    {4, 2, {g(A, B, D), g(C)}},           // 15
-    {4, 2, {g(A, D), g(B, C)}},           // 16
-    {4, 3, {g(A), g(B), g(C, D)}},        // 17
-    {4, 3, {g(A), g(B, D), g(C)}},        // 18
-    {4, 3, {g(A), g(B, C), g(D)}},        // 19
-    {4, 3, {g(A, D), g(B), g(C)}},        // 20
-    {4, 3, {g(A, C), g(B), g(D)}},        // 21
-    {4, 4, {g(A), g(B), g(C), g(D)}},     // 22
-    {4, 3, {g(A, B), g(C), g(D)}},        // 23
+    // stars, separate systems: each system's stars  system-type
+    // in the order the results window numbers them  window order   code
+    {0, 0, {},                                       {}},
+    {1, 1, {g(A)},                                   {0}},          // 1
+    {2, 1, {g(A, B)},                                {0}},          // 2
+    {2, 2, {g(A), g(B)},                             {0, 1}},       // 3
+    {3, 1, {g(A, B, C)},                             {0}},          // 4
+    {3, 2, {g(A, C), g(B)},                          {0, 1}},       // 5
+    {3, 2, {g(A, B), g(C)},                          {0, 1}},       // 6
+    {3, 3, {g(A), g(B), g(C)},                       {0, 1, 2}},    // 7
+    {3, 2, {g(A), g(B, C)},                          {1, 0}},       // 8
+    {4, 1, {g(A, B, C, D)},                          {0}},          // 9
+    {4, 2, {g(A, B, C), g(D)},                       {0, 1}},       // 10
+    {4, 2, {g(A, B), g(C, D)},                       {0, 1}},       // 11
+    {4, 2, {g(A), g(B, C, D)},                       {1, 0}},       // 12
+    {4, 2, {g(A, C), g(B, D)},                       {0, 1}},       // 13
+    {4, 2, {g(A, C, D), g(B)},                       {0, 1}},       // 14
+    {4, 2, {g(A, B, D), g(C)},                       {0, 1}},       // 15
+    {4, 2, {g(A, D), g(B, C)},                       {1, 0}},       // 16
+    {4, 3, {g(A), g(B), g(C, D)},                    {2, 0, 1}},    // 17
+    {4, 3, {g(A), g(B, D), g(C)},                    {1, 0, 2}},    // 18
+    {4, 3, {g(A), g(B, C), g(D)},                    {1, 0, 2}},    // 19
+    {4, 3, {g(A, D), g(B), g(C)},                    {0, 1, 2}},    // 20
+    {4, 3, {g(A, C), g(B), g(D)},                    {0, 1, 2}},    // 21
+    {4, 4, {g(A), g(B), g(C), g(D)},                 {0, 1, 2, 3}}, // 22
+    {4, 3, {g(A, B), g(C), g(D)},                    {0, 1, 2}},    // 23
 }};
 // clang-format on
 
@@ -70,6 +71,13 @@ bool sharegroup(int geometry, int a, int b) {
     const GeometryInfo& info = geometryinfo(geometry);
     const int ga = groupof(info, a);
     return ga >= 0 && ga == groupof(info, b);
+}
+
+StarPair pairof(int a, int b) {
+    for (const PairInfo& pair : kStarPairs) {
+        if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)) return pair.pair;
+    }
+    return StarPair::CD;
 }
 
 }  // namespace orrinth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,8 +25,32 @@ enum StarType : int {
     kMRedgiant = 14,
 };
 
+// The six pairs of stars, in the order their separations are rolled; the pair
+// table in stars/geometry.h says which stars each holds and when it exists.
+enum class StarPair : int { AB, BC, AC, AD, BD, CD };
+inline constexpr std::size_t kPairCount = 6;
+
+// Each star's pass rolls the system's Oort cloud anew.
+enum class OortCloud : int { standard, thin, thick };
+
+// The readout's and the JSON's text of a cloud.
+constexpr const char* oortcloudtext(OortCloud cloud) {
+    switch (cloud) {
+        case OortCloud::thin:
+            return "Thin";
+        case OortCloud::thick:
+            return "Thick";
+        case OortCloud::standard:
+            break;
+    }
+    return "Standard";
+}
+
 // The five zone limits in AU, 1-based (entry 0 unused).
 using ZoneLimits = std::array<double, 6>;
+
+// Star ages are kept in units of 10,000 years.
+inline constexpr std::int64_t kTenBillionYears = 1000000;
 
 struct starrec {
     std::string desc;
@@ -45,17 +70,15 @@ struct StarSystem {
     int numstars = 0;
     int numsystems = 0;
     int geometry = 0;
-    int sepAB = 0;
-    int sepAC = 0;
-    int sepBC = 0;
-    int sepAD = 0;
-    int sepBD = 0;
-    int sepCD = 0;
+    std::array<int, kPairCount> separations{};  // AU, by StarPair
     bool nebula = false;
     bool noplanets = false;
-    std::string oortcloud;
+    OortCloud oortcloud = OortCloud::standard;
     std::string systemtype;
     std::array<starrec, 5> stars{};  // 1..4 = A..D
+
+    int& separation(StarPair pair) { return separations[static_cast<std::size_t>(pair)]; }
+    int separation(StarPair pair) const { return separations[static_cast<std::size_t>(pair)]; }
 };
 
 }  // namespace orrinth

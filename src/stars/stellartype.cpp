@@ -8,12 +8,14 @@ namespace orrinth {
 
 namespace {
 
+// clang-format off
+// Stars in the system by 2d6.
+//                                          2d6:  -  -  2  3  4  5  6  7  8  9 10 11 12
+constexpr std::array<int, 13> kStarCount = {      0, 0, 3, 3, 1, 1, 1, 1, 2, 2, 2, 2, 4};
+// clang-format on
+
 int rollnumstars(Dice& dice) {
-    const int r = dice.roll(2, 6);
-    if (r <= 3) return 3;
-    if (r <= 7) return 1;
-    if (r <= 11) return 2;
-    return 4;
+    return kStarCount[static_cast<std::size_t>(dice.roll(2, 6))];
 }
 
 int rollgeometry(Dice& dice, int numstars) {
@@ -32,27 +34,11 @@ int rollgeometry(Dice& dice, int numstars) {
     }
 }
 
-struct Pair {
-    int a;
-    int b;
-    int StarSystem::*sep;
-};
-
-// The pairs in the order their separations are rolled.
-constexpr std::array<Pair, 6> kPairs = {{
-    {1, 2, &StarSystem::sepAB},
-    {2, 3, &StarSystem::sepBC},
-    {1, 3, &StarSystem::sepAC},
-    {1, 4, &StarSystem::sepAD},
-    {2, 4, &StarSystem::sepBD},
-    {3, 4, &StarSystem::sepCD},
-}};
-
 void rollseparations(Dice& dice, StarSystem& sys) {
-    for (const Pair& pair : kPairs) {
-        if (pair.b > sys.numstars) continue;
+    for (const PairInfo& pair : kStarPairs) {
+        if (!pairexists(pair, sys.numstars)) continue;
         const int multiplier = sharegroup(sys.geometry, pair.a, pair.b) ? 10 : 100;
-        sys.*pair.sep = dice.roll(2, 6) * multiplier;
+        sys.separation(pair.pair) = dice.roll(2, 6) * multiplier;
     }
 }
 
@@ -61,6 +47,8 @@ void rollseparations(Dice& dice, StarSystem& sys) {
 void stellartype(Dice& dice, StarSystem& sys, const NumFormat& fmt) {
     sys.noplanets = false;
     sys.nebula = false;
+    // Reseeds at the start, before each star and before the arrangement roll;
+    // the separations follow in pair order. Seeded systems depend on this order.
     dice.reseed();
     sys.numstars = rollnumstars(dice);
     for (int k = 1; k <= sys.numstars; ++k) {

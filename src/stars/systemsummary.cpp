@@ -1,6 +1,9 @@
 #include "stars/systemsummary.h"
 
+#include <algorithm>
 #include <string_view>
+
+#include "stars/geometry.h"
 
 namespace orrinth {
 
@@ -9,65 +12,76 @@ namespace {
 constexpr std::string_view kClose = " in close orbit with a ";
 constexpr std::string_view kAnd = " and a ";
 
-std::string sentence(const std::string& n, const StarSystem& sys) {
-    const std::string s = std::to_string(sys.sepAB);
-    switch (sys.geometry) {
-        case 1:
-            return n + " is a Single Star System";
-        case 2:
-            return n + " is a Binary Star System: both stars in close orbit of " + s + " AU";
-        case 3:
-            return n + " is a Binary Star System: two stars in distant orbit of " + s +
-                   "AU. Treated as two separate systems.";
-        case 4:
-            return n + " is a Trinary Star System: all three stars in close orbit with each other";
-        case 5:
-        case 6:
-        case 8:
-            return n +
-                   " is a Trinary Star System: two stars in close orbit with each other, "
-                   "and one star in distant orbit of the other two. This will be treated as "
-                   "two separate systems,";
-        case 7:
-            return n +
-                   " is a Trinary Star System: all three stars in distant orbit with each "
-                   "other.This will be treated as three separate systems";
-        case 9:
-            return n +
-                   " is a Quaternary Star System: all four stars in close orbit with each other";
-        case 10:
-        case 12:
-        case 14:
-        case 15:
-            return n +
-                   " is a Quaternary Star System: three stars in close orbit with each other, "
-                   "and one star in distant orbit of the other three. This will be treated as "
-                   "two separate systems";
-        case 11:
-        case 13:
-        case 16:
-            return n +
-                   " is a Quaternary Star System: two pairs of close-orbit stars. Each pair "
-                   "distantly, orbits the other pair. This will be treated as two separate "
-                   "systems";
-        case 22:
-            return n +
-                   " is a Quatenary Star System: all four stars in distant orbit with each "
-                   "other.This will be treated as four separate systems";
-        default:  // 17..21, 23
-            return n +
-                   " is a Quaternary Star System: two stars in close orbit with each other, "
-                   "and two stars in distant orbit with each other and the close-orbit pair. "
-                   "This will be treated as three separate systems";
+// The sentence of the system-type box follows from the shape of the geometry.
+// Some sentences show the A-B separation between `before` and `after`.
+// The missing spaces, the stray comma and "Quatenary" are kept on purpose:
+// saved readouts and the programs that read them rely on these exact texts.
+struct Sentence {
+    int stars;
+    int systems;
+    int largest;  // stars in the largest separate system
+    std::string_view before;
+    bool showsep;
+    std::string_view after;
+};
+
+// clang-format off
+constexpr std::array<Sentence, 11> kSentences = {{
+    // stars systems largest
+    {1, 1, 1, " is a Single Star System", false, ""},
+    {2, 1, 2, " is a Binary Star System: both stars in close orbit of ", true, " AU"},
+    {2, 2, 1, " is a Binary Star System: two stars in distant orbit of ", true,
+              "AU. Treated as two separate systems."},
+    {3, 1, 3, " is a Trinary Star System: all three stars in close orbit with each other",
+              false, ""},
+    {3, 2, 2, " is a Trinary Star System: two stars in close orbit with each other, and one "
+              "star in distant orbit of the other two. This will be treated as two separate "
+              "systems,", false, ""},
+    {3, 3, 1, " is a Trinary Star System: all three stars in distant orbit with each other."
+              "This will be treated as three separate systems", false, ""},
+    {4, 1, 4, " is a Quaternary Star System: all four stars in close orbit with each other",
+              false, ""},
+    {4, 2, 3, " is a Quaternary Star System: three stars in close orbit with each other, and "
+              "one star in distant orbit of the other three. This will be treated as two "
+              "separate systems", false, ""},
+    {4, 2, 2, " is a Quaternary Star System: two pairs of close-orbit stars. Each pair "
+              "distantly, orbits the other pair. This will be treated as two separate systems",
+              false, ""},
+    {4, 4, 1, " is a Quatenary Star System: all four stars in distant orbit with each other."
+              "This will be treated as four separate systems", false, ""},
+    // Also any code outside 1..23.
+    {4, 3, 2, " is a Quaternary Star System: two stars in close orbit with each other, and two "
+              "stars in distant orbit with each other and the close-orbit pair. This will be "
+              "treated as three separate systems", false, ""},
+}};
+// clang-format on
+
+const Sentence& sentencefor(const GeometryInfo& info) {
+    int largest = 0;
+    for (int n = 0; n < info.numsystems; ++n) {
+        largest = std::max(largest, info.groups[static_cast<std::size_t>(n)].count);
     }
+    for (const Sentence& s : kSentences) {
+        if (s.stars == info.numstars && s.systems == info.numsystems && s.largest == largest) {
+            return s;
+        }
+    }
+    return kSentences.back();
 }
 
-// One box: the descriptions of the listed stars, joined by `join`.
-std::string box(const StarSystem& sys, std::initializer_list<int> stars, std::string_view join) {
+std::string sentence(const std::string& n, const StarSystem& sys) {
+    const Sentence& s = sentencefor(geometryinfo(sys.geometry));
+    std::string out = n + std::string(s.before);
+    if (s.showsep) out += std::to_string(sys.separation(StarPair::AB));
+    return out + std::string(s.after);
+}
+
+// One box: the descriptions of the group's stars, joined by `join`.
+std::string box(const StarSystem& sys, const StarGroup& group, std::string_view join) {
     std::string out;
-    for (int k : stars) {
-        if (!out.empty()) out += join;
-        out += sys.stars[static_cast<std::size_t>(k)].desc;
+    for (int m = 0; m < group.count; ++m) {
+        if (m > 0) out += join;
+        out += sys.stars[static_cast<std::size_t>(group.members[static_cast<std::size_t>(m)])].desc;
     }
     return out;
 }
@@ -75,40 +89,16 @@ std::string box(const StarSystem& sys, std::initializer_list<int> stars, std::st
 }  // namespace
 
 SystemSummary systemsummary(const std::string& starname, const StarSystem& sys) {
-    constexpr int A = 1, B = 2, C = 3, D = 4;
     SystemSummary out;
     out.systype = sentence(starname, sys);
     out.sys = {"None", "None", "None", "None"};
-    auto set = [&](std::size_t i, std::initializer_list<int> stars,
-                   std::string_view join = kClose) { out.sys[i] = box(sys, stars, join); };
-    // clang-format off
-    switch (sys.geometry) {
-        case 1: set(0, {A}); break;
-        case 2: set(0, {A, B}, kAnd); break;
-        case 3: set(0, {A}); set(1, {B}); break;
-        case 4: set(0, {A, B, C}, kAnd); break;
-        case 5: set(0, {A, C}); set(1, {B}); break;
-        case 6: set(0, {A, B}); set(1, {C}); break;
-        case 7: set(0, {A}); set(1, {B}); set(2, {C}); break;
-        case 8: set(0, {B, C}); set(1, {A}); break;
-        case 9: set(0, {A, B, C, D}, kAnd); break;
-        case 10: set(0, {A, B, C}); set(1, {D}); break;
-        case 11: set(0, {A, B}); set(1, {C, D}); break;
-        case 12: set(0, {B, C, D}); set(1, {A}); break;
-        case 13: set(0, {A, C}); set(1, {B, D}); break;
-        case 14: set(0, {A, C, D}); set(1, {B}); break;
-        case 15: set(0, {A, B, D}); set(1, {C}); break;
-        case 16: set(0, {B, C}); set(1, {A, D}); break;
-        case 17: set(0, {C, D}); set(1, {A}); set(2, {B}); break;
-        case 18: set(0, {B, D}); set(1, {A}); set(2, {C}); break;
-        case 19: set(0, {B, C}); set(1, {A}); set(2, {D}); break;
-        case 20: set(0, {A, D}); set(1, {B}); set(2, {C}); break;
-        case 21: set(0, {A, C}); set(1, {B}); set(2, {D}); break;
-        case 22: set(0, {A}); set(1, {B}); set(2, {C}); set(3, {D}); break;
-        case 23: set(0, {A, B}); set(1, {C}); set(2, {D}); break;
-        default: break;
+    const GeometryInfo& info = geometryinfo(sys.geometry);
+    // Stars of a lone close system are joined by "and a", close companions otherwise.
+    const std::string_view join = info.numsystems == 1 ? kAnd : kClose;
+    for (int n = 0; n < info.numsystems; ++n) {
+        const auto group = static_cast<std::size_t>(info.summaryorder[static_cast<std::size_t>(n)]);
+        out.sys[static_cast<std::size_t>(n)] = box(sys, info.groups[group], join);
     }
-    // clang-format on
     return out;
 }
 

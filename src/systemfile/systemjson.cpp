@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "stars/geometry.h"
+
 namespace orrinth {
 
 namespace {
@@ -83,25 +85,10 @@ Json slotjson(const Planet& p) {
     };
 }
 
-struct Pair {
-    const char* key;
-    int minstars;
-    int StarSystem::*sep;
-};
-// key, stars needed for the pair to exist, separation
-constexpr std::array<Pair, 6> kPairs = {{
-    {"AB", 2, &StarSystem::sepAB},
-    {"BC", 3, &StarSystem::sepBC},
-    {"AC", 3, &StarSystem::sepAC},
-    {"AD", 4, &StarSystem::sepAD},
-    {"BD", 4, &StarSystem::sepBD},
-    {"CD", 4, &StarSystem::sepCD},
-}};
-
 Json separations(const StarSystem& sys) {
     Json out = Json::object();
-    for (const Pair& pair : kPairs) {
-        if (sys.numstars >= pair.minstars) out[pair.key] = sys.*pair.sep;
+    for (const PairInfo& pair : kStarPairs) {
+        if (pairexists(pair, sys.numstars)) out[std::string(pair.key)] = sys.separation(pair.pair);
     }
     return out;
 }
@@ -126,7 +113,7 @@ Json starjson(const starrec& star, const StarPass& pass) {
         {"numorbits", pass.numorbits},
         {"planetmod", pass.planetmod},
         {"planetcount", pass.planetcount},
-        {"oortcloud", pass.oortcloud},
+        {"oortcloud", oortcloudtext(pass.oortcloud)},
         {"planettext", pass.planettext},
         {"slots", listjson(pass.planetlist, pass.numorbits, slotjson)},
     };
@@ -150,7 +137,7 @@ Json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts)
         {"geometry", s.sys.geometry},
         {"separations", separations(s.sys)},
         {"nebula", s.sys.nebula},
-        {"oortcloud", s.sys.oortcloud},
+        {"oortcloud", oortcloudtext(s.sys.oortcloud)},
         {"systemtype", s.sys.systemtype},
         {"systypebox", s.summary.systype},
         {"sysboxes", s.summary.sys},

@@ -92,8 +92,8 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
         std::vector<SeenPass> passes;
         generateplanets(s, [&](int, const Session& d) {
             passes.push_back({d.cur.numorbits, d.cur.planetmod,
-                              d.cur.numorbits > 0 ? d.cur.planetcount : 0, d.sys.oortcloud,
-                              d.readout.planettext, d.planetlist});
+                              d.cur.numorbits > 0 ? d.cur.planetcount : 0,
+                              oortcloudtext(d.sys.oortcloud), d.readout.planettext, d.planetlist});
         });
         const ResultsTexts texts = resultstexts(s);
 
@@ -105,7 +105,7 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
         EXPECT_EQ(j["coreregion"], false);
         EXPECT_EQ(j["geometry"], s.sys.geometry);
         EXPECT_EQ(j["numsystems"], s.sys.numsystems);
-        EXPECT_EQ(j["oortcloud"], s.sys.oortcloud);
+        EXPECT_EQ(j["oortcloud"], oortcloudtext(s.sys.oortcloud));
         EXPECT_EQ(j["systemtype"], s.sys.systemtype);
         EXPECT_EQ(j["systypebox"], summary.systype);
         EXPECT_EQ(j["sysboxes"], json(summary.sys));
@@ -114,7 +114,7 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
         EXPECT_EQ(keys(j["separations"]),
                   std::vector<std::string>(std::begin(pairs), std::begin(pairs) + npairs));
         if (npairs > 0) {
-            EXPECT_EQ(j["separations"]["AB"], s.sys.sepAB);
+            EXPECT_EQ(j["separations"]["AB"], s.sys.separation(StarPair::AB));
         }
 
         ASSERT_EQ(j["stars"].size(), static_cast<std::size_t>(s.sys.numstars));

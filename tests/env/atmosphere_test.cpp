@@ -7,6 +7,7 @@
 #include "planets/env/atmosphere.h"
 #include "planets/env/daytilt.h"
 #include "planets/env/gasdraw.h"
+#include "planets/physical.h"
 
 namespace orrinth {
 namespace {
@@ -155,6 +156,8 @@ TEST(Atmosphere, MoonMTraceTableSpellsFluorine) {
                           {kClassM, &kPlanetRules, "Flourine"},
                           {kClassL, &kMoonRules, "Flourine"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "class " << c.classno << (c.rules == &kMoonRules ? " moon" : " planet"));
         // Pair 67 + 17 (L: 68 + 17), a trace r2 = 5 of 6 / 100, then Neon fillers.
         std::vector<int> rolls =
             c.classno == kClassM ? std::vector<int>{1, 1, 1, 1} : std::vector<int>{1, 1, 1, 1, 1};
@@ -224,6 +227,7 @@ TEST(MajorGases, ModifiedRollsBeyondTheTableEnds) {
                           {MajorTable::g, -3, 1, "Carbon Dioxide"},
                           {MajorTable::zone4, 2, 6, "Helium"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.gas);
         std::vector<atmos> gases(30);
         int numgases = 0;
         GasDraw draw{gases, numgases};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "planets/env/daytilt.h"
+#include "planets/physical.h"
 
 namespace orrinth {
 namespace {
@@ -125,6 +126,7 @@ TEST(AxialTilt, EveryRowOfTheTable) {
     const Case cases[] = {{{1, 6}, 6},     {{2, 1}, 1},     {{3, 1}, 11},    {{4, 6}, 16},
                           {{5, 1, 1}, 22}, {{5, 6, 6}, 32}, {{6, 1, 1}, 20}, {{6, 6, 6}, 120}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tilt " << static_cast<double>(c.tilt));
         Dice dice = Dice::scripted(c.rolls);
         EXPECT_EQ(axialtilt(dice), c.tilt);
         EXPECT_EQ(dice.remaining(), 0u);

@@ -52,6 +52,7 @@ inline BodyInputs plainbody(int classno) {
 }
 
 // A middle-aged G dwarf under a standard Oort cloud.
-inline constexpr EnvContext kPlainStar{.curtype = 3, .curage = 450000, .oortcloud = "Standard"};
+inline constexpr EnvContext kPlainStar{
+    .curtype = kStarG, .curage = 450000, .oortcloud = OortCloud::standard};
 
 }  // namespace orrinth::envtest

@@ -94,36 +94,36 @@ TEST(OceanTerms, EveryModifier) {
         int curtype;
         long double mass;
         int surftemp;
-        const char* oort;
+        OortCloud oort;
         int mod;
     };
     const auto noair = gaslist({});
     const Case cases[] = {
-        {4, noair, 3, 1, 10, "Standard", 0},
-        {3, noair, 3, 1, 10, "Standard", -1},
-        {5, noair, 3, 1, 10, "Standard", 1},
-        {6, noair, 3, 1, 10, "Standard", 1},
-        {4, gaslist({{"Water Vapour", 4.99L}}), 3, 1, 10, "Standard", 0},
+        {4, noair, 3, 1, 10, OortCloud::standard, 0},
+        {3, noair, 3, 1, 10, OortCloud::standard, -1},
+        {5, noair, 3, 1, 10, OortCloud::standard, 1},
+        {6, noair, 3, 1, 10, OortCloud::standard, 1},
+        {4, gaslist({{"Water Vapour", 4.99L}}), 3, 1, 10, OortCloud::standard, 0},
         {4, gaslist({{"Water Vapour", 2.5L}, {"Argon", 1}, {"Water Vapour", 3.9L}}), 3, 1, 10,
-         "Standard", 2},
-        {4, noair, 14, 1, 10, "Standard", -1},
-        {4, noair, 3, 1.25L, 10, "Standard", 0},
-        {4, noair, 3, 1.26L, 10, "Standard", 1},
-        {4, noair, 3, 0.75L, 10, "Standard", 0},
-        {4, noair, 3, 0.74L, 10, "Standard", -1},
-        {4, noair, 3, 1, -51, "Standard", 0},
-        {4, noair, 3, 1, -50, "Standard", -2},
-        {4, noair, 3, 1, -21, "Standard", -2},
-        {4, noair, 3, 1, -20, "Standard", -1},
-        {4, noair, 3, 1, 0, "Standard", -1},
-        {4, noair, 3, 1, 1, "Standard", 0},
-        {4, noair, 3, 1, 19, "Standard", 0},
-        {4, noair, 3, 1, 20, "Standard", 1},
-        {4, noair, 3, 1, 50, "Standard", 1},
-        {4, noair, 3, 1, 51, "Standard", -2},
-        {4, noair, 3, 1, 99, "Standard", -2},
-        {4, noair, 3, 1, 10, "Thin", -1},
-        {4, noair, 3, 1, 10, "Thick", 1}};
+         OortCloud::standard, 2},
+        {4, noair, 14, 1, 10, OortCloud::standard, -1},
+        {4, noair, 3, 1.25L, 10, OortCloud::standard, 0},
+        {4, noair, 3, 1.26L, 10, OortCloud::standard, 1},
+        {4, noair, 3, 0.75L, 10, OortCloud::standard, 0},
+        {4, noair, 3, 0.74L, 10, OortCloud::standard, -1},
+        {4, noair, 3, 1, -51, OortCloud::standard, 0},
+        {4, noair, 3, 1, -50, OortCloud::standard, -2},
+        {4, noair, 3, 1, -21, OortCloud::standard, -2},
+        {4, noair, 3, 1, -20, OortCloud::standard, -1},
+        {4, noair, 3, 1, 0, OortCloud::standard, -1},
+        {4, noair, 3, 1, 1, OortCloud::standard, 0},
+        {4, noair, 3, 1, 19, OortCloud::standard, 0},
+        {4, noair, 3, 1, 20, OortCloud::standard, 1},
+        {4, noair, 3, 1, 50, OortCloud::standard, 1},
+        {4, noair, 3, 1, 51, OortCloud::standard, -2},
+        {4, noair, 3, 1, 99, OortCloud::standard, -2},
+        {4, noair, 3, 1, 10, OortCloud::thin, -1},
+        {4, noair, 3, 1, 10, OortCloud::thick, 1}};
     for (const Case& c : cases) {
         Record r;
         r.gases = c.gases;
@@ -135,7 +135,7 @@ TEST(OceanTerms, EveryModifier) {
         const EnvContext ctx{.curtype = c.curtype, .curage = 450000, .oortcloud = c.oort};
         EXPECT_EQ(oceanterms(ctx, in, r.out()), c.mod)
             << c.pressclass << " " << c.curtype << " " << c.mass << " " << c.surftemp << " "
-            << c.oort;
+            << oortcloudtext(c.oort);
     }
 }
 

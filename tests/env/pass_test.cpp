@@ -17,7 +17,7 @@ std::vector<int> concat(std::initializer_list<std::vector<int>> parts) {
 
 CurrentStar gdwarf(int numorbits) {
     CurrentStar cur;
-    cur.curtype = 3;
+    cur.curtype = kStarG;
     cur.curage = 450000;
     cur.numorbits = numorbits;
     return cur;
@@ -70,7 +70,7 @@ TEST(PlanetEnv, EveryStepInOrderForOnePresentPlanet) {
         {4, 4, 1, 2},     // tectmod 8 + 1 (large moon): Active, heat 2d6 + 3
         {2, 6, 3, 4},     // life: complex, 2d6 = 7
     }));
-    planetenv(dice, gdwarf(2), "Standard", planets);
+    planetenv(dice, gdwarf(2), OortCloud::standard, planets);
 
     const Planet& p = planets[2];
     EXPECT_EQ(p.day, 5 + 3);
@@ -128,7 +128,7 @@ TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
         {2, 3, 1},                    // Hot spot, +1
         {5, 2},                       // Plants
     }));
-    moonenv(dice, gdwarf(3), "Standard", planets);
+    moonenv(dice, gdwarf(3), OortCloud::standard, planets);
 
     const moon& d = p.moons[1];
     EXPECT_EQ(d.tilt, 2);
@@ -171,8 +171,8 @@ TEST(EnvPasses, CountsBeyondTheListsAreSafe) {
     planets[1].moons.resize(3);
     planets[1].moons[2] = satellite(kClassD, 0.01L, kDensity1);
     Dice dice = Dice::seeded(7);
-    planetenv(dice, gdwarf(6), "Standard", planets);
-    moonenv(dice, gdwarf(6), "Standard", planets);
+    planetenv(dice, gdwarf(6), OortCloud::standard, planets);
+    moonenv(dice, gdwarf(6), OortCloud::standard, planets);
     EXPECT_EQ(dice.reseeds(), 2u);
     EXPECT_EQ(planets[1].moons[2].terrain, "N/A");
 }

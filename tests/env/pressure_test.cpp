@@ -34,7 +34,8 @@ TEST(PressMod, GravityStarZoneAndDayTerms) {
         in.gravity = c.gravity;
         in.zone = c.zone;
         in.day = c.day;
-        const EnvContext ctx{.curtype = c.curtype, .curage = 450000, .oortcloud = "Standard"};
+        const EnvContext ctx{
+            .curtype = c.curtype, .curage = 450000, .oortcloud = OortCloud::standard};
         EXPECT_EQ(pressmod(ctx, in), c.mod) << c.gravity << " " << c.curtype << " " << c.day;
     }
 }
@@ -74,6 +75,8 @@ TEST(Pressure, EveryClassAtEarthGravity) {
                           {kClassJ, {1, 1, 1}, 7, 2000},
                           {kClassY, {6, 6, 6}, 7, 12000}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "class " << c.classno << " pressure class " << c.pressclass);
         Dice dice = Dice::scripted(c.rolls);
         Record r;
         r.numgases = 2;
@@ -170,6 +173,8 @@ TEST(SurfaceTemperature, OnlyAHeatedMoonKeepsItsTemperature) {
                           {&kMoonRules, false, (10 - 5) * 2},
                           {&kPlanetRules, true, (10 - 5) * 2}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.rules == &kMoonRules ? "moon" : "planet")
+                                          << (c.heated ? " heated" : " not heated"));
         Record r;
         r.gases = gaslist({{"Nitrogen", 80}});
         r.numgases = 1;

@@ -50,8 +50,8 @@ TEST(TectonicTerms, EachModifierAlone) {
         {"zone 1", [](auto&, BodyInputs& b, auto&, auto&) { b.zone = 1; }, 1, 1},
         {"day 0.49", [](auto&, BodyInputs& b, auto&, auto&) { b.day = 0.49L; }, 1, 0},
         {"day 0.5", [](auto&, BodyInputs& b, auto&, auto&) { b.day = 0.5L; }, 0, 0},
-        {"thick", [](EnvContext& c, auto&, auto&, auto&) { c.oortcloud = "Thick"; }, 1, 1},
-        {"thin", [](EnvContext& c, auto&, auto&, auto&) { c.oortcloud = "Thin"; }, 0, 0},
+        {"thick", [](EnvContext& c, auto&, auto&, auto&) { c.oortcloud = OortCloud::thick; }, 1, 1},
+        {"thin", [](EnvContext& c, auto&, auto&, auto&) { c.oortcloud = OortCloud::thin; }, 0, 0},
         {"noliquid", [](auto&, auto&, Waters& w, auto&) { w.noliquid = true; }, -2, -2},
         {"dryworld", [](auto&, auto&, Waters& w, auto&) { w.dryworld = true; }, -1, -1},
         {"so2 3.99",
@@ -122,6 +122,8 @@ TEST(Tectonics, ActivityHeatAndBoiling) {
                           {{3, 4, 1, 1}, 95, "Active", 100},
                           {{3, 4, 1, 1}, 94, "Active", 99}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.tectonic << " at " << c.surftemp << " degrees, heated to " << c.heated);
         Dice dice = Dice::scripted(c.rolls);
         Record r;
         r.surftemp = c.surftemp;

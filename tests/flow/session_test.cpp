@@ -50,13 +50,13 @@ TEST(Session, OpeningTheSystemWindowResetsTheReadoutState) {
     s.readout.atmosline = "stale";
     s.readout.matmosline = "";
     s.cur.planetno = 9;
-    s.sys.oortcloud = "Thick";
+    s.sys.oortcloud = OortCloud::thick;
     const SystemSummary summary = newgeneration(s);
     EXPECT_EQ(s.readout.planettext, "");
     EXPECT_EQ(s.readout.atmosline, " ");
     EXPECT_EQ(s.readout.matmosline, " ");
     EXPECT_EQ(s.cur.planetno, 1);
-    EXPECT_EQ(s.sys.oortcloud, "Standard");
+    EXPECT_EQ(s.sys.oortcloud, OortCloud::standard);
     EXPECT_EQ(s.sys.systemtype, summary.systype);
 }
 

@@ -38,6 +38,7 @@ TEST(StarName, InitialAndLaterLettersFollowTheirTables) {
         {{80, 13, 4, 1, 3, 4, 81, 5, 1}, "Qob"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
         std::vector<int> rolls = {1, 1, 1};
         rolls.insert(rolls.end(), c.rolls.begin(), c.rolls.end());
         Dice dice = Dice::scripted(rolls);

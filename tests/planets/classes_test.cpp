@@ -33,6 +33,8 @@ TEST(PlanetClasses, OrbitalPeriodFromDistanceAndStarMass) {
     };
     const Case cases[] = {{1, 1, 1}, {4, 1, 8}, {1, 0.25L, 2}, {9, 1, 27}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "orbit " << static_cast<double>(c.orbit)
+                                          << " AU, star mass " << static_cast<double>(c.starmass));
         PlanetList planets(2);
         planets[1].orbdist = c.orbit;
         planets[1].present = true;
@@ -124,7 +126,12 @@ TEST(PlanetClasses, EmptySlot2KeepsTheGiantClassWithoutAPlanet) {
 
 TEST(PlanetClasses, LoneInnermostGiantStaysAPlanet) {
     GiantFixture f = coldslots({true, false});
-    Dice dice = Dice::scripted({4, 4, 1, 1, 6, 6, 6, 6, 6});
+    Dice dice = Dice::scripted({
+        4, 4,     // class 2d6 = 8: J
+        1, 1,     // giant pick 2d6 = 2: kind 1
+        6, 6, 6,  // mass 3d6 + 10 = 28
+        6, 6,     // density number 2d6 = 12
+    });
     planetclasses(dice, f.cur, {}, f.planets);
     EXPECT_EQ(dice.remaining(), 0u);
     EXPECT_TRUE(f.planets[1].present);

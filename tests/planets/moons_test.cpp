@@ -76,6 +76,8 @@ TEST(Moons, OrbitByRollAndClass) {
         {kClassK, {1, 1}, 1},  {kClassK, {5, 1, 1, 1}, 3},  {kClassK, {6, 3}, 40},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "class " << c.classno << " at " << c.orbradii << " radii");
         moon m;
         m.classno = c.classno;
         Dice dice = Dice::scripted(c.rolls);
@@ -105,6 +107,7 @@ TEST(Moons, DensityByClassAndNumber) {
         {kClassL, 2, 4, {}, kDensity05},   {kClassM, 2, 12, {}, kDensity15},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "row " << &c - cases << ": class " << c.classno);
         Dice dice = Dice::scripted(c.rolls);
         EXPECT_EQ(moondensity(dice, c.classno, c.zone, c.r), c.density)
             << "class " << c.classno << " zone " << c.zone << " r " << c.r;
@@ -133,6 +136,7 @@ TEST(Moons, TidalHeatingAndReclassing) {
         {10, 2, 70, {1}, 20, kClassH},    {350, 2, 5, {}, 1050, kClassY},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "row " << &c - cases << ": class " << c.classno);
         moon m;
         m.classno = kClassK;
         m.mclass = "K";

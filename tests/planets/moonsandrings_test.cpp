@@ -144,6 +144,7 @@ TEST(MoonsAndRings, KMoonNearALargeGiantIsHeated) {
         {4, 1, {2}, kClassY, 1400, kDensity1, false},  // warmed, then lost to the rings
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "jtype " << c.jtype << ", orbit d6 " << c.orbitroll);
         // Kept light so that the K moon is the only moon rolled.
         OnePlanet f = oneplanet(kClassJ, 2, 4, -200, c.jtype);
         std::vector<int> rolls = {1, 1, 1, 1, 5, c.orbitroll};  // counts: one K moon
@@ -170,6 +171,7 @@ TEST(MoonsAndRings, MoonMassIsCappedAtHalfThePlanets) {
     };
     const Case cases[] = {{0.01L, 0.005}, {0.1L, 0.009}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "planet mass " << static_cast<double>(c.planetmass));
         OnePlanet f = oneplanet(kClassH, c.planetmass, 2);
         const Planet& p = runmoons(f, {5, 1, 3, 2, 2, 2, 6, 6, 6, 3, 3});
         ASSERT_EQ(p.nummoons, 1);

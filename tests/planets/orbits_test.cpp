@@ -20,6 +20,7 @@ TEST(OrbitalDistances, DoublingRuleFromSpacingAndOffset) {
         {6, 2, {2, 8, 14, 26, 50, 98, 194, 386, 770, 1538}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "spacing " << c.spacing << ", offset " << c.offset);
         CurrentStar cur;
         cur.numorbits = static_cast<int>(c.orbits.size());
         Dice dice = Dice::scripted({c.spacing, c.offset});

@@ -92,7 +92,7 @@ TEST(PlanetLoop, OnlyTheStarWithoutTheFlagGetsPlanetsInEitherOrder) {
         sys.numstars = 2;
         sys.numsystems = 2;
         sys.geometry = 3;
-        sys.sepAB = 700;
+        sys.separation(StarPair::AB) = 700;
         for (int k = 1; k <= 2; ++k) {
             starrec& star = sys.stars[static_cast<std::size_t>(k)];
             star.startype = kStarG;

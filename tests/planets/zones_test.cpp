@@ -32,7 +32,6 @@ TEST(OrbitalZones, ZoneLimitsBelongToTheInnerSide) {
         int zone;  // 0: no planet
         int basetemp;
     };
-    // The last slot that gets a zone is temperate, so curzone is not simply the outermost zone.
     const std::vector<Slot> slots = {
         {0.25L, 0, 0},    {0.26L, 1, 350}, {0.78L, 1, 350}, {2, 3, -100},
         {20, 3, -100},    {21, 4, -200},   {40, 4, -200},   {41, 0, 0},
@@ -54,8 +53,7 @@ TEST(OrbitalZones, ZoneLimitsBelongToTheInnerSide) {
         EXPECT_EQ(planets[n].basetemp, s.basetemp) << "slot " << n;
     }
     EXPECT_EQ(cur.planetcount, 9);
-    EXPECT_EQ(cur.curzone, 2);
-    EXPECT_EQ(sys.oortcloud, "Standard");
+    EXPECT_EQ(sys.oortcloud, OortCloud::standard);
     EXPECT_EQ(dice.reseeds(), 1u);
     EXPECT_EQ(dice.remaining(), 0u);
 }
@@ -82,21 +80,23 @@ TEST(OrbitalZones, GiantsWithTheirFourthLimitAboveTheFifthHaveNoZoneFour) {
 TEST(OrbitalZones, OortCloudRollAndThickCloudLoss) {
     struct Case {
         int d1, d2;
-        const char* cloud;
+        OortCloud cloud;
         bool outermostkept;
     };
     const Case cases[] = {
-        {1, 1, "Thin", true},     {1, 2, "Thin", true},   {2, 2, "Standard", true},
-        {4, 6, "Standard", true}, {5, 6, "Thick", false}, {6, 6, "Thick", false},
+        {1, 1, OortCloud::thin, true},     {1, 2, OortCloud::thin, true},
+        {2, 2, OortCloud::standard, true}, {4, 6, OortCloud::standard, true},
+        {5, 6, OortCloud::thick, false},   {6, 6, OortCloud::thick, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "2d6 " << c.d1 << " + " << c.d2);
         // Slots 1..3 hold planets, slot 4 lies beyond the last limit.
         PlanetList planets = slotsat({1, 2, 3, 50});
         CurrentStar cur;
         cur.numorbits = 4;
         cur.zonelimits = kG0;
         StarSystem sys = singlestar();
-        sys.oortcloud = "Thick";  // an earlier star's roll
+        sys.oortcloud = OortCloud::thick;  // an earlier star's roll
         Dice dice = Dice::scripted({c.d1, c.d2});
         orbitalzones(dice, sys, cur, planets);
         EXPECT_EQ(sys.oortcloud, c.cloud);
@@ -106,18 +106,16 @@ TEST(OrbitalZones, OortCloudRollAndThickCloudLoss) {
     }
 }
 
-TEST(OrbitalZones, NoZoneLeavesCurzoneAndThickCloudTakesNothing) {
+TEST(OrbitalZones, NoZoneLeavesNoPlanetsAndThickCloudTakesNothing) {
     PlanetList planets = slotsat({41, 80});
     CurrentStar cur;
     cur.numorbits = 2;
     cur.zonelimits = kG0;
-    cur.curzone = 2;  // the previous star's
     StarSystem sys = singlestar();
     Dice dice = Dice::scripted({6, 6});
     orbitalzones(dice, sys, cur, planets);
-    EXPECT_EQ(cur.curzone, 2);
     EXPECT_EQ(cur.planetcount, 0);
-    EXPECT_EQ(sys.oortcloud, "Thick");
+    EXPECT_EQ(sys.oortcloud, OortCloud::thick);
 }
 
 TEST(OrbitalZones, CompanionBandBoundsAreStrict) {
@@ -140,8 +138,8 @@ TEST(OrbitalZones, CompanionBandBoundsAreStrict) {
         StarSystem sys;
         sys.numstars = c.numstars;
         sys.geometry = c.geometry;
-        sys.sepAB = 30;
-        sys.sepCD = 300;
+        sys.separation(StarPair::AB) = 30;
+        sys.separation(StarPair::CD) = 300;
         Dice dice = Dice::scripted({3, 3});
         orbitalzones(dice, sys, cur, planets);
         const auto kept = static_cast<int>(std::count(c.present.begin(), c.present.end(), true));
@@ -156,12 +154,12 @@ TEST(OrbitalZones, CompanionBandBoundsAreStrict) {
 TEST(OrbitalZones, CompanionSeparationsByGeometry) {
     // Pairs by name, each with its own separation so the set shows which were used.
     StarSystem sys;
-    sys.sepAB = 1;
-    sys.sepAC = 2;
-    sys.sepBC = 3;
-    sys.sepAD = 4;
-    sys.sepBD = 5;
-    sys.sepCD = 6;
+    sys.separation(StarPair::AB) = 1;
+    sys.separation(StarPair::AC) = 2;
+    sys.separation(StarPair::BC) = 3;
+    sys.separation(StarPair::AD) = 4;
+    sys.separation(StarPair::BD) = 5;
+    sys.separation(StarPair::CD) = 6;
     const std::vector<std::vector<int>> expected = {
         {},     {},     {1},    {},     {1, 2}, {2}, {1}, {},  {3}, {1, 2, 4}, {1, 2}, {1, 6},
         {3, 5}, {2, 5}, {2, 4}, {1, 4}, {3, 4}, {6}, {5}, {3}, {4}, {2},       {},     {1},

@@ -21,7 +21,7 @@ StarSystem system(int numstars, int numsystems, int geometry) {
     sys.numsystems = numsystems;
     sys.geometry = geometry;
     sys.systemtype = "Kalora is a Binary Star System";
-    sys.oortcloud = "Thin";
+    sys.oortcloud = OortCloud::thin;
     const std::array<const char*, 5> desc = {"", "Type G2 V Main Sequence Dwarf",
                                              "Type M4 V Main Sequence Dwarf", "Type A giant",
                                              "Type D white dwarf"};

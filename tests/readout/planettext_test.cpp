@@ -224,6 +224,7 @@ TEST(PlanetText, NamesAndDecimalSeparator) {
         {"", "", "Planet Name:  1"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstline);
         PlanetList list(2);
         list[1] = planet("G", 1.5L);
         list[1].gases = gaslist({{"Oxygen", 78}});

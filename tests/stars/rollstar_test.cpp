@@ -61,6 +61,7 @@ TEST(RollStar, EveryDwarfRowByClassAndSubclass) {
     };
     // clang-format on
     for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "row " << &row - rows << ": " << row.desc);
         StarSystem sys;
         const starrec star =
             roll(concat(concat({row.subclassroll, 6, 6, 5}, row.classdice), row.agedice), sys);
@@ -78,7 +79,12 @@ TEST(RollStar, EveryDwarfRowByClassAndSubclass) {
 
 // Not a main-sequence star: subclass 5, 3d6 = 18, an M class roll with its age, then
 // the giant table.
-const std::vector<int> kNotMainSequence = {2, 6, 6, 6, 1, 1, 1, 1};
+const std::vector<int> kNotMainSequence = {
+    2,        // subclass "5"
+    6, 6, 6,  // 3d6 = 18: not main sequence
+    1, 1,     // class 2d6 = 2: M
+    1, 1,     // the dwarf's age 2d6, rolled before the giant table
+};
 
 TEST(RollStar, EveryGiantRowReplacesTheSpectralRow) {
     struct Row {
@@ -106,6 +112,7 @@ TEST(RollStar, EveryGiantRowReplacesTheSpectralRow) {
     };
     // clang-format on
     for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "row " << &row - rows << ": " << row.desc);
         StarSystem sys;
         const starrec star =
             roll(concat(concat(kNotMainSequence, row.giantdice), row.agedice), sys);
@@ -147,6 +154,7 @@ TEST(RollStar, PhenomenaKeepTheSpectralRollAndHaveNoPlanets) {
     };
     // clang-format on
     for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "row " << &row - rows << ": " << row.desc);
         StarSystem sys;
         const starrec star = roll(concat(concat(kNotMainSequence, {6, 6, 6}), row.dice), sys);
         EXPECT_EQ(star.desc, row.desc);

@@ -9,7 +9,7 @@ StarSystem fourstars(int geometry, int numstars) {
     StarSystem sys;
     sys.geometry = geometry;
     sys.numstars = numstars;
-    sys.sepAB = 60;
+    sys.separation(StarPair::AB) = 60;
     sys.stars[1].desc = "[A]";
     sys.stars[2].desc = "[B]";
     sys.stars[3].desc = "[C]";

@@ -1,31 +1,32 @@
-// Generates many seeded systems and checks what a reader of the readout relies on.
+// The one sweep over seeded systems: every invariant of the generated stars,
+// planets, moons and environments, and of the readout a reader relies on, held
+// once. ORRINTH_SWEEP_SYSTEMS sets the number of systems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "bodychecks.h"
 #include "flow/session.h"
+#include "planets/zones.h"
 #include "readoutparse.h"
 #include "stars/geometry.h"
 
 namespace orrinth {
 namespace {
 
+using testing::BodyTally;
+using testing::checkbody;
 using testing::leadingnumber;
 using testing::ReadoutBlock;
+using testing::validtilt;
 
 int sweepsize() {
     const char* env = std::getenv("ORRINTH_SWEEP_SYSTEMS");
     return env != nullptr ? std::atoi(env) : 100000;
-}
-
-bool validtilt(long double t) {
-    const long double w = std::floor(t);
-    if (w != t) return false;
-    return (t >= 1 && t <= 6) || (t >= 11 && t <= 16) || (t >= 22 && t <= 32) ||
-           (t >= 20 && t <= 120 && std::fmod(t, 10) == 0);
 }
 
 // Classes each zone's table can give; "J" also comes from the innermost-giant rule.
@@ -40,12 +41,6 @@ bool classallowed(int zone, int classno) {
     return zone >= 1 && zone <= 4 && kByZone[zone].count(classno) > 0;
 }
 
-long double sharesum(const std::vector<atmos>& gases, int numgases) {
-    long double sum = 0;
-    for (int g = 1; g <= numgases; ++g) sum += gases[static_cast<std::size_t>(g)].percent;
-    return sum;
-}
-
 // A readout number is the value rounded to `decimals` places.
 void expectshown(const std::string& shown, long double value, int decimals,
                  const std::string& what) {
@@ -54,9 +49,24 @@ void expectshown(const std::string& shown, long double value, int decimals,
     EXPECT_LE(std::fabs(leadingnumber(shown) - value), tolerance) << what << ": " << shown;
 }
 
+// What the sweep has seen, so that it cannot pass on systems that never
+// exercise a rule.
+struct Seen {
+    int stars = 0;
+    int planets = 0;
+    int belts = 0;
+    int tplanets = 0;
+    int heated = 0;
+    int ringed = 0;
+    int pruned = 0;  // stars of a system with companion bands
+    int maxmoons = 0;
+    BodyTally bodies;
+};
+
 struct Checker {
     const Session& s;
     std::uint64_t seed;
+    Seen& seen;
 
     std::string where(int k, int slot) const {
         return "seed " + std::to_string(seed) + " star " + std::to_string(k) + " slot " +
@@ -76,20 +86,27 @@ struct Checker {
         EXPECT_EQ(block.get("Hydrosphere"), hydro) << w;
         EXPECT_EQ(block.get("Life"), life) << w;
         EXPECT_TRUE(validtilt(tilt)) << w << " tilt " << static_cast<double>(tilt);
-        if (life != "None") {
-            EXPECT_NE(hydro, "No Surface Liquids") << w;
-            EXPECT_GE(surftemp, -20) << w;
-            EXPECT_LE(surftemp, 50) << w;
-        }
     }
 
+    // Every rolled moon, present or not.
     void moonchecks(const Planet& p, const moon& m, const std::string& w) const {
+        static const std::set<long double> kMoonDensities = {kDensity02, kDensity05, kDensity066,
+                                                             kDensity1, kDensity15};
         EXPECT_GE(m.orbradii, 1) << w;
         EXPECT_LE(m.orbradii, 70) << w;
         EXPECT_LE(m.mass, p.mass / 2) << w;
+        EXPECT_GT(m.mass, 0) << w;
+        EXPECT_EQ(m.day, kLockedDay) << w;
+        EXPECT_EQ(m.mclass, classletter(m.classno)) << w;
+        EXPECT_NE(m.classno, kClassJ) << w;
+        EXPECT_NE(m.classno, kClassT) << w;
+        EXPECT_TRUE(kMoonDensities.count(m.density)) << w;
+        if (m.orbradii <= 2 && m.classno != kClassD) {
+            EXPECT_FALSE(m.present) << w;
+        }
+        if (m.heated) ++seen.heated;
         if (!m.present) return;
-        EXPECT_LE(sharesum(m.gases, m.numgases), 100.0L + 1e-9L) << w;
-        EXPECT_EQ(m.pressure == 0, m.numgases == 0) << w;
+        checkbody(m, true, seen.bodies, w);
         EXPECT_NEAR(static_cast<double>(m.diameter),
                     std::cbrt(static_cast<double>(m.mass / m.density)), 1e-9)
             << w;
@@ -114,8 +131,22 @@ struct Checker {
         EXPECT_NEAR(static_cast<double>(p.gravity), static_cast<double>(p.diameter * p.density),
                     1e-9)
             << w;
-        EXPECT_LE(sharesum(p.gases, p.numgases), 100.0L + 1e-9L) << w;
-        EXPECT_EQ(p.pressure == 0, p.numgases == 0) << w;
+        EXPECT_NE(p.classno, kClassT) << w;
+        if (p.pclass == "T") {
+            ++seen.tplanets;
+            EXPECT_EQ(p.classno, kClassJ) << w;
+            EXPECT_TRUE(p.ringed) << w;
+        } else {
+            EXPECT_EQ(p.pclass, classletter(p.classno)) << w;
+        }
+        if (p.ringed) ++seen.ringed;
+        EXPECT_GT(p.mass, 0) << w;
+        EXPECT_GT(p.diameter, 0) << w;
+        EXPECT_GE(p.day, 1) << w;
+        checkbody(p, false, seen.bodies, w);
+        ASSERT_GE(p.moons.size(), 30u) << w;
+        ASSERT_GE(p.moons.size(), static_cast<std::size_t>(p.nummoons) + 1) << w;
+        seen.maxmoons = std::max(seen.maxmoons, p.nummoons);
         for (int j = 1; j <= p.nummoons; ++j) {
             moonchecks(p, p.moons[static_cast<std::size_t>(j)], w + " moon " + std::to_string(j));
         }
@@ -124,16 +155,11 @@ struct Checker {
     // Companion bands: separations between the first star of a group and the others.
     bool inband(long double d) const {
         const GeometryInfo& info = geometryinfo(s.sys.geometry);
-        const int seps[5][5] = {{0},
-                                {0, 0, s.sys.sepAB, s.sys.sepAC, s.sys.sepAD},
-                                {0, 0, 0, s.sys.sepBC, s.sys.sepBD},
-                                {0, 0, 0, 0, s.sys.sepCD}};
         for (int g = 0; g < info.numsystems; ++g) {
             const StarGroup& grp = info.groups[static_cast<std::size_t>(g)];
             for (int m = 1; m < grp.count; ++m) {
-                const int a = std::min(grp.members[0], grp.members[static_cast<std::size_t>(m)]);
-                const int b = std::max(grp.members[0], grp.members[static_cast<std::size_t>(m)]);
-                const long double sep = seps[a][b];
+                const int other = grp.members[static_cast<std::size_t>(m)];
+                const long double sep = s.sys.separation(pairof(grp.members[0], other));
                 if (sep / 3 < d && d < 3 * sep) return true;
             }
         }
@@ -149,6 +175,14 @@ struct Checker {
         std::size_t b = 0;
         int planetno = 1;
         const int numorbits = s.cur.numorbits;
+        ++seen.stars;
+        if (numorbits > 0) {
+            ASSERT_EQ(list.size(), static_cast<std::size_t>(numorbits) + 1) << where(k, 0);
+            EXPECT_TRUE(std::set<std::string>({"Thin", "Standard", "Thick"})
+                            .count(oortcloudtext(s.sys.oortcloud)))
+                << where(k, 0);
+            if (s.sys.numstars > 1 && !companionseparations(s.sys).empty()) ++seen.pruned;
+        }
         for (int i = 1; i <= numorbits; ++i) {
             const Planet& p = list[static_cast<std::size_t>(i)];
             const std::string w = where(k, i);
@@ -156,9 +190,16 @@ struct Checker {
                 EXPECT_GT(p.orbdist, list[static_cast<std::size_t>(i) - 1].orbdist) << w;
             }
             if (p.classno == kClassBelt) {
+                ++seen.belts;
                 EXPECT_FALSE(p.present) << w;
+                EXPECT_EQ(p.pclass, "Asteroid Belt") << w;
+            }
+            if (!p.present) {
+                EXPECT_EQ(p.nummoons, 0) << w;
+                EXPECT_TRUE(p.moons.empty()) << w;
             }
             if (p.present) {
+                ++seen.planets;
                 EXPECT_FALSE(inband(p.orbdist)) << w;
                 planetchecks(k, i, p);
                 ASSERT_LT(b, blocks.size()) << w;
@@ -205,6 +246,7 @@ struct Checker {
 TEST(Sweep, EverySeededSystemKeepsTheReadersInvariants) {
     const int systems = sweepsize();
     int planets = 0;
+    Seen seen;
     for (int i = 0; i < systems; ++i) {
         const auto seed = static_cast<std::uint64_t>(i);
         Session s(Dice::seeded(seed));
@@ -215,7 +257,7 @@ TEST(Sweep, EverySeededSystemKeepsTheReadersInvariants) {
         const GeometryInfo& info = geometryinfo(s.sys.geometry);
         ASSERT_EQ(info.numstars, s.sys.numstars) << "seed " << seed;
         ASSERT_EQ(info.numsystems, s.sys.numsystems) << "seed " << seed;
-        const Checker checker{s, seed};
+        const Checker checker{s, seed, seen};
         generateplanets(s, [&](int k, const Session&) {
             checker.star(k);
             for (int n = 1; n <= s.cur.numorbits; ++n) {
@@ -227,6 +269,21 @@ TEST(Sweep, EverySeededSystemKeepsTheReadersInvariants) {
         }
     }
     EXPECT_GT(planets, systems);  // the sweep did look at planets
+    // At the sizes the sweep runs at, it reaches every rule it checks.
+    if (systems >= 3000) {
+        const int n = systems / 3000;
+        EXPECT_GT(seen.stars, 3000 * n);
+        EXPECT_GT(seen.planets, 5000 * n);
+        EXPECT_GT(seen.belts, 500 * n);
+        EXPECT_GT(seen.tplanets, 500 * n);
+        EXPECT_GT(seen.heated, 500 * n);
+        EXPECT_GT(seen.ringed, 500 * n);
+        EXPECT_GT(seen.pruned, 500 * n);
+        EXPECT_GT(seen.maxmoons, 15);
+        EXPECT_GT(seen.bodies.bodies, 10000 * n);
+        EXPECT_GT(seen.bodies.longlists, 0);
+        EXPECT_GT(seen.bodies.withlife, 20 * n);
+    }
 }
 
 }  // namespace

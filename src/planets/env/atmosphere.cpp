@@ -2,14 +2,18 @@
 
 #include "planets/env/daytilt.h"
 #include "planets/env/gasdraw.h"
+#include "planets/physical.h"
 
 namespace orrinth {
 
 int atmosmod(int curtype, int tenths) {
     int mod = 0;
-    if (curtype > 10) --mod;
-    if (curtype == 1 || curtype == 14) ++mod;
-    if (curtype == 5 || curtype == 6 || curtype == 7 || curtype == 10 || curtype == 13) --mod;
+    if (curtype > kAGiant) --mod;  // B and O giants, B supergiant, M red giant
+    if (curtype == kStarM || curtype == kMRedgiant) ++mod;
+    if (curtype == kStarA || curtype == kStarB || curtype == kASubgiant || curtype == kAGiant ||
+        curtype == kBSupergiant) {
+        --mod;
+    }
     if (tenths < 2) --mod;
     if (tenths > 20) ++mod;
     return mod;

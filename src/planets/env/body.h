@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "stars/starsystem.h"
 
 namespace orrinth {
 
@@ -15,7 +16,7 @@ namespace orrinth {
 struct EnvContext {
     int curtype = 0;
     std::int64_t curage = 0;
-    std::string_view oortcloud;
+    OortCloud oortcloud = OortCloud::standard;
     const NumFormat* fmt = nullptr;  // the terrain's numbers; '.' when none
 };
 
@@ -87,6 +88,8 @@ inline constexpr BodyRules kPlanetRules{
                 .fullwatertexts = true,
                 .grasssuffix = "% Grassland/Marsh"}};
 
+// "Grassmland" is misspelt on purpose: saved readouts and their readers rely on
+// the moons' terrain text as it has always been written.
 inline constexpr BodyRules kMoonRules{
     .fluorineM = true,
     .keepheated = true,

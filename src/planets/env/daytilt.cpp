@@ -19,9 +19,15 @@ struct DayBand {
 
 // Heaviest band first. Planets beyond 10000 Earth masses take the heaviest band's
 // rule, and the light band holds everything below 0.5 Earth masses.
-//                                         from     dice  lock range
-constexpr std::array<DayBand, 4> kDayBands{
-    {{500, 3, 0, -1}, {51, 4, 0, -1}, {5, 5, 30, 30}, {INT_MIN, 6, 32, 36}}};
+// clang-format off
+constexpr std::array<DayBand, 4> kDayBands{{
+    //  from tenths  dice  lock range
+    {500,            3,    0, -1},  // 50 Earth masses and up
+    {51,             4,    0, -1},  // above 5
+    {5,              5,   30, 30},  // 0.5 .. 5
+    {INT_MIN,        6,   32, 36},  // below 0.5
+}};
+// clang-format on
 
 struct TiltRow {
     int dice;
@@ -29,19 +35,20 @@ struct TiltRow {
     int times;
 };
 
-// r = d6:                             dice add times
-constexpr std::array<TiltRow, 6> kTilt{
-    {{1, 0, 1}, {1, 0, 1}, {1, 10, 1}, {1, 10, 1}, {2, 20, 1}, {2, 0, 10}}};
+// (dice d6 + add) x times degrees, by a first d6.
+// clang-format off
+constexpr std::array<TiltRow, 6> kTilt{{
+    //        dice  add  times
+    /* 1 */  {1,     0,   1},
+    /* 2 */  {1,     0,   1},
+    /* 3 */  {1,    10,   1},
+    /* 4 */  {1,    10,   1},
+    /* 5 */  {2,    20,   1},
+    /* 6 */  {2,     0,  10},
+}};
+// clang-format on
 
 }  // namespace
-
-int masstenths(long double mass) {
-    const long double tenths = mass * 10;
-    if (std::isnan(tenths)) return 0;
-    if (tenths >= static_cast<long double>(INT_MAX)) return INT_MAX;
-    if (tenths <= static_cast<long double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(tenths);
-}
 
 Tides scantides(const Planet& planet) {
     Tides tides;

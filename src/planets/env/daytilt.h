@@ -6,9 +6,6 @@
 
 namespace orrinth {
 
-// Mass x 10 truncated toward zero, held to the 32-bit range so any mass is safe.
-int masstenths(long double mass);
-
 // Which moon slots 1..nummoons count as large, and in which orbit band.
 Tides scantides(const Planet& planet);
 

@@ -11,11 +11,11 @@ namespace orrinth {
 
 // Day, tilt, atmosphere, pressure, temperature, hydrosphere, tectonics, terrain
 // and life of every present planet; one reseed per planet.
-void planetenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
-               PlanetList& planets, const NumFormat& fmt = {});
+void planetenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets,
+               const NumFormat& fmt = {});
 
 // The same for every present moon of every present planet; one reseed per moon.
-void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud, PlanetList& planets,
+void moonenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets,
              const NumFormat& fmt = {});
 
 }  // namespace orrinth

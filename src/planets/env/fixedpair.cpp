@@ -18,10 +18,14 @@ struct Pair {
     Share second;
 };
 
-// class    slot 1 gas, share dice + add      slot 2 gas, share dice + add
-constexpr std::array<Pair, 3> kPairs{{{kClassJ, {"Hydrogen", 3, 70}, {"Helium", 2, 10}},
-                                      {kClassL, {"Argon", 3, 65}, {"Oxygen", 2, 15}},
-                                      {kClassM, {"Nitrogen", 2, 65}, {"Oxygen", 2, 15}}}};
+// clang-format off
+constexpr std::array<Pair, 3> kPairs{{
+    // class   slot 1 gas, share dice + add   slot 2 gas, share dice + add
+    {kClassJ,  {"Hydrogen", 3, 70},           {"Helium", 2, 10}},
+    {kClassL,  {"Argon",    3, 65},           {"Oxygen", 2, 15}},
+    {kClassM,  {"Nitrogen", 2, 65},           {"Oxygen", 2, 15}},
+}};
+// clang-format on
 
 }  // namespace
 

@@ -47,7 +47,7 @@ int oceanterms(const EnvContext& ctx, const BodyInputs& in, const BodyOutputs& o
     if (out.pressclass == 3) mod -= 1;
     if (out.pressclass == 5 || out.pressclass == 6) mod += 1;
     if (truncatedshares(out.gases, out.numgases, "Water Vapour") > 4) mod += 2;
-    if (ctx.curtype == 14) mod -= 1;
+    if (ctx.curtype == kMRedgiant) mod -= 1;
     if (in.mass > 1.25L) mod += 1;
     if (in.mass < 0.75L) mod -= 1;
     const int t = out.surftemp;
@@ -55,8 +55,8 @@ int oceanterms(const EnvContext& ctx, const BodyInputs& in, const BodyOutputs& o
     if (t >= -20 && t <= 0) mod -= 1;
     if (t >= 20 && t <= 50) mod += 1;
     if (t >= 51 && t <= 99) mod -= 2;
-    if (ctx.oortcloud == "Thin") mod -= 1;
-    if (ctx.oortcloud == "Thick") mod += 1;
+    if (ctx.oortcloud == OortCloud::thin) mod -= 1;
+    if (ctx.oortcloud == OortCloud::thick) mod += 1;
     return mod;
 }
 

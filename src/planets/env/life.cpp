@@ -15,11 +15,15 @@ struct AgeRow {
     bool complex;
 };
 
-//                                   below      life                      complex
-constexpr std::array<AgeRow, 4> kByAge{{{200000, "Prebiotic molecules", false},
-                                        {300000, "Unicellular life", false},
-                                        {400000, "Lichen, mosses, algae", false},
-                                        {10000000, nullptr, true}}};
+// clang-format off
+constexpr std::array<AgeRow, 4> kByAge{{
+    // age below  life                     complex
+    {200000,      "Prebiotic molecules",   false},  // 2 billion years
+    {300000,      "Unicellular life",      false},
+    {400000,      "Lichen, mosses, algae", false},
+    {10000000,    nullptr,                 true},   // any older star
+}};
+// clang-format on
 
 // By r3 = 2d6 (+4 early life, -2 thick Oort cloud), 0..16.
 constexpr std::array<const char*, 17> kComplexLife{
@@ -66,7 +70,7 @@ std::string life(Dice& dice, const EnvContext& ctx, std::string_view hydro, int 
     if (complex) {
         int r3 = dice.roll(2, 6);
         if (early) r3 += 4;
-        if (ctx.oortcloud == "Thick") r3 -= 2;
+        if (ctx.oortcloud == OortCloud::thick) r3 -= 2;
         out = kComplexLife[static_cast<std::size_t>(std::clamp(r3, 0, 16))];
     }
     return out;

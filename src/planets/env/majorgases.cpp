@@ -18,14 +18,22 @@ struct RollRow {
     MajorGas gas;
 };
 
-// highroll   code  gas
-constexpr std::array<RollRow, 2> kZone4{{{9, {2, "Hydrogen"}}, {INT_MAX, {10, "Helium"}}}};
+// clang-format off
+constexpr std::array<RollRow, 2> kZone4{{
+    // highroll  code  gas
+    {9,          {2,   "Hydrogen"}},
+    {INT_MAX,    {10,  "Helium"}},
+}};
 
-constexpr std::array<RollRow, 5> kGTable{{{4, {2, "Carbon Dioxide"}},
-                                          {5, {5, "Argon"}},
-                                          {7, {6, "Nitrogen"}},
-                                          {9, {8, "Methane"}},
-                                          {INT_MAX, {10, "Ammonia"}}}};
+constexpr std::array<RollRow, 5> kGTable{{
+    // highroll  code  gas
+    {4,          {2,   "Carbon Dioxide"}},
+    {5,          {5,   "Argon"}},
+    {7,          {6,   "Nitrogen"}},
+    {9,          {8,   "Methane"}},
+    {INT_MAX,    {10,  "Ammonia"}},
+}};
+// clang-format on
 
 struct CodeRow {
     const char* hkzone1;
@@ -34,21 +42,24 @@ struct CodeRow {
 };
 
 // By code 0..12 (the roll held to 2..12; 0, 1 and 3 never occur).
-// Columns: H and K in zone 1, H and K in zones 2 and 3, Y.
-constexpr std::array<CodeRow, 13> kCodeTable{
-    {{nullptr, nullptr, nullptr},
-     {nullptr, nullptr, nullptr},
-     {"Nitrogen", "Nitrogen", "Carbon Dioxide"},
-     {nullptr, nullptr, nullptr},
-     {"Carbon Dioxide", "Carbon Dioxide", "Carbon Dioxide"},
-     {"Carbon Dioxide", "Argon", "Carbon Monoxide"},
-     {"Carbon Dioxide", "Argon", "Nitrogen"},
-     {"Carbon Dioxide", "Argon", "Nitrogen"},
-     {"Sulfur Dioxide", "Sulfur Dioxide", "Oxygen"},
-     {"Sulfur Dioxide", "Fluorine", "Sulfur Dioxide"},
-     {"Argon", "Chlorine", "Fluorine"},
-     {"Fluorine", "Methane", "Fluorine"},
-     {"Chlorine", "Ammonia", "Chlorine"}}};
+// clang-format off
+constexpr std::array<CodeRow, 13> kCodeTable{{
+    //        H and K in zone 1   H and K in zones 2, 3   Y
+    /*  0 */ {nullptr,            nullptr,                nullptr},
+    /*  1 */ {nullptr,            nullptr,                nullptr},
+    /*  2 */ {"Nitrogen",         "Nitrogen",             "Carbon Dioxide"},
+    /*  3 */ {nullptr,            nullptr,                nullptr},
+    /*  4 */ {"Carbon Dioxide",   "Carbon Dioxide",       "Carbon Dioxide"},
+    /*  5 */ {"Carbon Dioxide",   "Argon",                "Carbon Monoxide"},
+    /*  6 */ {"Carbon Dioxide",   "Argon",                "Nitrogen"},
+    /*  7 */ {"Carbon Dioxide",   "Argon",                "Nitrogen"},
+    /*  8 */ {"Sulfur Dioxide",   "Sulfur Dioxide",       "Oxygen"},
+    /*  9 */ {"Sulfur Dioxide",   "Fluorine",             "Sulfur Dioxide"},
+    /* 10 */ {"Argon",            "Chlorine",             "Fluorine"},
+    /* 11 */ {"Fluorine",         "Methane",              "Fluorine"},
+    /* 12 */ {"Chlorine",         "Ammonia",              "Chlorine"},
+}};
+// clang-format on
 
 struct ShareRow {
     int dice;
@@ -57,8 +68,15 @@ struct ShareRow {
 };
 
 // Share of the draw at positions 1..4; later positions repeat the last share.
-//                                     dice add times
-constexpr std::array<ShareRow, 4> kShares{{{1, 0, 10}, {2, 10, 1}, {2, 0, 1}, {1, 0, 1}}};
+// clang-format off
+constexpr std::array<ShareRow, 4> kShares{{
+    //        dice  add  times
+    /* 1 */  {1,     0,  10},
+    /* 2 */  {2,    10,   1},
+    /* 3 */  {2,     0,   1},
+    /* 4 */  {1,     0,   1},
+}};
+// clang-format on
 
 // A code no roll produces, so the first draw never merges.
 constexpr int kNoCode = 500;

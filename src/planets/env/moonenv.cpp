@@ -3,6 +3,7 @@
 #include "planets/env/bodyenv.h"
 #include "planets/env/daytilt.h"
 #include "planets/env/environment.h"
+#include "planets/physical.h"
 
 namespace orrinth {
 
@@ -27,7 +28,7 @@ void moonpass(Dice& dice, const EnvContext& ctx, const Planet& planet, moon& m) 
 
 }  // namespace
 
-void moonenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud, PlanetList& planets,
+void moonenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets,
              const NumFormat& fmt) {
     const EnvContext ctx{cur.curtype, cur.curage, oortcloud, &fmt};
     const int last = lastslot(cur.numorbits, planets);

@@ -3,6 +3,7 @@
 #include "planets/env/bodyenv.h"
 #include "planets/env/daytilt.h"
 #include "planets/env/environment.h"
+#include "planets/physical.h"
 
 namespace orrinth {
 
@@ -29,8 +30,8 @@ void planetpass(Dice& dice, const EnvContext& ctx, Planet& p) {
 
 }  // namespace
 
-void planetenv(Dice& dice, const CurrentStar& cur, const std::string& oortcloud,
-               PlanetList& planets, const NumFormat& fmt) {
+void planetenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets,
+               const NumFormat& fmt) {
     const EnvContext ctx{cur.curtype, cur.curage, oortcloud, &fmt};
     const int last = lastslot(cur.numorbits, planets);
     for (int i = 1; i <= last; ++i) {

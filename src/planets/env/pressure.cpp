@@ -14,12 +14,14 @@ struct ClassStep {
     int pressclass;
 };
 
-//                                    highroll   class
+// Pressure class steps by planet class: {highest pressroll, pressure class}.
+// clang-format off
 constexpr std::array<ClassStep, 3> kGH{{{3, 2}, {5, 3}, {INT_MAX, 4}}};
-constexpr std::array<ClassStep, 5> kK{{{1, 3}, {2, 4}, {4, 5}, {5, 6}, {INT_MAX, 7}}};
-constexpr std::array<ClassStep, 3> kL{{{1, 3}, {4, 4}, {INT_MAX, 5}}};
-constexpr std::array<ClassStep, 3> kM{{{2, 3}, {5, 4}, {INT_MAX, 5}}};
+constexpr std::array<ClassStep, 5> kK {{{1, 3}, {2, 4}, {4, 5}, {5, 6}, {INT_MAX, 7}}};
+constexpr std::array<ClassStep, 3> kL {{{1, 3}, {4, 4}, {INT_MAX, 5}}};
+constexpr std::array<ClassStep, 3> kM {{{2, 3}, {5, 4}, {INT_MAX, 5}}};
 constexpr std::array<ClassStep, 1> kJY{{{INT_MAX, 7}}};
+// clang-format on
 
 std::span<const ClassStep> stepsof(int classno) {
     switch (classno) {
@@ -47,13 +49,17 @@ struct PressureRow {
     bool percent;  // v x gravity x 1000 is divided by 100
 };
 
-// By pressure class 2..7:                dice add times  /100
-constexpr std::array<PressureRow, 6> kPressures{{{2, 0, 1, true},
-                                                 {5, 50, 1, true},
-                                                 {1, 6, 10, true},
-                                                 {5, 120, 1, true},
-                                                 {3, 0, 50, true},
-                                                 {2, 0, 1, false}}};
+// clang-format off
+constexpr std::array<PressureRow, 6> kPressures{{
+    //  pressure class  dice  add  times  /100
+    /* 2 */            {2,     0,   1,    true},
+    /* 3 */            {5,    50,   1,    true},
+    /* 4 */            {1,     6,  10,    true},
+    /* 5 */            {5,   120,   1,    true},
+    /* 6 */            {3,     0,  50,    true},
+    /* 7 */            {2,     0,   1,    false},
+}};
+// clang-format on
 
 }  // namespace
 
@@ -62,9 +68,9 @@ int pressmod(const EnvContext& ctx, const BodyInputs& in) {
     if (in.gravity < 0.5L) mod -= 2;
     if (in.gravity >= 0.5L && in.gravity <= 0.8L) mod -= 1;
     if (in.gravity > 1.2L) mod += 1;
-    if (ctx.curtype == 2) mod -= 1;
-    if (ctx.curtype == 5 || ctx.curtype == 10) mod += 1;
-    if (ctx.curtype == 14) mod -= 2;
+    if (ctx.curtype == kStarK) mod -= 1;
+    if (ctx.curtype == kStarA || ctx.curtype == kAGiant) mod += 1;
+    if (ctx.curtype == kMRedgiant) mod -= 2;
     if (in.zone == 4) mod += 1;
     if (in.day == kLockedDay) mod -= 2;
     return mod;

@@ -16,12 +16,16 @@ struct Activity {
     int heatadd;
 };
 
-//                                     tectmod   tectonic      heat dice + add
-constexpr std::array<Activity, 5> kActivity{{{4, "Dead", 0, 0},
-                                             {5, "Hot spot", 1, 0},
-                                             {6, "Plastic", 1, 3},
-                                             {10, "Active", 2, 3},
-                                             {INT_MAX, "Very active", 4, 0}}};
+// clang-format off
+constexpr std::array<Activity, 5> kActivity{{
+    // tectmod up to  tectonic        heat dice  + add
+    {4,               "Dead",         0,          0},
+    {5,               "Hot spot",     1,          0},
+    {6,               "Plastic",      1,          3},
+    {10,              "Active",       2,          3},
+    {INT_MAX,         "Very active",  4,          0},
+}};
+// clang-format on
 
 }  // namespace
 
@@ -38,7 +42,7 @@ int tectonicterms(const EnvContext& ctx, const BodyRules& rules, const BodyInput
     if (in.density == kDensity15) mod += 1;
     if (in.zone == 1) mod += 1;
     if (rules.shortdayterm && in.day < 0.5L) mod += 1;
-    if (ctx.oortcloud == "Thick") mod += 1;
+    if (ctx.oortcloud == OortCloud::thick) mod += 1;
     if (w.noliquid) mod -= 2;
     if (w.dryworld) mod -= 1;
     if (truncatedshares(out.gases, out.numgases, "Sulfur Dioxide") > 3) mod += 2;

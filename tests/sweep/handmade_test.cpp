@@ -1,15 +1,20 @@
+// The environment passes over hand-made systems: any class in any zone, masses
+// far beyond what the generator makes, every star type, age and Oort cloud.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <set>
 #include <string>
 
+#include "bodychecks.h"
 #include "flow/session.h"
 #include "planets/env/environment.h"
 
 namespace orrinth {
 namespace {
+
+using testing::BodyTally;
+using testing::checkbody;
 
 constexpr std::array<long double, 6> kDensities{kDensity02,  kDensity03, kDensity05,
                                                 kDensity066, kDensity1,  kDensity15};
@@ -18,7 +23,8 @@ constexpr std::array<int, 9> kPlanetClasses{kClassD, kClassF, kClassG, kClassH, 
 constexpr std::array<int, 8> kMoonClasses{kClassD, kClassF, kClassG, kClassH,
                                           kClassK, kClassL, kClassM, kClassY};
 constexpr std::array<int, 5> kBaseTemps{0, 350, 10, -100, -200};
-constexpr std::array<const char*, 3> kOortClouds{"Thin", "Standard", "Thick"};
+constexpr std::array<OortCloud, 3> kOortClouds{OortCloud::thin, OortCloud::standard,
+                                               OortCloud::thick};
 
 template <typename T, std::size_t N>
 T pick(Dice& maker, const std::array<T, N>& from) {
@@ -66,59 +72,15 @@ PlanetList makesystem(Dice& maker, int numorbits) {
     return planets;
 }
 
-bool validtilt(long double tilt) {
-    const bool whole = tilt == std::floor(tilt);
-    return whole &&
-           ((tilt >= 1 && tilt <= 6) || (tilt >= 11 && tilt <= 16) || (tilt >= 22 && tilt <= 32) ||
-            (tilt >= 20 && tilt <= 120 && std::fmod(tilt, 10.0L) == 0));
-}
-
-const std::set<std::string> kTectonics{"Dead", "Hot spot", "Plastic", "Active", "Very active"};
-
-struct Tally {
-    int bodies = 0;
-    int longlists = 0;
-    int withlife = 0;
-};
-
-template <typename Body>
-void checkbody(const Body& b, bool ismoon, Tally& tally) {
-    ++tally.bodies;
-    EXPECT_TRUE(validtilt(b.tilt)) << b.tilt;
-    ASSERT_GE(b.numgases, 0);
-    ASSERT_GT(b.gases.size(), static_cast<std::size_t>(b.numgases));
-    long double sum = 0;
-    for (int n = 1; n <= b.numgases; ++n) {
-        const long double share = b.gases[static_cast<std::size_t>(n)].percent;
-        EXPECT_GT(share, 0);
-        sum += share;
-    }
-    EXPECT_LE(sum, 100 + 1e-9L);
-    EXPECT_EQ(b.pressure == 0, b.numgases == 0) << b.classno;
-    EXPECT_EQ(kTectonics.count(b.tectonic), 1u) << b.tectonic;
-    EXPECT_FALSE(b.terrain.empty());
-    if (b.hydro == "No Surface Liquids") {
-        EXPECT_EQ(b.life, "None");
-    }
-    if (b.life != "None") {
-        EXPECT_TRUE(b.surftemp >= -20 && b.surftemp <= 50);
-    }
-    if (ismoon && b.hydro == "100% Water") {
-        EXPECT_EQ(b.terrain, "N/A");
-    }
-    if (b.numgases >= 30) ++tally.longlists;
-    if (b.life != "None") ++tally.withlife;
-}
-
 TEST(EnvSweep, InvariantsOverHandMadeSystems) {
-    Tally tally;
+    BodyTally tally;
     for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
         Dice maker = Dice::seeded(seed ^ 0x5eedULL);
         CurrentStar cur;
         cur.curtype = maker.d(14);
         cur.curage = maker.randrange(1, 2000000);
         cur.numorbits = maker.d(12);
-        const std::string oort = pick(maker, kOortClouds);
+        const OortCloud oort = pick(maker, kOortClouds);
         PlanetList planets = makesystem(maker, cur.numorbits);
 
         Dice dice = Dice::seeded(seed);
@@ -133,8 +95,9 @@ TEST(EnvSweep, InvariantsOverHandMadeSystems) {
                 continue;
             }
             ++present;
-            EXPECT_GE(p.day, 1);
-            checkbody(p, false, tally);
+            EXPECT_GE(p.day, 1) << seed;
+            const std::string where = "seed " + std::to_string(seed) + " slot " + std::to_string(i);
+            checkbody(p, false, tally, where);
             for (int j = 1; j <= p.nummoons; ++j) {
                 const moon& m = p.moons[static_cast<std::size_t>(j)];
                 if (!m.present) {
@@ -142,41 +105,15 @@ TEST(EnvSweep, InvariantsOverHandMadeSystems) {
                     continue;
                 }
                 ++present;
-                checkbody(m, true, tally);
+                checkbody(m, true, tally, where + " moon " + std::to_string(j));
             }
         }
         EXPECT_EQ(dice.reseeds(), present);
-        if (testing::Test::HasFailure()) FAIL() << "seed " << seed;
+        if (::testing::Test::HasFailure()) FAIL() << "seed " << seed;
     }
     // The sweep reaches the long gas lists and bodies with life.
     EXPECT_GT(tally.longlists, 0);
     EXPECT_GT(tally.withlife, 0);
-}
-
-TEST(EnvSweep, InvariantsOverGeneratedSystems) {
-    Tally tally;
-    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
-        Session s(Dice::seeded(seed));
-        newgeneration(s);
-        s.flags.coreregion = seed % 2 == 0;
-        s.flags.nearnova = seed % 3 == 0;
-        generateplanets(s, [&](int, const Session& session) {
-            for (int i = 1; i <= session.cur.numorbits; ++i) {
-                const Planet& p = session.planetlist[static_cast<std::size_t>(i)];
-                if (!p.present) continue;
-                EXPECT_GE(p.day, 1);
-                checkbody(p, false, tally);
-                for (int j = 1; j <= p.nummoons; ++j) {
-                    const moon& m = p.moons[static_cast<std::size_t>(j)];
-                    if (m.present) checkbody(m, true, tally);
-                }
-            }
-        });
-        if (testing::Test::HasFailure()) FAIL() << "seed " << seed;
-    }
-    EXPECT_GT(tally.bodies, 10000);
-    EXPECT_GT(tally.longlists, 0);
-    EXPECT_GT(tally.withlife, 20);
 }
 
 }  // namespace

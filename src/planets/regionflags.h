@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orrinth {
+
+// The three check boxes of the system-type window.
+struct RegionFlags {
+    bool coreregion = false;
+    bool darkregion = false;
+    bool nearnova = false;
+};
+
+}  // namespace orrinth
