@@ -136,7 +136,7 @@ bool canlinkunnamed() {
 }  // namespace
 
 std::unique_ptr<OutputSink> replacesink(const OutputTarget& target, const std::string& shown,
-                                        std::string& error) {
+                                        std::string& error, TempFile kind) {
     const std::string folder = folderof(target.path);
     const auto refuse = [&](int err) {
         error = cannotwrite(shown, err);
@@ -146,9 +146,10 @@ std::unique_ptr<OutputSink> replacesink(const OutputTarget& target, const std::s
     if (target.file && ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
         return refuse(errno);
     }
-    int fd = canlinkunnamed() ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+    const bool tryunnamed = kind == TempFile::unnamedwherepossible && canlinkunnamed();
+    int fd = tryunnamed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
     const bool unnamed = fd >= 0;
-    if (!unnamed && canlinkunnamed() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    if (!unnamed && tryunnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         return refuse(errno);  // the folder itself is at fault
     }
     if ((target.file || !unnamed) && keepsnames(folder)) {

@@ -13,7 +13,9 @@ namespace orrinth {
 // is killed outright leaves nothing; where the filesystem has no unnamed
 // files, in a hidden ".orrinth-gen.XXXXXX" that an interrupt removes.
 // `shown` is the path as the user gave it, for messages.
+enum class TempFile { unnamedwherepossible, named };
 std::unique_ptr<OutputSink> replacesink(const OutputTarget& target, const std::string& shown,
-                                        std::string& error);
+                                        std::string& error,
+                                        TempFile kind = TempFile::unnamedwherepossible);
 
 }  // namespace orrinth

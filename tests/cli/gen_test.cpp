@@ -1,18 +1,22 @@
 #include "cli/gen.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/outputsink.h"
+#include "cli/outputtarget.h"
+#include "cli/replacesink.h"
 #include "cli/progress.h"
 #include "cli/systemwriter.h"
 #include "clitestutil.h"
@@ -355,19 +359,33 @@ TEST_F(GenOutput, UnwritableTargetNamesPathAndReason) {
     EXPECT_TRUE(entries().empty());
 }
 
-// The target keeps its old content and no temporary is left behind.
+// Where a filesystem has no unnamed files the temporary has a name: any
+// signal that ends the run removes it, and the target keeps its old content.
 TEST_F(GenOutput, InterruptedRunLeavesTheTargetAlone) {
     const fs::path file = dir_ / "out.txt";
     std::ofstream(file) << "old content";
-    const auto interrupted = [&] {
-        std::string error;
-        const auto sink = filesink(file.string(), error);
-        sink->write("partial");
-        std::raise(SIGINT);
-    };
-    EXPECT_EXIT(interrupted(), ::testing::KilledBySignal(SIGINT), "");
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(sig));
+        const auto interrupted = [&] {
+            const rlimit nocore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &nocore);
+            std::string error;
+            const auto sink = replacesink(resolvetarget(file.string()), file.string(), error,
+                                          TempFile::named);
+            sink->write("partial");
+            if (entries().size() == 2) std::raise(sig);  // the temporary is there
+        };
+        EXPECT_EXIT(interrupted(), ::testing::KilledBySignal(sig), "");
+        EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
+        EXPECT_EQ(readall(file), "old content");
+    }
+    std::string error;
+    auto sink = replacesink(resolvetarget(file.string()), file.string(), error, TempFile::named);
+    sink->write("new content");
+    EXPECT_TRUE(sink->finish(error)) << error;
+    sink.reset();
+    EXPECT_EQ(readall(file), "new content");
     EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
-    EXPECT_EQ(readall(file), "old content");
 }
 
 TEST(GenProgress, ShownOnATerminalForLongRunsOnly) {
