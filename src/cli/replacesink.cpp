@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,13 +11,13 @@
 #include <random>
 
 #include "cli/fdsink.h"
+#include "cli/tempfiles.h"
 #include "cli/tempguard.h"
 
 namespace orrinth {
 
 namespace {
 
-constexpr const char* kTempPrefix = "/.orrinth-gen.";
 constexpr int kNameTries = 100;
 
 // The permissions a new file gets from open(2): 0666 less the umask.
@@ -45,15 +46,6 @@ int linkunnamed(int fd, const std::string& path) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     return errno;
-}
-
-std::string tempname(const std::string& folder, std::minstd_rand& random) {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = folder + kTempPrefix;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
-    return name;
 }
 
 class ReplaceSink final : public FdSink {
@@ -156,10 +148,12 @@ std::unique_ptr<OutputSink> replacesink(const OutputTarget& target, const std::s
         if (unnamed) ::close(fd);
         return refuse(EPERM);
     }
+    removeleftovers(folder);
     std::string temp;
-    if (!unnamed) {
-        temp = folder + kTempPrefix + "XXXXXX";
-        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (unnamed) {
+        ::flock(fd, LOCK_EX);  // held also while it has a name, just before the rename
+    } else {
+        fd = makenamedtemp(folder, temp);
         if (fd < 0) return refuse(errno);
     }
     return std::make_unique<ReplaceSink>(fd, target, shown, std::move(temp));

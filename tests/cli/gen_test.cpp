@@ -1,6 +1,8 @@
 #include "cli/gen.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -16,8 +18,8 @@
 
 #include "cli/outputsink.h"
 #include "cli/outputtarget.h"
-#include "cli/replacesink.h"
 #include "cli/progress.h"
+#include "cli/replacesink.h"
 #include "cli/systemwriter.h"
 #include "clitestutil.h"
 #include "readout/plaintext.h"
@@ -370,8 +372,8 @@ TEST_F(GenOutput, InterruptedRunLeavesTheTargetAlone) {
             const rlimit nocore{0, 0};
             ::setrlimit(RLIMIT_CORE, &nocore);
             std::string error;
-            const auto sink = replacesink(resolvetarget(file.string()), file.string(), error,
-                                          TempFile::named);
+            const auto sink =
+                replacesink(resolvetarget(file.string()), file.string(), error, TempFile::named);
             sink->write("partial");
             if (entries().size() == 2) std::raise(sig);  // the temporary is there
         };
@@ -386,6 +388,20 @@ TEST_F(GenOutput, InterruptedRunLeavesTheTargetAlone) {
     sink.reset();
     EXPECT_EQ(readall(file), "new content");
     EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
+}
+
+// A temporary that no run holds locked was left by a run killed outright.
+TEST_F(GenOutput, LeftoversOfKilledRunsAreRemoved) {
+    for (const char* name : {".orrinth-gen.Abc123", ".orrinth-gen.Held01", ".orrinth-gen.short"}) {
+        std::ofstream(dir_ / name) << "partial";
+    }
+    const int held = ::open((dir_ / ".orrinth-gen.Held01").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);  // a run still in progress
+    const GenRun run = gen({"--seed", "1", "--output", (dir_ / "out.txt").string()});
+    ::close(held);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{".orrinth-gen.Held01", ".orrinth-gen.short", "out.txt"}));
 }
 
 TEST(GenProgress, ShownOnATerminalForLongRunsOnly) {

@@ -55,23 +55,24 @@ TEST(OrderedBatch, NoWorkerRunsAheadOfTheWindow) {
     std::atomic<std::uint64_t> delivered = 0;
     std::atomic<std::uint64_t> made = 0;
     std::atomic<std::uint64_t> furthest = 0;  // largest lead over delivery seen by a maker
-    runinorder({2000, kJobs},
-               [&]() -> MakeItem {
-                   return [&](std::uint64_t i, std::string& out) {
-                       const std::uint64_t lead = i - delivered.load();
-                       std::uint64_t seen = furthest.load();
-                       while (lead > seen && !furthest.compare_exchange_weak(seen, lead)) {
-                       }
-                       out = std::to_string(i);
-                       ++made;
-                   };
-               },
-               [&](std::string_view, std::uint64_t i) {
-                   // A stalled output: the whole window fills while the first item waits.
-                   while (i == 0 && made.load() < kWindow) std::this_thread::yield();
-                   delivered = i + 1;
-                   return true;
-               });
+    runinorder(
+        {2000, kJobs},
+        [&]() -> MakeItem {
+            return [&](std::uint64_t i, std::string& out) {
+                const std::uint64_t lead = i - delivered.load();
+                std::uint64_t seen = furthest.load();
+                while (lead > seen && !furthest.compare_exchange_weak(seen, lead)) {
+                }
+                out = std::to_string(i);
+                ++made;
+            };
+        },
+        [&](std::string_view, std::uint64_t i) {
+            // A stalled output: the whole window fills while the first item waits.
+            while (i == 0 && made.load() < kWindow) std::this_thread::yield();
+            delivered = i + 1;
+            return true;
+        });
     EXPECT_EQ(delivered, 2000U);
     EXPECT_EQ(furthest, kWindow - 1);
 }
