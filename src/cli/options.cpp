@@ -100,9 +100,33 @@ std::optional<Failure> number(const std::optional<std::string>& raw, std::string
 
 enum class Asked { run, help, version };
 
-// Splits the line into option values: each option at most once, a value
-// either as --option=VALUE or as the next argument unless that starts with --.
-// Stops at --help or --version.
+// The value of the option at args[i], as --option=VALUE or as the next
+// argument unless that starts with --; moves `i` past what it takes.
+std::optional<Failure> takevalue(const OptionSpec& spec, const std::vector<std::string>& args,
+                                 std::size_t& i, std::optional<std::string>& value) {
+    const std::string& arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string flag(spec.flag);
+    if (spec.value.empty()) {
+        if (equals == std::string::npos) {
+            value = "";
+            return std::nullopt;
+        }
+        return Failure{flag + " takes no value, not " +
+                       quoted(arg.substr(equals + 1), kShownValue)};
+    }
+    if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size() && !startswith(args[i + 1], "--")) {
+        value = args[++i];
+    } else {
+        return Failure{flag + " needs a value: " + flag + " " + std::string(spec.value)};
+    }
+    return std::nullopt;
+}
+
+// Splits the line into option values, each option at most once. Stops at
+// --help or --version.
 std::optional<Failure> split(const std::vector<std::string>& args, RawValues& raw, Asked& asked) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -114,8 +138,7 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
             return Failure{"unexpected argument " + quoted(arg, kShownValue) +
                            ": orrinth-gen takes only options (see --help)"};
         }
-        const std::size_t equals = arg.find('=');
-        const std::string_view flag = std::string_view(arg).substr(0, equals);
+        const std::string_view flag = std::string_view(arg).substr(0, arg.find('='));
         const auto* spec = std::find_if(kOptions.begin(), kOptions.end(),
                                         [&](const OptionSpec& o) { return o.flag == flag; });
         if (spec == kOptions.end()) {
@@ -123,20 +146,7 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
         }
         std::optional<std::string>& value = rawvalue(raw, spec->key);
         if (value) return Failure{std::string(flag) + " is given more than once"};
-        if (spec->value.empty()) {
-            if (equals != std::string::npos) {
-                return Failure{std::string(flag) + " takes no value, not " +
-                               quoted(arg.substr(equals + 1), kShownValue)};
-            }
-            value = "";
-        } else if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size() && !startswith(args[i + 1], "--")) {
-            value = args[++i];
-        } else {
-            return Failure{std::string(flag) + " needs a value: " + std::string(flag) + " " +
-                           std::string(spec->value)};
-        }
+        if (auto failure = takevalue(*spec, args, i, value)) return failure;
     }
     return std::nullopt;
 }
