@@ -371,6 +371,7 @@ TEST_F(GenOutput, InterruptedRunLeavesTheTargetAlone) {
         const auto interrupted = [&] {
             const rlimit nocore{0, 0};
             ::setrlimit(RLIMIT_CORE, &nocore);
+            std::signal(sig, SIG_DFL);  // a runner started in the background may ignore it
             std::string error;
             const auto sink =
                 replacesink(resolvetarget(file.string()), file.string(), error, TempFile::named);

@@ -35,6 +35,8 @@ Child start(std::vector<std::string> args) {
     if (child.pid == 0) {
         const rlimit nocore{0, 0};
         setrlimit(RLIMIT_CORE, &nocore);
+        // A runner started in the background may pass these on ignored.
+        for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         close(out[0]), close(out[1]), close(err[0]), close(err[1]);
