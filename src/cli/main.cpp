@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <exception>
 #include <iostream>
 
 #include "cli/gen.h"
@@ -12,5 +13,11 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     orrinth::GenEnvironment env;
     env.stderrterminal = ::isatty(STDERR_FILENO) == 1;
-    return orrinth::rungen(argc, argv, std::cout, std::cerr, env);
+    try {
+        return orrinth::rungen(argc, argv, std::cout, std::cerr, env);
+    } catch (const std::exception& e) {
+        // Out of memory, or no thread to be had: still one line, and no output put in place.
+        std::cerr << "orrinth-gen: " << e.what() << '\n';
+        return 1;
+    }
 }

@@ -3,6 +3,9 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -135,7 +138,12 @@ void runinorder(const BatchPlan& plan, const NewMaker& newmaker, const DeliverIt
         std::vector<std::jthread> workers;
         StopOnExit stopper{batch};
         for (unsigned j = 0; j < jobs; ++j) {
-            workers.emplace_back([&batch, &make = makers[j]] { batch.work(make); });
+            try {
+                workers.emplace_back([&batch, &make = makers[j]] { batch.work(make); });
+            } catch (const std::system_error& e) {
+                throw std::runtime_error("cannot start " + std::to_string(jobs) +
+                                         " threads for --jobs: " + e.code().message());
+            }
         }
         batch.deliverall(deliver);
     }
