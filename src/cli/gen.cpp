@@ -1,9 +1,14 @@
 #include "cli/gen.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <random>
+#include <thread>
 
 #include "cli/generatesystem.h"
 #include "cli/options.h"
+#include "cli/orderedbatch.h"
 #include "cli/outputsink.h"
 #include "cli/progress.h"
 #include "cli/systemwriter.h"
@@ -12,9 +17,27 @@ namespace orrinth {
 
 namespace {
 
-std::uint64_t entropyseed() {
+constexpr std::uint64_t kExactDoubles = std::uint64_t{1} << 53;
+
+std::uint64_t entropybits() {
     std::random_device device;
     return (std::uint64_t{device()} << 32) | device();
+}
+
+// The cores this process may run on (a container or taskset may allow fewer
+// than the machine has).
+unsigned usablecores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    }
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+unsigned jobsfor(const GenOptions& opts, const GenEnvironment& env) {
+    if (opts.jobs) return *opts.jobs;
+    return std::clamp(env.cores ? *env.cores : usablecores(), 1U, kMaxJobs);
 }
 
 constexpr int kWriteFailed = 1;
@@ -26,9 +49,14 @@ int fail(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
-int rungen(std::vector<std::string> args, std::ostream& out, std::ostream& err,
+std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count) {
+    const std::uint64_t room = kExactDoubles - std::min(count, kExactDoubles);
+    return entropy % (room + 1);
+}
+
+int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const GenEnvironment& env) {
-    const ParsedOptions parsed = parseoptions(std::move(args), out, err);
+    const ParsedOptions parsed = parseoptions(args, out, err);
     if (!parsed.options) return parsed.exitcode;
     const GenOptions& opts = *parsed.options;
 
@@ -39,19 +67,26 @@ int rungen(std::vector<std::string> args, std::ostream& out, std::ostream& err,
 
     // Reported before the run, so that even an interrupted run can be repeated.
     const std::uint64_t master =
-        opts.seed ? *opts.seed : (env.entropy ? env.entropy() : entropyseed());
+        opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
 
-    SystemWriter writer(opts.format, *sink);
-    Progress progress(err, opts.count, env.stderrterminal);
     SystemRequest request{0, opts.name, opts.flags, opts.format == OutputFormat::json};
-    writer.begin();
-    for (std::uint64_t i = 0; i < opts.count && sink->ok(); ++i) {
-        request.seed = master + i;  // wraps past the top: still one seed per system
-        writer.write(generatesystem(request));
+    const NewMaker newmaker = [&] {
+        return [&, request](std::uint64_t i, std::string& bytes) mutable {
+            request.seed = master + i;  // wraps past the top: still one seed per system
+            appendsystem(opts.format, generatesystem(request), i, bytes);
+        };
+    };
+    Progress progress(err, opts.count, env.stderrterminal);
+    const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
+        sink->write(bytes);
         progress.done(i + 1);
-    }
-    writer.end();
+        return sink->ok();
+    };
+
+    sink->write(runheader(opts.format));
+    runinorder({opts.count, jobsfor(opts, env)}, newmaker, deliver);
+    sink->write(runfooter(opts.format));
     progress.finish();
     if (!sink->finish(error)) return fail(err, error);
     return 0;
@@ -61,7 +96,7 @@ int rungen(int argc, const char* const* argv, std::ostream& out, std::ostream& e
            const GenEnvironment& env) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return rungen(std::move(args), out, err, env);
+    return rungen(args, out, err, env);
 }
 
 }  // namespace orrinth

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,14 +12,19 @@ namespace orrinth {
 // What the generator takes from its surroundings, so tests can fix it.
 struct GenEnvironment {
     bool stderrterminal = false;             // show progress for long runs
-    std::function<std::uint64_t()> entropy;  // master seed when --seed is absent
+    std::function<std::uint64_t()> entropy;  // raw bits for the master seed when --seed is absent
+    std::optional<unsigned> cores;           // --jobs default; none: the cores this process may use
 };
 
 // The whole of orrinth-gen: `args` without the program name. Returns the exit
 // status: 0 done, 1 the output could not be written, 2 bad input.
-int rungen(std::vector<std::string> args, std::ostream& out, std::ostream& err,
+int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const GenEnvironment& env = {});
 int rungen(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
            const GenEnvironment& env = {});
+
+// Seeds drawn by orrinth-gen stay below 2^53, with room for a run of `count`,
+// so every system's seed survives tools that read JSON numbers as doubles.
+std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count);
 
 }  // namespace orrinth

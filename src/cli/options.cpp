@@ -1,129 +1,201 @@
 #include "cli/options.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <string_view>
 
+#include "cli/namecheck.h"
+#include "cli/quote.h"
+#include "cli/usage.h"
+
 namespace orrinth {
 
 namespace {
 
 constexpr std::uint64_t kMaxUnsigned = std::numeric_limits<std::uint64_t>::max();
+constexpr std::size_t kShownValue = 40;  // characters of a bad value quoted back
 
-// A value the user typed, made safe to quote in a one-line message.
-std::string shown(std::string_view value) {
-    constexpr std::size_t kShown = 40;
-    std::string out = "'";
-    for (const char c : value.substr(0, kShown)) {
-        out += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
-    }
-    if (value.size() > kShown) out += "...";
-    return out + "'";
+enum class Key { name, core, dark, nova, seed, count, format, jobs, output };
+
+struct OptionSpec {
+    std::string_view flag;
+    Key key;
+    std::string_view value;  // empty: a flag that takes no value
+};
+// clang-format off
+// option,     key,          value
+constexpr std::array<OptionSpec, 9> kOptions = {{
+    {"--name",   Key::name,   "NAME"},
+    {"--core",   Key::core,   ""},
+    {"--dark",   Key::dark,   ""},
+    {"--nova",   Key::nova,   ""},
+    {"--seed",   Key::seed,   "N"},
+    {"--count",  Key::count,  "N"},
+    {"--format", Key::format, "FORMAT"},
+    {"--jobs",   Key::jobs,   "N"},
+    {"--output", Key::output, "FILE"},
+}};
+// clang-format on
+
+struct FormatName {
+    std::string_view name;
+    OutputFormat format;
+};
+// clang-format off
+// name,   format
+constexpr std::array<FormatName, 3> kFormats = {{
+    {"text", OutputFormat::text},
+    {"rtf",  OutputFormat::rtf},
+    {"json", OutputFormat::json},
+}};
+// clang-format on
+
+// The values as typed, by option; checked once the whole line is split.
+using RawValues = std::array<std::optional<std::string>, kOptions.size()>;
+
+std::optional<std::string>& rawvalue(RawValues& raw, Key key) {
+    return raw[static_cast<std::size_t>(key)];
 }
 
-std::string oneline(std::string message) {
-    std::replace_if(
-        message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    while (!message.empty() && message.back() == ' ') message.pop_back();
-    return message;
+struct Failure {
+    std::string message;
+};
+
+ParsedOptions bad(std::ostream& err, const std::string& message) {
+    err << "orrinth-gen: " << message << '\n';
+    return {std::nullopt, 2};
+}
+
+bool startswith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
 }
 
 // Digits only: no sign, no blanks, no hex or exponent forms.
-std::optional<std::uint64_t> wholenumber(std::string_view text, std::uint64_t minimum) {
+std::optional<std::uint64_t> wholenumber(std::string_view text, std::uint64_t minimum,
+                                         std::uint64_t maximum) {
     if (text.empty() ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     std::uint64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value < minimum) {
+    if (ec != std::errc{} || end != text.data() + text.size() || value < minimum ||
+        value > maximum) {
         return std::nullopt;
     }
     return value;
 }
 
-struct FormatName {
-    std::string_view name;
-    OutputFormat format;
-};
-// name, format
-constexpr std::array<FormatName, 3> kFormats = {{
-    {"text", OutputFormat::text},
-    {"rtf", OutputFormat::rtf},
-    {"json", OutputFormat::json},
-}};
-
-// The raw strings of the options, checked after CLI11 has split the line.
-struct RawOptions {
-    std::string name, seed, count = "1", format = "text", output;
-};
-
-ParsedOptions bad(std::ostream& err, const std::string& message) {
-    err << "orrinth-gen: " << oneline(message) << '\n';
-    return {std::nullopt, 2};
+std::optional<Failure> number(const std::optional<std::string>& raw, std::string_view flag,
+                              std::uint64_t minimum, std::uint64_t maximum,
+                              std::optional<std::uint64_t>& value) {
+    if (!raw) return std::nullopt;
+    value = wholenumber(*raw, minimum, maximum);
+    if (value) return std::nullopt;
+    return Failure{std::string(flag) + " must be a whole number from " + std::to_string(minimum) +
+                   " to " + std::to_string(maximum) + ", not " + quoted(*raw, kShownValue)};
 }
 
-ParsedOptions check(const RawOptions& raw, GenOptions opts, bool hasseed, std::ostream& err) {
-    if (hasseed) {
-        opts.seed = wholenumber(raw.seed, 0);
-        if (!opts.seed) {
-            return bad(err, "--seed must be a whole number from 0 to " +
-                                std::to_string(kMaxUnsigned) + ", not " + shown(raw.seed));
+enum class Asked { run, help, version };
+
+// The value of the option at args[i], as --option=VALUE or as the next
+// argument unless that starts with --; moves `i` past what it takes.
+std::optional<Failure> takevalue(const OptionSpec& spec, const std::vector<std::string>& args,
+                                 std::size_t& i, std::optional<std::string>& value) {
+    const std::string& arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string flag(spec.flag);
+    if (spec.value.empty()) {
+        if (equals == std::string::npos) {
+            value = "";
+            return std::nullopt;
         }
+        return Failure{flag + " takes no value, not " +
+                       quoted(arg.substr(equals + 1), kShownValue)};
     }
-    const auto count = wholenumber(raw.count, 1);
-    if (!count) {
-        return bad(err, "--count must be a whole number from 1 to " + std::to_string(kMaxUnsigned) +
-                            ", not " + shown(raw.count));
+    if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size() && !startswith(args[i + 1], "--")) {
+        value = args[++i];
+    } else {
+        return Failure{flag + " needs a value: " + flag + " " + std::string(spec.value)};
     }
-    opts.count = *count;
-    const auto* format = std::find_if(kFormats.begin(), kFormats.end(),
-                                      [&](const FormatName& f) { return f.name == raw.format; });
-    if (format == kFormats.end()) {
-        return bad(err, "--format must be text, rtf or json, not " + shown(raw.format));
+    return std::nullopt;
+}
+
+// Splits the line into option values, each option at most once. Stops at
+// --help or --version.
+std::optional<Failure> split(const std::vector<std::string>& args, RawValues& raw, Asked& asked) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            asked = arg == "--version" ? Asked::version : Asked::help;
+            return std::nullopt;
+        }
+        if (!startswith(arg, "--") || arg == "--") {
+            return Failure{"unexpected argument " + quoted(arg, kShownValue) +
+                           ": orrinth-gen takes only options (see --help)"};
+        }
+        const std::string_view flag = std::string_view(arg).substr(0, arg.find('='));
+        const auto* spec = std::find_if(kOptions.begin(), kOptions.end(),
+                                        [&](const OptionSpec& o) { return o.flag == flag; });
+        if (spec == kOptions.end()) {
+            return Failure{"unknown option " + quoted(flag, kShownValue) + " (see --help)"};
+        }
+        std::optional<std::string>& value = rawvalue(raw, spec->key);
+        if (value) return Failure{std::string(flag) + " is given more than once"};
+        if (auto failure = takevalue(*spec, args, i, value)) return failure;
     }
-    opts.format = format->format;
-    return {std::move(opts), 0};
+    return std::nullopt;
+}
+
+std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
+    if (const auto& name = rawvalue(raw, Key::name)) {
+        CleanName clean = cleanname(*name);
+        if (clean.error) return Failure{*clean.error};
+        opts.name = std::move(clean.name);
+    }
+    opts.flags.coreregion = rawvalue(raw, Key::core).has_value();
+    opts.flags.darkregion = rawvalue(raw, Key::dark).has_value();
+    opts.flags.nearnova = rawvalue(raw, Key::nova).has_value();
+    std::optional<std::uint64_t> count, jobs;
+    if (auto f = number(rawvalue(raw, Key::seed), "--seed", 0, kMaxUnsigned, opts.seed)) return f;
+    if (auto f = number(rawvalue(raw, Key::count), "--count", 1, kMaxUnsigned, count)) return f;
+    if (auto f = number(rawvalue(raw, Key::jobs), "--jobs", 1, kMaxJobs, jobs)) return f;
+    if (count) opts.count = *count;
+    if (jobs) opts.jobs = static_cast<unsigned>(*jobs);
+    if (const auto& format = rawvalue(raw, Key::format)) {
+        const auto* known = std::find_if(kFormats.begin(), kFormats.end(),
+                                         [&](const FormatName& f) { return f.name == *format; });
+        if (known == kFormats.end()) {
+            return Failure{"--format must be text, rtf or json, not " +
+                           quoted(*format, kShownValue)};
+        }
+        opts.format = known->format;
+    }
+    if (auto& output = rawvalue(raw, Key::output)) {
+        if (output->empty()) return Failure{"--output needs a file name, not ''"};
+        opts.output = std::move(*output);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-ParsedOptions parseoptions(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Generates random star systems, as the results window would save them.",
-                 "orrinth-gen"};
-    RawOptions raw;
+ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& out,
+                           std::ostream& err) {
+    RawValues raw;
     GenOptions opts;
-    auto* name = app.add_option("--name", raw.name, "The star's name (default: a generated one)")
-                     ->type_name("NAME");
-    app.add_flag("--core", opts.flags.coreregion, "Core, cluster, or spiral arm interior");
-    app.add_flag("--dark", opts.flags.darkregion, "Dark regions");
-    app.add_flag("--nova", opts.flags.nearnova, "Nearby supernova or planetary nebula");
-    auto* seed =
-        app.add_option(
-               "--seed", raw.seed,
-               "Master seed: system i (from 0) uses seed + i (default: random, reported on stderr)")
-            ->type_name("N");
-    app.add_option("--count", raw.count, "Number of systems (default 1)")->type_name("N");
-    app.add_option("--format", raw.format, "text, rtf or json (default text)")->type_name("FORMAT");
-    auto* output = app.add_option("--output", raw.output,
-                                  "Write to FILE (replaced only when complete) instead of stdout")
-                       ->type_name("FILE");
-
-    std::reverse(args.begin(), args.end());
-    try {
-        app.parse(args);
-    } catch (const CLI::CallForHelp& e) {
-        return {std::nullopt, app.exit(e, out, err)};
-    } catch (const CLI::ParseError& e) {
-        return bad(err, e.what());
+    Asked asked = Asked::run;
+    if (auto failure = split(args, raw, asked)) return bad(err, failure->message);
+    if (asked != Asked::run) {
+        asked == Asked::help ? printhelp(out) : printversion(out);
+        return {std::nullopt, 0};
     }
-    if (name->count() > 0) opts.name = raw.name;
-    if (output->count() > 0) opts.output = raw.output;
-    return check(raw, std::move(opts), seed->count() > 0, err);
+    if (auto failure = check(raw, opts)) return bad(err, failure->message);
+    return {std::move(opts), 0};
 }
 
 }  // namespace orrinth

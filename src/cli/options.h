@@ -12,23 +12,28 @@ namespace orrinth {
 
 enum class OutputFormat { text, rtf, json };
 
+inline constexpr unsigned kMaxJobs = 256;
+
 struct GenOptions {
-    std::optional<std::string> name;  // none: a generated name
+    std::optional<std::string> name;  // none: a generated name; valid UTF-8 without controls
     RegionFlags flags;
     std::optional<std::uint64_t> seed;  // none: drawn from the system's entropy
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
+    std::optional<unsigned> jobs;       // none: one per core
     std::optional<std::string> output;  // none: the output stream
 };
 
 // Either options to run with, or the exit status of a run that ends here
-// (0 after --help, 2 after bad input, with its one-line message on `err`).
+// (0 after --help or --version, 2 after bad input, with its one-line message
+// on `err`).
 struct ParsedOptions {
     std::optional<GenOptions> options;
     int exitcode = 0;
 };
 
 // `args` without the program name.
-ParsedOptions parseoptions(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& out,
+                           std::ostream& err);
 
 }  // namespace orrinth

@@ -20,9 +20,12 @@ class OutputSink {
 
 std::unique_ptr<OutputSink> streamsink(std::ostream& out);
 
-// Writes into a temporary file in the target's folder and puts it in place only
-// when finish() succeeds, so the target is never half-written; an existing
-// target keeps its permissions. Null with `error` set when no file can be made.
+// The sink for --output `path`. A regular file (a symlink's target, when the
+// path is a symlink) is written in full beside it and put in place only when
+// finish() succeeds, keeping the old file's owner, group and mode where the
+// process may set them; until then the old file stays as it was. A device,
+// FIFO, socket or /dev/fd/N is opened and written straight, never replaced.
+// Null with `error` set when the path cannot be written.
 std::unique_ptr<OutputSink> filesink(const std::string& path, std::string& error);
 
 }  // namespace orrinth

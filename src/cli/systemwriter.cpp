@@ -5,31 +5,31 @@
 
 namespace orrinth {
 
-void SystemWriter::begin() {
-    if (format_ == OutputFormat::rtf) sink_.write(rtfheader());
+std::string_view runheader(OutputFormat format) {
+    return format == OutputFormat::rtf ? rtfheader() : std::string_view();
 }
 
-void SystemWriter::write(const GeneratedSystem& system) {
-    const bool first = first_;
-    first_ = false;
-    switch (format_) {
+std::string_view runfooter(OutputFormat format) {
+    return format == OutputFormat::rtf ? rtffooter() : std::string_view();
+}
+
+void appendsystem(OutputFormat format, const GeneratedSystem& system, std::uint64_t index,
+                  std::string& out) {
+    const bool first = index == 0;
+    switch (format) {
         case OutputFormat::text:
-            if (!first) sink_.write(kSystemSeparator);
-            sink_.write(plaintextdocument(system.combined));
+            if (!first) out += kSystemSeparator;
+            out += plaintextdocument(system.combined);
             break;
         case OutputFormat::rtf:
-            if (!first) sink_.write(rtfbody(kSystemSeparator));
-            sink_.write(rtfbody(system.combined));
+            if (!first) out += rtfbody(kSystemSeparator);
+            out += rtfbody(system.combined);
             break;
         case OutputFormat::json:
-            sink_.write(system.json);
-            sink_.write("\n");
+            out += system.json;
+            out += '\n';
             break;
     }
-}
-
-void SystemWriter::end() {
-    if (format_ == OutputFormat::rtf) sink_.write(rtffooter());
 }
 
 }  // namespace orrinth

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "cli/generatesystem.h"
 #include "cli/options.h"
-#include "cli/outputsink.h"
 
 namespace orrinth {
 
@@ -13,17 +16,12 @@ inline constexpr const char* kSystemSeparator = "\r\n\f\r\n";
 // Lays out a run of systems in one format. text: each system's combined text as
 // the results window saves it as a text file; rtf: one document, so the output
 // is rtfdocument() of what text would write; json: one line per system.
-class SystemWriter {
-  public:
-    SystemWriter(OutputFormat format, OutputSink& sink) : format_(format), sink_(sink) {}
-    void begin();
-    void write(const GeneratedSystem& system);
-    void end();
+// The output is runheader(), each system's bytes in order, runfooter().
+std::string_view runheader(OutputFormat format);
+std::string_view runfooter(OutputFormat format);
 
-  private:
-    OutputFormat format_;
-    OutputSink& sink_;
-    bool first_ = true;
-};
+// Appends system `index` (from 0) of the run to `out` as the output holds it.
+void appendsystem(OutputFormat format, const GeneratedSystem& system, std::uint64_t index,
+                  std::string& out);
 
 }  // namespace orrinth

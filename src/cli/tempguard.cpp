@@ -11,12 +11,14 @@ namespace orrinth {
 
 namespace {
 
-constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-// Signal handlers can only reach process-wide state; only unlink(2) and
-// raise(3), both async-signal-safe, touch it there.
+// Signal handlers can only reach process-wide state; only unlink(2),
+// signal(2) and raise(3), all async-signal-safe, touch it there.
 std::array<char, PATH_MAX> guardedpath{};
 volatile std::sig_atomic_t guarded = 0;
+std::array<struct sigaction, kSignals.size()> previous{};
+bool installed = false;
 
 extern "C" void removeandreraise(int sig) {
     if (guarded) ::unlink(guardedpath.data());
@@ -31,12 +33,24 @@ void guardtemporary(const std::string& path) {
     guarded = 0;
     std::memcpy(guardedpath.data(), path.c_str(), path.size() + 1);
     guarded = 1;
-    for (const int sig : kSignals) std::signal(sig, removeandreraise);
+    if (installed) return;
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        struct sigaction action {};
+        action.sa_handler = removeandreraise;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(kSignals[i], nullptr, &previous[i]);
+        // A signal the caller chose to ignore stays ignored.
+        if (previous[i].sa_handler != SIG_IGN) ::sigaction(kSignals[i], &action, nullptr);
+    }
+    installed = true;
 }
 
 void releasetemporary() {
     guarded = 0;
-    for (const int sig : kSignals) std::signal(sig, SIG_DFL);
+    if (!installed) return;
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        ::sigaction(kSignals[i], &previous[i], nullptr);
+    installed = false;
 }
 
 }  // namespace orrinth

@@ -4,9 +4,10 @@
 
 namespace orrinth {
 
-// While a temporary output file is being written, an interrupt (SIGINT, SIGTERM,
-// SIGHUP) removes it before the program ends as the signal would have ended it,
-// so a stopped run leaves nothing behind. One file at a time.
+// While a named temporary output file exists, a signal that would end the
+// program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE) removes it first, then
+// ends the program as the signal would have, so a stopped run leaves nothing
+// behind. One file at a time.
 void guardtemporary(const std::string& path);
 void releasetemporary();
 

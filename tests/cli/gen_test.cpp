@@ -1,22 +1,30 @@
 #include "cli/gen.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/outputsink.h"
+#include "cli/outputtarget.h"
 #include "cli/progress.h"
+#include "cli/replacesink.h"
 #include "cli/systemwriter.h"
 #include "clitestutil.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
+#include "version.h"
 
 namespace orrinth {
 namespace {
@@ -43,6 +51,11 @@ TEST(Gen, BadInputIsOneLineAndStatusTwo) {
         {"--format", "xml"},
         {"--format", "TEXT"},
         {"--core", "--core=maybe"},
+        {"--jobs", "0"},
+        {"--jobs", "-2"},
+        {"--jobs", "two"},
+        {"--jobs", "257"},
+        {"--output", ""},
     };
     for (const auto& args : cases) {
         const GenRun run = gen(args);
@@ -56,13 +69,73 @@ TEST(Gen, BadInputIsOneLineAndStatusTwo) {
     EXPECT_NE(gen({"--format", "xml"}).err.find("'xml'"), std::string::npos);
 }
 
+TEST(Gen, MistakesNameTheOptionAndTheFault) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    // arguments, the whole line on stderr after "orrinth-gen: "
+    const Case cases[] = {
+        {{"--seed", "--count", "3"}, "--seed needs a value: --seed N"},
+        {{"--count"}, "--count needs a value: --count N"},
+        {{"--format=json=x"}, "--format must be text, rtf or json, not 'json=x'"},
+        {{"--jobs", "0"}, "--jobs must be a whole number from 1 to 256, not '0'"},
+        {{"--jobs", "-1"}, "--jobs must be a whole number from 1 to 256, not '-1'"},
+        {{"--jobs=two"}, "--jobs must be a whole number from 1 to 256, not 'two'"},
+        {{"--seed", "1", "--seed=2"}, "--seed is given more than once"},
+        {{"--core=yes"}, "--core takes no value, not 'yes'"},
+        {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"-x"}, "unexpected argument '-x': orrinth-gen takes only options (see --help)"},
+        {{"--count", "3\x1b[2J"},
+         "--count must be a whole number from 1 to " + std::to_string(UINT64_MAX) +
+             ", not '3?[2J'"},
+        {{"--name", "Kal\x1b]0;owned\aora"},
+         "--name holds the control character U+001B at character 4; remove it from the name"},
+    };
+    for (const Case& c : cases) {
+        const GenRun run = gen(c.args);
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "orrinth-gen: " + c.message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Gen, StandardOutputFailureGivesTheReason) {
+    const fs::path dir = fs::temp_directory_path() / ("orrinth-full-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path full = dir / "full";
+    if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "mknod needs privileges";
+    }
+    std::ofstream out(full, std::ios::binary);
+    std::ostringstream err;
+    const int status = rungen({"--seed", "1", "--count", "3"}, out, err);
+    fs::remove_all(dir);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str(),
+              "orrinth-gen: cannot write the standard output: No space left on device\n");
+}
+
 TEST(Gen, HelpListsTheOptions) {
     const GenRun run = gen({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option :
-         {"--name", "--core", "--dark", "--nova", "--seed", "--count", "--format", "--output"}) {
+    EXPECT_EQ(run.err, "");
+    for (const char* option : {"--name", "--core", "--dark", "--nova", "--seed", "--count",
+                               "--format", "--jobs", "--output", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
+    const std::string examples = run.out.substr(run.out.find("Examples:"));
+    EXPECT_EQ(std::count(examples.begin(), examples.end(), '\n'), 3) << examples;
+    EXPECT_EQ(gen({"--seed", "1", "--help", "--bogus"}).out, run.out);
+}
+
+TEST(Gen, VersionIsTheProjectVersion) {
+    const GenRun run = gen({"--count", "2", "--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("orrinth-gen ") + kVersion + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(Gen, EachSystemIsItsOwnSeed) {
@@ -98,6 +171,30 @@ TEST(Gen, SeedsWrapPastTheTop) {
     EXPECT_EQ(second + "\n", gen({"--seed", "0", "--format", "json"}).out);
 }
 
+TEST(Gen, DrawnSeedsSurviveJsonDoubles) {
+    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+    struct Case {
+        std::uint64_t entropy;
+        std::uint64_t count;
+    };
+    // raw entropy, systems in the run
+    const Case cases[] = {{UINT64_MAX, 1}, {kExact - 1, 1}, {kExact - 1, 3}, {kExact + 2, 5}};
+    for (const Case& c : cases) {
+        GenEnvironment env;
+        env.entropy = [&] { return c.entropy; };
+        const GenRun run = gen({"--count", std::to_string(c.count), "--format", "json"}, env);
+        std::istringstream lines(run.out);
+        std::uint64_t systems = 0;
+        for (std::string line; std::getline(lines, line); ++systems) {
+            const auto seed = nlohmann::json::parse(line)["seed"].get<std::uint64_t>();
+            EXPECT_LT(seed, kExact) << c.entropy;
+            EXPECT_EQ(static_cast<std::uint64_t>(static_cast<double>(seed)), seed);
+        }
+        EXPECT_EQ(systems, c.count);
+    }
+    EXPECT_EQ(drawnseed(123, UINT64_MAX), 0U);
+}
+
 TEST(Gen, WithoutSeedTheDrawnSeedIsReported) {
     GenEnvironment env;
     env.entropy = [] { return std::uint64_t{123456789}; };
@@ -120,35 +217,89 @@ TEST(Gen, FlagsAndNameReachTheGeneration) {
 }
 
 TEST(Gen, NamesOfAnyLengthOrScript) {
-    const std::string names[] = {
-        "",
-        std::string(100000, 'x'),
-        "\xD8\xA7\xD9\x84\xD9\x86\xD8\xAC\xD9\x85",  // Arabic
-        "\xF0\x9F\x8C\x9F Star",                     // emoji
-        "{\\b Bold} \\par",
-        "bad \xFF\xC3 bytes",
-        "two\nlines",
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string shown;  // the name in every output
     };
-    for (const std::string& name : names) {
-        const std::string shown = name.substr(0, 20);
-        const GenRun text = gen({"--seed", "3", "--name", name});
-        ASSERT_EQ(text.status, 0) << shown;
-        EXPECT_EQ(text.out.rfind(plaintextdocument(name) + " is a ", 0), 0U) << shown;
-        const std::string lines = plaintextdocument(name);
-        const bool starline = text.out.find("\r\n" + lines + ", a ") != std::string::npos ||
-                              text.out.find("\r\n" + lines + " A, a ") != std::string::npos;
-        EXPECT_TRUE(starline) << shown;
+    const std::string fffd = "\xEF\xBF\xBD";
+    // case, --name, the name as the outputs hold it
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"long", std::string(100000, 'x'), std::string(100000, 'x')},
+        {"Arabic", "\xD8\xA7\xD9\x84\xD9\x86\xD8\xAC\xD9\x85",
+         "\xD8\xA7\xD9\x84\xD9\x86\xD8\xAC\xD9\x85"},
+        {"emoji", "\xF0\x9F\x8C\x9F Star", "\xF0\x9F\x8C\x9F Star"},
+        {"RTF syntax", "{\\b Bold} \\par", "{\\b Bold} \\par"},
+        {"stray bytes", "bad \xFF\xC3 bytes", "bad " + fffd + fffd + " bytes"},
+        {"cut short", "cut \xE2\x82", "cut " + fffd + fffd},
+        {"overlong", "\xC0\xAF", fffd + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"U+FFFD itself", fffd, fffd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GenRun text = gen({"--seed", "3", "--name", c.name});
+        ASSERT_EQ(text.status, 0);
+        EXPECT_EQ(text.out.rfind(c.shown + " is a ", 0), 0U);
+        const bool starline = text.out.find("\r\n" + c.shown + ", a ") != std::string::npos ||
+                              text.out.find("\r\n" + c.shown + " A, a ") != std::string::npos;
+        EXPECT_TRUE(starline);
 
-        EXPECT_EQ(gen({"--seed", "3", "--name", name, "--format", "rtf"}).out,
-                  rtfdocument(text.out))
-            << shown;
+        EXPECT_EQ(gen({"--seed", "3", "--name", c.name, "--format", "rtf"}).out,
+                  rtfdocument(text.out));
 
-        const GenRun json = gen({"--seed", "3", "--name", name, "--format", "json"});
-        ASSERT_EQ(json.status, 0) << shown;
-        const auto j = nlohmann::json::parse(json.out);  // throws on invalid UTF-8
-        const std::string expected =
-            name == "bad \xFF\xC3 bytes" ? "bad \xEF\xBF\xBD\xEF\xBF\xBD bytes" : name;
-        EXPECT_EQ(j["starname"], expected) << shown;
+        const GenRun json = gen({"--seed", "3", "--name", c.name, "--format", "json"});
+        ASSERT_EQ(json.status, 0);
+        EXPECT_EQ(nlohmann::json::parse(json.out)["starname"], c.shown);
+    }
+    EXPECT_EQ(gen({"--seed", "3", "--name="}).out, gen({"--seed", "3", "--name", ""}).out);
+}
+
+TEST(Gen, ControlCharactersInTheNameAreRefused) {
+    struct Case {
+        std::string name;
+        const char* character;
+        int position;
+    };
+    // --name, the character named, its 1-based position in characters
+    const Case cases[] = {
+        {"two\nlines", "U+000A", 4},
+        {"tab\there", "U+0009", 4},
+        {"\x1b[31mred", "U+001B", 1},
+        {"bell\a", "U+0007", 5},
+        {"car\rriage", "U+000D", 4},
+        {"del\x7f", "U+007F", 4},
+        {"\xC3\xA9t\xC3\xA9\xC2\x9B", "U+009B", 4},  // C1 CSI after two accented letters
+        {"\xFF\x01", "U+0001", 2},                   // a stray byte counts as one character
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        const GenRun run = gen({"--seed", "3", "--name", c.name});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string("orrinth-gen: --name holds the control character ") +
+                               c.character + " at character " + std::to_string(c.position) +
+                               "; remove it from the name\n");
+    }
+}
+
+TEST(Gen, EveryJobCountGivesTheSameBytes) {
+    for (const char* format : {"text", "rtf", "json"}) {
+        const std::vector<std::string> args = {"--seed", "40",       "--count", "23",
+                                               "--nova", "--format", format};
+        const auto withjobs = [&](const char* jobs) {
+            std::vector<std::string> a = args;
+            a.insert(a.end(), {"--jobs", jobs});
+            const GenRun run = gen(a);
+            EXPECT_EQ(run.status, 0) << run.err;
+            return run.out;
+        };
+        const std::string one = withjobs("1");
+        SCOPED_TRACE(format);
+        EXPECT_EQ(withjobs("2"), one);
+        EXPECT_EQ(withjobs("7"), one);
+        EXPECT_EQ(withjobs("256"), one);
     }
 }
 
@@ -210,19 +361,48 @@ TEST_F(GenOutput, UnwritableTargetNamesPathAndReason) {
     EXPECT_TRUE(entries().empty());
 }
 
-// The target keeps its old content and no temporary is left behind.
+// Where a filesystem has no unnamed files the temporary has a name: any
+// signal that ends the run removes it, and the target keeps its old content.
 TEST_F(GenOutput, InterruptedRunLeavesTheTargetAlone) {
     const fs::path file = dir_ / "out.txt";
     std::ofstream(file) << "old content";
-    const auto interrupted = [&] {
-        std::string error;
-        const auto sink = filesink(file.string(), error);
-        sink->write("partial");
-        std::raise(SIGINT);
-    };
-    EXPECT_EXIT(interrupted(), ::testing::KilledBySignal(SIGINT), "");
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+        SCOPED_TRACE(strsignal(sig));
+        const auto interrupted = [&] {
+            const rlimit nocore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &nocore);
+            std::signal(sig, SIG_DFL);  // a runner started in the background may ignore it
+            std::string error;
+            const auto sink =
+                replacesink(resolvetarget(file.string()), file.string(), error, TempFile::named);
+            sink->write("partial");
+            if (entries().size() == 2) std::raise(sig);  // the temporary is there
+        };
+        EXPECT_EXIT(interrupted(), ::testing::KilledBySignal(sig), "");
+        EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
+        EXPECT_EQ(readall(file), "old content");
+    }
+    std::string error;
+    auto sink = replacesink(resolvetarget(file.string()), file.string(), error, TempFile::named);
+    sink->write("new content");
+    EXPECT_TRUE(sink->finish(error)) << error;
+    sink.reset();
+    EXPECT_EQ(readall(file), "new content");
     EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
-    EXPECT_EQ(readall(file), "old content");
+}
+
+// A temporary that no run holds locked was left by a run killed outright.
+TEST_F(GenOutput, LeftoversOfKilledRunsAreRemoved) {
+    for (const char* name : {".orrinth-gen.Abc123", ".orrinth-gen.Held01", ".orrinth-gen.short"}) {
+        std::ofstream(dir_ / name) << "partial";
+    }
+    const int held = ::open((dir_ / ".orrinth-gen.Held01").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);  // a run still in progress
+    const GenRun run = gen({"--seed", "1", "--output", (dir_ / "out.txt").string()});
+    ::close(held);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{".orrinth-gen.Held01", ".orrinth-gen.short", "out.txt"}));
 }
 
 TEST(GenProgress, ShownOnATerminalForLongRunsOnly) {

@@ -1,0 +1,70 @@
+#include "cli/outputtarget.h"
+
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+namespace orrinth {
+
+namespace {
+
+constexpr int kMaxLinks = 40;  // as many as the kernel follows before ELOOP
+
+// Links in /proc (what /dev/fd/N and /dev/stdout lead to) name open files, not
+// paths: their "target" may be a pipe, or a file already deleted.
+bool onprocfs(const std::string& folder) {
+    struct statfs fs {};
+    return ::statfs(folder.c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+std::optional<std::string> linktarget(const std::string& link) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return std::nullopt;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            return std::string(buffer.data(), static_cast<std::size_t>(n));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+OutputTarget failed(int error) {
+    OutputTarget target;
+    target.error = error;
+    return target;
+}
+
+}  // namespace
+
+std::string folderof(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? std::string(".") : folder;
+}
+
+OutputTarget resolvetarget(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno != ENOENT) return failed(errno);
+            return {OutputTarget::Kind::file, current, std::nullopt, 0};  // made on success
+        }
+        if (S_ISREG(st.st_mode)) return {OutputTarget::Kind::file, current, st, 0};
+        if (S_ISDIR(st.st_mode)) return failed(EISDIR);
+        if (!S_ISLNK(st.st_mode) || onprocfs(folderof(current))) {
+            return {OutputTarget::Kind::straight, path, std::nullopt, 0};
+        }
+        if (hops == kMaxLinks) return failed(ELOOP);
+        const auto target = linktarget(current);
+        if (!target) return failed(errno);
+        current = (!target->empty() && target->front() == '/') ? *target
+                                                               : folderof(current) + "/" + *target;
+    }
+}
+
+}  // namespace orrinth

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+namespace orrinth {
+
+// Named temporaries are "<folder>/.orrinth-gen.XXXXXX". A run holds an
+// exclusive flock(2) on its own temporary for as long as it lives, so a
+// temporary nobody holds is a leftover of a run that was killed outright.
+
+// A fresh temporary name in `folder` (not yet made).
+std::string tempname(const std::string& folder, std::minstd_rand& random);
+
+// Makes and locks a named temporary in `folder`; its descriptor, or -1 with errno set.
+int makenamedtemp(const std::string& folder, std::string& path);
+
+// Removes the leftovers in `folder` that the operating system lets this process remove.
+void removeleftovers(const std::string& folder);
+
+}  // namespace orrinth

@@ -1,0 +1,37 @@
+#include "cli/usage.h"
+
+#include "version.h"
+
+namespace orrinth {
+
+void printhelp(std::ostream& out) {
+    out << R"(Usage: orrinth-gen [OPTIONS]
+Generates random star systems, as the results window would save them.
+
+Options:
+  --name NAME      The star's name (default: a generated one); no control characters
+  --core           Core, cluster, or spiral arm interior
+  --dark           Dark regions
+  --nova           Nearby supernova or planetary nebula
+  --seed N         Master seed, 0 to 18446744073709551615: system i (from 0) uses
+                   seed N + i (default: drawn below 2^53, reported on stderr)
+  --count N        Number of systems (default 1)
+  --format FORMAT  text, rtf or json (default text)
+  --jobs N         Systems made on N threads, 1 to 256 (default: one per core);
+                   the output is the same for every N
+  --output FILE    Write to FILE instead of stdout; a regular file is replaced only
+                   when the run completes, a device or FIFO is written straight
+  --help           Show this help and exit
+  --version        Show the version and exit
+
+Examples:
+  orrinth-gen --seed 7 --name Kalora --core
+  orrinth-gen --count 1000 --format json --output systems.jsonl
+)";
+}
+
+void printversion(std::ostream& out) {
+    out << "orrinth-gen " << kVersion << '\n';
+}
+
+}  // namespace orrinth
