@@ -1,5 +1,6 @@
 #include "systemfile/systemread.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <limits>
@@ -405,27 +406,64 @@ SystemRead parsesystem(std::string_view text) {
     }
 }
 
-SystemRead readsystemfile(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec) return {std::nullopt, ec.message()};
-    // A FIFO or a device would block or never end.
-    if (!std::filesystem::is_regular_file(status)) return {std::nullopt, "it is not a file"};
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return {std::nullopt, ec.message()};
-    if (size > kMaxSystemFileBytes)
-        return {std::nullopt, "it is larger than 64 MB, far larger than any Orrinth system"};
+namespace {
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "it could not be opened for reading"};
-    // The size is read again as the file is: it may have grown since.
-    std::string text(static_cast<std::size_t>(size), '\0');
+// At most `limit` bytes of the file, and whether it held more.
+std::pair<std::string, bool> readprefix(std::ifstream& in, std::uintmax_t limit) {
+    std::string text(static_cast<std::size_t>(limit), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return {std::nullopt, "it could not be read"};
-    if (in.peek() != std::ifstream::traits_type::eof())
-        return {std::nullopt, "it changed while it was being read"};
-    return parsesystem(text);
+    if (in.bad()) refuse("it could not be read");
+    return {std::move(text), in.peek() != std::ifstream::traits_type::eof()};
+}
+
+// The first line, if it ends within `limit` bytes: read a piece at a time, so a
+// long run of orrinth-gen is not read further than its first system.
+std::optional<std::string> firstline(std::ifstream& in, std::uintmax_t limit) {
+    constexpr std::uintmax_t kPiece = std::uintmax_t{1} << 20;
+    std::string text;
+    while (text.size() < limit) {
+        auto [piece, more] = readprefix(in, std::min(kPiece, limit - text.size()));
+        const std::size_t newline = piece.find('\n');
+        if (newline != std::string::npos) return text + piece.substr(0, newline);
+        text += piece;
+        if (!more) break;
+    }
+    return std::nullopt;
+}
+
+std::string contents(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) refuse(ec.message());
+    // A FIFO or a device would block or never end.
+    if (!std::filesystem::is_regular_file(status)) refuse("it is not a file");
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) refuse(ec.message());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) refuse("it could not be opened for reading");
+    if (size > kMaxSystemFileBytes) {
+        std::optional<std::string> line = firstline(in, kMaxSystemFileBytes);
+        if (!line || blank(*line))
+            refuse("it is larger than 64 MB, far larger than any Orrinth system");
+        return std::move(*line);
+    }
+    // No further than the size said: the file may be growing.
+    auto [text, more] = readprefix(in, size);
+    if (more) refuse("it changed while it was being read");
+    return std::move(text);
+}
+
+}  // namespace
+
+SystemRead readsystemfile(const std::filesystem::path& path) {
+    try {
+        return parsesystem(contents(path));
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.message};
+    } catch (const std::exception& e) {
+        return {std::nullopt, std::string("it could not be read: ") + e.what()};
+    }
 }
 
 }  // namespace orrinth

@@ -316,20 +316,21 @@ struct TempFolder {
     std::filesystem::path path;
 };
 
-TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedUnread) {
+TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole) {
     const TempFolder folder;
     const auto at = [&](const char* name) { return folder.path / name; };
-    // 1 GB that takes no disk: the size alone refuses it, nothing is read.
+    // 1 GB that takes no disk and holds no line: refused after its first 64 MB.
     std::ofstream(at("huge.json")).close();
     std::filesystem::resize_file(at("huge.json"), std::uintmax_t{1} << 30);
     std::ofstream(at("just-over.json")).close();
     std::filesystem::resize_file(at("just-over.json"), kMaxSystemFileBytes + 1);
     ASSERT_EQ(::mkfifo(at("pipe.json").c_str(), 0600), 0);
     std::filesystem::create_directory(at("folder.json"));
-    {
-        std::ofstream good(at("good.json"), std::ios::binary);
-        good << Generated(3).file();
-    }
+    const std::string good = Generated(3).file();
+    std::ofstream(at("good.json"), std::ios::binary) << good;
+    // A long run of orrinth-gen: its first line opens, the rest is never read.
+    std::ofstream(at("long.jsonl"), std::ios::binary) << good;
+    std::filesystem::resize_file(at("long.jsonl"), std::uintmax_t{1} << 30);
     struct Case {
         const char* name;
         const char* message;
@@ -347,7 +348,13 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedUnread) {
         EXPECT_FALSE(read.system);
         EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
     }
-    EXPECT_TRUE(readsystemfile(at("good.json")).system);
+    for (const char* name : {"good.json", "long.jsonl"}) {
+        SCOPED_TRACE(name);
+        const SystemRead read = readsystemfile(at(name));
+        ASSERT_TRUE(read.system) << read.error;
+        EXPECT_EQ(savedsystemfile(Generated(3).session, read.system->texts, read.system->generated),
+                  good);
+    }
 }
 
 }  // namespace
