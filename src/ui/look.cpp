@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace orrinth {
 
@@ -87,6 +88,14 @@ void squeezetofit(QLabel& label) {
         font.setStretch(stretch);
     }
     label.setFont(font);
+}
+
+void elidetofit(QLabel& label, const QString& full) {
+    const QString shown = label.fontMetrics().elidedText(full, Qt::ElideMiddle, label.width());
+    label.setText(shown);
+    // A tooltip that looks like markup is shown as markup: a star name never is.
+    const QString tip = Qt::mightBeRichText(full) ? Qt::convertFromPlainText(full) : full;
+    label.setToolTip(shown == full ? QString() : tip);
 }
 
 void growtofit(QLabel& label) {

@@ -28,6 +28,9 @@ void centreonscreen(QWidget& window);
 // A one-line label narrows its face until the text fits its width: a stand-in
 // face is wider than the face the window was drawn with.
 void squeezetofit(QLabel& label);
+// A one-line label shows `full`, shortened in the middle when it does not fit
+// its width ("Verylongn…ame B"), with the whole text as its tooltip.
+void elidetofit(QLabel& label, const QString& full);
 // A word-wrapped label grows downwards until every line shows, never shrinks.
 void growtofit(QLabel& label);
 

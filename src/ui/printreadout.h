@@ -4,6 +4,7 @@
 
 class QPrintDialog;
 class QPrinter;
+class QString;
 class QTextDocument;
 
 namespace orrinth {
@@ -17,7 +18,8 @@ PrintRunner execprintdialog();
 // Page selection offered for pages 1..10, preset from 1 to 10.
 void prepareprintdialog(QPrintDialog& dialog);
 
-// Prints the document as one job, only the pages of the range chosen on the printer.
-void printdocument(const QTextDocument& document, QPrinter& printer);
+// Prints the document as one job, only the pages of the range chosen on the
+// printer: `heading` at the top of every page, "Page N of M" at its foot.
+void printdocument(const QTextDocument& document, QPrinter& printer, const QString& heading);
 
 }  // namespace orrinth

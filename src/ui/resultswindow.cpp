@@ -1,5 +1,7 @@
 #include "ui/resultswindow.h"
 
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -7,29 +9,48 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include "flow/session.h"
+#include "systemfile/systemsave.h"
 #include "ui/look.h"
 
 namespace orrinth {
 
 namespace {
 
-// name         x    y    w    h
-constexpr std::array kLabels{
-    Spot{"Label2", 8, 136, 345, 0},
-    Spot{"Label3", 368, 136, 345, 0},
-    Spot{"Label4", 8, 328, 345, 0},
-    Spot{"Label5", 368, 328, 345, 0},
-};
+// The places at the window's described size; a resize moves them from there.
+constexpr QSize kClient{721, 552};
+constexpr QSize kSmallest{560, 440};
+
+// clang-format off
+// name              x    y    w    h
 constexpr std::array kBoxes{
-    Spot{"RichEdit1", 8, 160, 345, 145},
+    Spot{"RichEdit1",   8, 160, 345, 145},
     Spot{"RichEdit2", 368, 160, 345, 145},
-    Spot{"RichEdit3", 8, 352, 345, 145},
+    Spot{"RichEdit3",   8, 352, 345, 145},
     Spot{"RichEdit4", 368, 352, 345, 145},
 };
+constexpr std::array kLabelNames{"Label2", "Label3", "Label4", "Label5"};
+constexpr int kLabelAbove = 24;  // a label's top above its box's
+
+struct ButtonSpot {
+    const char* name;  // also its caption
+    int x;             // at the described size; the row keeps to the bottom right
+    void (ResultsWindow::*slot)();
+};
+// The bottom row, left to right.
+// name      x
+constexpr std::array kButtons{
+    ButtonSpot{"Save",   456, &ResultsWindow::save},
+    ButtonSpot{"Print",  543, &ResultsWindow::print},
+    ButtonSpot{"Cancel", 632, &ResultsWindow::cancel},
+};
+constexpr int kButtonY = 519;
+constexpr QSize kButtonSize{75, 25};
+// clang-format on
 
 // Texts from the core break lines with CRLF; the boxes hand back separators.
 QString shown(const std::string& text) {
@@ -42,9 +63,6 @@ std::string typed(const QTextEdit& box) {
         if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) ch = QLatin1Char('\n');
     }
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8().toStdString();
-}
-std::string caption(const QLabel& label) {
-    return label.text().toUtf8().toStdString();
 }
 
 QLabel* whitelabel(QWidget& window, const char* name, int x, int y, int width, int pixels) {
@@ -68,56 +86,128 @@ QTextEdit* readoutbox(QWidget& window, const char* name, const QRect& at, const 
     return box;
 }
 
-QPushButton* button(QWidget& window, const char* name, int x, const QString& text) {
-    auto* b = place<QPushButton>(&window, name, {x, 519, 75, 25});
-    b->setText(text);
+QPushButton* button(QWidget& window, const ButtonSpot& spot) {
+    auto* b = place<QPushButton>(&window, spot.name, {{spot.x, kButtonY}, kButtonSize});
+    b->setText(QLatin1String(spot.name));
     b->setFont(facefont(Face::Swiss911UCm, 16));
     b->setAutoDefault(false);
     return b;
 }
 
+// The texts a person can change: the labels are the generation's.
+bool sametyping(const ResultsTexts& a, const ResultsTexts& b) {
+    return a.systemdetails == b.systemdetails && a.boxes == b.boxes;
+}
+
 }  // namespace
 
+DiscardAsker discardquestion() {
+    return [](QWidget* parent) {
+        QMessageBox box(QMessageBox::Warning, parent->windowTitle(),
+                        QStringLiteral("Discard your changes?"),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    };
+}
+
 ResultsWindow::ResultsWindow(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+    : ResultsWindow(nullptr, &session, resultstexts(session), resultstexts(session), std::nullopt,
+                    parent) {}
+
+ResultsWindow::ResultsWindow(OpenedSystem opened, QWidget* parent)
+    : ResultsWindow(std::move(opened.session), nullptr, opened.texts, std::move(opened.generated),
+                    opened.seed, parent) {}
+
+ResultsWindow::ResultsWindow(std::unique_ptr<Session> owned, Session* borrowed,
+                             const ResultsTexts& texts, ResultsTexts generated,
+                             std::optional<std::uint64_t> seed, QWidget* parent)
+    : QDialog(parent),
+      owned_(std::move(owned)),
+      session_(owned_ ? *owned_ : *borrowed),
+      generated_(std::move(generated)),
+      seed_(seed) {
     setObjectName(QStringLiteral("StarSystemA"));
     setWindowTitle(QStringLiteral("Star System Results"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFont(tahoma8());
     buildcontrols();
-    blackwindow(*this, {721, 552});
+    addshortcuts();
+    blackwindow(*this, kClient);
+    setMinimumSize(kSmallest);
     prepare();
-    filltexts();
+    filltexts(texts);
+    arrange();
 }
 
 void ResultsWindow::buildcontrols() {
     label1_ = whitelabel(*this, "Label1", 8, 8, 705, 19);
-    label1_->setText(QStringLiteral("Stellar Data and Geometry"));
+    label1text_ = QStringLiteral("Stellar Data and Geometry");
     systemdetails_ =
         readoutbox(*this, "systemdetails", {8, 32, 705, 89}, QStringLiteral("systemdetailA"));
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-        const Spot& l = kLabels[i];
-        labels_[i] = whitelabel(*this, l.name, l.x, l.y, l.w, 16);
-        labels_[i]->setText(QStringLiteral("System %1 Planetary Details").arg(i + 1));
         const Spot& b = kBoxes[i];
+        labels_[i] = whitelabel(*this, kLabelNames[i], b.x, b.y - kLabelAbove, b.w, 16);
+        labeltexts_[i] = QStringLiteral("System %1 Planetary Details").arg(i + 1);
         boxes_[i] = readoutbox(*this, b.name, b.rect(), QStringLiteral("RichEdit%1").arg(i + 1));
     }
-    auto* save = button(*this, "Save", 456, QStringLiteral("Save"));
-    auto* print = button(*this, "Print", 543, QStringLiteral("Print"));
-    auto* cancelbutton = button(*this, "Cancel", 632, QStringLiteral("Cancel"));
-    connect(save, &QPushButton::clicked, this, &ResultsWindow::save);
-    connect(print, &QPushButton::clicked, this, &ResultsWindow::print);
-    connect(cancelbutton, &QPushButton::clicked, this, &ResultsWindow::cancel);
+    std::vector<QWidget*> order{systemdetails_};
+    for (const ButtonSpot& spot : kButtons) {
+        QPushButton* b = button(*this, spot);
+        connect(b, &QPushButton::clicked, this, spot.slot);
+        order.push_back(b);
+    }
+    order.insert(order.end(), boxes_.begin(), boxes_.end());
 
     richedit5_ = place<QTextEdit>(this, "RichEdit5", {112, 518, 185, 26});
     richedit5_->setAcceptRichText(false);
     richedit5_->setFont(tahoma8());
     richedit5_->hide();
 
-    const std::array<QWidget*, 8> order{systemdetails_, save,      print,     cancelbutton,
-                                        boxes_[0],      boxes_[1], boxes_[2], boxes_[3]};
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void ResultsWindow::addshortcuts() {
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &ResultsWindow::save);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &ResultsWindow::print);
+}
+
+// The described places at the described size. Extra width goes half to each
+// column of planet boxes; extra height a fifth to the stellar box and the rest
+// to the two rows; the buttons keep to the bottom right corner.
+void ResultsWindow::arrange() {
+    const int dx = width() - kClient.width();
+    const int dy = height() - kClient.height();
+    const int stellar = dy / 5;
+    const std::array<int, 2> rows{(dy - stellar) / 2, dy - stellar - (dy - stellar) / 2};
+    const std::array<int, 2> columns{dx / 2, dx - dx / 2};
+
+    label1_->resize(705 + dx, label1_->height());
+    systemdetails_->setGeometry(8, 32, 705 + dx, 89 + stellar);
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const Spot& b = kBoxes[i];
+        const std::size_t column = i % 2;
+        const std::size_t row = i / 2;
+        const QRect at(b.x + (column == 1 ? columns[0] : 0),
+                       b.y + stellar + (row == 1 ? rows[0] : 0), b.w + columns[column],
+                       b.h + rows[row]);
+        boxes_[i]->setGeometry(at);
+        labels_[i]->setGeometry(at.x(), at.y() - kLabelAbove, at.width(), labels_[i]->height());
+        elidetofit(*labels_[i], labeltexts_[i]);
+    }
+    elidetofit(*label1_, label1text_);
+    for (const ButtonSpot& spot : kButtons)
+        findChild<QPushButton*>(QLatin1String(spot.name))->move(spot.x + dx, kButtonY + dy);
+    richedit5_->move(112, 518 + dy);
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    arrange();
 }
 
 void ResultsWindow::prepare() {
@@ -130,14 +220,14 @@ void ResultsWindow::prepare() {
 
 // Filled once, as the window opens: a later visit to the stellar box must keep
 // whatever the user has typed into the boxes.
-void ResultsWindow::filltexts() {
-    const ResultsTexts texts = resultstexts(session_);
-    label1_->setText(shown(texts.label1));
+void ResultsWindow::filltexts(const ResultsTexts& texts) {
+    label1text_ = shown(texts.label1);
     systemdetails_->setPlainText(shown(texts.systemdetails));
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        labels_[i]->setText(shown(texts.labels[i]));
+        labeltexts_[i] = shown(texts.labels[i]);
         boxes_[i]->setPlainText(shown(texts.boxes[i]));
     }
+    saved_ = currenttexts();
 }
 
 void ResultsWindow::showEvent(QShowEvent* event) {
@@ -147,10 +237,10 @@ void ResultsWindow::showEvent(QShowEvent* event) {
 
 ResultsTexts ResultsWindow::currenttexts() const {
     ResultsTexts texts;
-    texts.label1 = caption(*label1_);
+    texts.label1 = label1text_.toUtf8().toStdString();
     texts.systemdetails = typed(*systemdetails_);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        texts.labels[i] = caption(*labels_[i]);
+        texts.labels[i] = labeltexts_[i].toUtf8().toStdString();
         texts.boxes[i] = typed(*boxes_[i]);
     }
     return texts;
@@ -162,14 +252,32 @@ std::string ResultsWindow::gathercombined() {
     return combined;
 }
 
+bool ResultsWindow::hasUnsavedEdits() const {
+    return !sametyping(currenttexts(), saved_);
+}
+
 void ResultsWindow::save() {
+    savetofile();
+}
+
+// True when the file was written.
+bool ResultsWindow::savetofile() {
     const std::string combined = gathercombined();
     const QString proposed = QDir(startfolder_).filePath(QStringLiteral("SystemReadout"));
     const std::optional<SaveChoice> choice = chooser_(this, proposed, savefilters());
-    if (!choice) return;
+    if (!choice) return false;
     const SaveTarget target = savetarget(*choice);
-    if (const auto reason = writeatomically(target.path, savecontent(combined, target.format)))
+    const ResultsTexts texts = currenttexts();
+    const QByteArray bytes =
+        target.format == SaveFormat::Json
+            ? QByteArray::fromStdString(savedsystemfile(session_, texts, generated_, seed_))
+            : savecontent(combined, target.format);
+    if (const auto reason = writeatomically(target.path, bytes)) {
         showsaveerror(target.path, *reason);
+        return false;
+    }
+    saved_ = texts;
+    return true;
 }
 
 void ResultsWindow::showsaveerror(const QString& path, const QString& reason) {
@@ -188,11 +296,22 @@ void ResultsWindow::print() {
     QPrintDialog dialog(&printer, this);
     prepareprintdialog(dialog);
     if (!printrunner_(dialog)) return;
-    printdocument(*richedit5_->document(), printer);
+    const QString heading =
+        QString::fromUtf8(session_.readout.starname) + QStringLiteral(" System Readout");
+    printdocument(*richedit5_->document(), printer, heading);
 }
 
 void ResultsWindow::cancel() {
     reject();
+}
+
+void ResultsWindow::reject() {
+    if (hasUnsavedEdits()) {
+        const QMessageBox::StandardButton answer = asker_(this);
+        if (answer == QMessageBox::Save && !savetofile()) return;
+        if (answer != QMessageBox::Save && answer != QMessageBox::Discard) return;
+    }
+    QDialog::reject();
 }
 
 }  // namespace orrinth

@@ -1,5 +1,6 @@
 #include "ui/savereadout.h"
 
+#include <array>
 #include <cerrno>
 
 #include <QFileDialog>
@@ -15,8 +16,11 @@ QString textfilter() {
 QString rtffilter() {
     return QStringLiteral("Rich Text Format (*.rtf)");
 }
+QString jsonfilter() {
+    return QStringLiteral("Orrinth system (*.json)");
+}
 QStringList savefilters() {
-    return {textfilter(), rtffilter()};
+    return {textfilter(), rtffilter(), jsonfilter()};
 }
 
 SaveChooser filedialogchooser() {
@@ -36,13 +40,30 @@ SaveChooser filedialogchooser() {
     };
 }
 
+namespace {
+
+struct Extension {
+    const char* suffix;
+    SaveFormat format;
+    QString (*filter)();
+};
+// clang-format off
+// suffix          format            filter
+constexpr std::array kExtensions{
+    Extension{".txt",  SaveFormat::Text, textfilter},
+    Extension{".rtf",  SaveFormat::Rtf,  rtffilter},
+    Extension{".json", SaveFormat::Json, jsonfilter},
+};
+// clang-format on
+
+}  // namespace
+
 SaveTarget savetarget(const SaveChoice& choice) {
-    if (choice.path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        return {choice.path, SaveFormat::Text};
-    if (choice.path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
-        return {choice.path, SaveFormat::Rtf};
-    if (choice.filter == rtffilter())
-        return {choice.path + QStringLiteral(".rtf"), SaveFormat::Rtf};
+    for (const Extension& e : kExtensions)
+        if (choice.path.endsWith(QLatin1String(e.suffix), Qt::CaseInsensitive))
+            return {choice.path, e.format};
+    for (const Extension& e : kExtensions)
+        if (choice.filter == e.filter()) return {choice.path + QLatin1String(e.suffix), e.format};
     return {choice.path + QStringLiteral(".txt"), SaveFormat::Text};
 }
 

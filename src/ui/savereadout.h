@@ -27,20 +27,22 @@ SaveChooser filedialogchooser();
 
 QString textfilter();
 QString rtffilter();
+QString jsonfilter();
 QStringList savefilters();
 
-enum class SaveFormat { Text, Rtf };
+enum class SaveFormat { Text, Rtf, Json };
 
 struct SaveTarget {
     QString path;
     SaveFormat format;
 };
 
-// A name ending in .txt or .rtf keeps it and gets the matching content;
+// A name ending in .txt, .rtf or .json keeps it and gets the matching content;
 // any other name gets the chosen filter's extension.
 SaveTarget savetarget(const SaveChoice& choice);
 
 // The combined readout as the file's bytes: UTF-8 text with CRLF, or RTF.
+// (A .json file holds the whole system, which the results window writes.)
 QByteArray savecontent(const std::string& combined, SaveFormat format);
 
 // Replaces the file in one step, so a failed save never leaves a half-written

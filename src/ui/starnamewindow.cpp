@@ -1,12 +1,17 @@
 #include "ui/starnamewindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "flow/session.h"
 #include "ui/look.h"
+#include "ui/resultswindow.h"
 #include "ui/systemtypewindow.h"
 
 // The resources of a static library are registered by hand, outside any namespace.
@@ -23,6 +28,7 @@ StarNameWindow::StarNameWindow(Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Orrinth"));
     setFont(tahoma8());
     blackwindow(*this, {258, 271});
+    setFixedSize(size());  // the picture and controls are drawn for this size
 
     auto* image = place<QLabel>(this, "Image1", {-72, 0, 500, 500});
     image->setPixmap(QPixmap(QStringLiteral(":/orrinth/starfield.jpg")));
@@ -51,12 +57,23 @@ StarNameWindow::StarNameWindow(Session& session, QWidget* parent)
     accept->setText(QStringLiteral("Accept Name"));
     accept->setFont(facefont(Face::AgencyFB, 13, true));
 
+    // Beside "Accept Name", its right edge under the name box's.
+    auto* open = place<QPushButton>(this, "Open", {152, 173, 89, 25});
+    open->setText(QStringLiteral("Open…"));
+    open->setFont(facefont(Face::AgencyFB, 13, true));
+    open->setToolTip(QStringLiteral("Open a saved Orrinth system (Ctrl+O)"));
+
     connect(engage, &QPushButton::clicked, this, &StarNameWindow::engage);
     connect(accept, &QPushButton::clicked, this, &StarNameWindow::acceptName);
+    connect(edit1_, &QLineEdit::returnPressed, this, &StarNameWindow::acceptName);
+    connect(open, &QPushButton::clicked, this, &StarNameWindow::openSystem);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
+            &StarNameWindow::openSystem);
 }
 
 StarNameWindow::~StarNameWindow() {
     delete systemtype_;
+    delete opened_;
 }
 
 void StarNameWindow::engage() {
@@ -70,6 +87,32 @@ void StarNameWindow::acceptName() {
     systemtype_ = new SystemTypeWindow(session_);
     systemtype_->show();
     emit systemTypeOpened(systemtype_);
+}
+
+void StarNameWindow::openSystem() {
+    const QString path = chooser_(this, QCoreApplication::applicationDirPath());
+    if (!path.isEmpty()) openFile(path);
+}
+
+void StarNameWindow::openFile(const QString& path) {
+    OpenOutcome outcome = opensystemfile(path, session_.fmt);
+    if (!outcome.system) {
+        showopenerror(path, outcome.error);
+        return;
+    }
+    opened_ = new ResultsWindow(std::move(*outcome.system));
+    opened_->show();
+    emit systemOpened(opened_);
+}
+
+void StarNameWindow::showopenerror(const QString& path, const QString& reason) {
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
+                                QStringLiteral("The system in %1 could not be opened.\n\n%2")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);  // a path is never markup
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 }  // namespace orrinth

@@ -1,6 +1,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -27,6 +28,19 @@ QString pdftext(const QString& pdf) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Where each of the PDF's words `word` starts, in order.
+QList<double> wordstarts(const QString& pdf, const QString& word) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished() || process.exitCode() != 0) return {};
+    const QRegularExpression box(
+        QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>%1</word>").arg(QRegularExpression::escape(word)));
+    QList<double> out;
+    auto matches = box.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (matches.hasNext()) out << matches.next().captured(1).toDouble();
+    return out;
+}
+
 // A results window whose first box holds enough typed lines for several pages.
 struct Printout {
     Printout() : driver(4242) {
@@ -48,6 +62,8 @@ class PrintingTest : public QObject {
     void theDialogOffersPagesOneToTen();
     void thePrintoutHoldsTheReadoutInTheChosenRange_data();
     void thePrintoutHoldsTheReadoutInTheChosenRange();
+    void starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers_data();
+    void starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers();
 };
 
 void PrintingTest::theDialogOffersPagesOneToTen() {
@@ -111,6 +127,61 @@ void PrintingTest::thePrintoutHoldsTheReadoutInTheChosenRange() {
         QVERIFY(!text.contains(marker(1)));
         QVERIFY(!text.contains(marker(kMarkers)));
         QVERIFY(text.contains(QStringLiteral("Marker 1")));
+    }
+}
+
+void PrintingTest::starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("aligned");
+    QTest::newRow("short name: columns under each other") << QStringLiteral("Sol") << true;
+    // Star D's line is spaced, not tabbed: with this name it is too long for the
+    // page whatever the stops.
+    QTest::newRow("longer name: even stops") << QStringLiteral("Betelgeuse") << false;
+}
+
+// Tab stops on paper: each star's line stays one line, its columns under those
+// of the other stars when the widest of each fit the page.
+void PrintingTest::starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers() {
+    QFETCH(QString, name);
+    QFETCH(bool, aligned);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("stars.pdf"));
+    Driver driver(48);  // four stars
+    driver.accept(name);
+    ResultsWindow* results = driver.proceed();
+    results->setPrintRunner([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(pdf);
+        return true;
+    });
+    click(results, "Print");
+
+    const QString text = pdftext(pdf);
+    QStringList starlines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("star, details:"))) starlines << line;
+    QCOMPARE(starlines.size(), driver.session.sys.numstars);
+    for (qsizetype k = 0; k < starlines.size(); ++k) {
+        if (k == 3 && !aligned) continue;
+        QVERIFY2(starlines[k].contains(QStringLiteral("billion years")), qPrintable(starlines[k]));
+    }
+    if (aligned) {
+        // Stars A to C (D's line is spaced): each column starts at one place.
+        for (const char* field : {"Brightness:", "Age:"}) {
+            const QList<double> at = wordstarts(pdf, QLatin1String(field)).mid(0, 3);
+            QCOMPARE(at.size(), 3);
+            QVERIFY2(at[0] == at[1] && at[1] == at[2], field);
+        }
+    }
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    for (int n = 1; n <= pages.size(); ++n) {
+        const QStringList lines = pages[n - 1].trimmed().split(QLatin1Char('\n'));
+        // (pdftotext also reports the clipped sliver of a line from the page before)
+        QVERIFY(lines.mid(0, 2)
+                    .join(QLatin1Char(' '))
+                    .contains(name + QStringLiteral(" System Readout")));
+        QCOMPARE(lines.last().trimmed(), QStringLiteral("Page %1 of %2").arg(n).arg(pages.size()));
     }
 }
 

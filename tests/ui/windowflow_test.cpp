@@ -126,7 +126,7 @@ void WindowFlowTest::nameToSavedFile() {
     });
     click(results, "Save");
     QCOMPARE(proposed, QCoreApplication::applicationDirPath() + QStringLiteral("/SystemReadout"));
-    QCOMPARE(offered, QStringList({textfilter(), rtffilter()}));
+    QCOMPARE(offered, QStringList({textfilter(), rtffilter(), jsonfilter()}));
     const std::string combined = combinedtext(expected);
     const std::string content = rtf ? rtfdocument(combined) : combined;
     QCOMPARE(filebytes(dir.filePath(file)), QByteArray::fromStdString(content));

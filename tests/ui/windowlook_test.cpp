@@ -258,11 +258,15 @@ void WindowLookTest::everyWindowDrawsSomething() {
     const QImage main = driver.main.grab().toImage();
     SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Kepler"));
     const QImage second = systemtype->grab().toImage();
-    const QImage third = driver.proceed()->grab().toImage();
-    for (const QImage& image : {main, second, third}) QVERIFY(colours(image) > 50);
+    ResultsWindow* results = driver.proceed();
+    const QImage third = results->grab().toImage();
+    results->resize(1000, 700);
+    const QImage resized = results->grab().toImage();
+    for (const QImage& image : {main, second, third, resized}) QVERIFY(colours(image) > 50);
     keep(main, QStringLiteral("star-name-window.png"));
     keep(second, QStringLiteral("system-type-window.png"));
     keep(third, QStringLiteral("results-window.png"));
+    keep(resized, QStringLiteral("results-window-resized.png"));
 }
 
 // Run under a German locale by its own CTest entry.

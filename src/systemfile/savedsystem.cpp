@@ -1,0 +1,24 @@
+#include "systemfile/savedsystem.h"
+
+namespace orrinth {
+
+void restore(const SavedSystem& saved, Session& s) {
+    s.sys = saved.sys;
+    s.flags = saved.flags;
+    s.summary = saved.summary;
+    s.passes = saved.passes;
+    s.readout = {};
+    s.readout.starname = saved.starname;
+    for (std::size_t k = 1; k <= s.passes.size() && k < s.readout.planettexts.size(); ++k)
+        s.readout.planettexts[k] = s.passes[k - 1].planettext;
+    if (!s.passes.empty()) {
+        const StarPass& last = s.passes.back();
+        s.readout.planettext = last.planettext;
+        s.planetlist = last.planetlist;
+        s.cur.numorbits = last.numorbits;
+        s.cur.planetmod = last.planetmod;
+        s.cur.planetcount = last.planetcount;
+    }
+}
+
+}  // namespace orrinth

@@ -1,0 +1,469 @@
+#include "systemfile/systemread.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace orrinth {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Why a file holds no system; thrown inside the reader, returned as a value.
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void refuse(std::string message) {
+    throw Refusal{std::move(message)};
+}
+
+// The schema nests nine levels deep (a moon's gas's share); far deeper input is
+// another kind of file, refused before it fills memory with empty lists.
+constexpr int kMaxDepth = 16;
+// A saved system holds some tens of thousands of values.
+constexpr std::size_t kMaxValues = 2'000'000;
+// What the name box can hold.
+constexpr std::size_t kMaxNameChars = 32767;
+
+// The "N at L, column C" of a byte offset into the text.
+std::string position(std::string_view text, std::size_t byte) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+Json parsestrict(std::string_view text) {
+    std::size_t values = 0;
+    const Json::parser_callback_t guard = [&values](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth) refuse("it is nested far deeper than an Orrinth system");
+        if (++values > kMaxValues) refuse("it holds far more values than an Orrinth system");
+        return true;
+    };
+    return Json::parse(text.begin(), text.end(), guard);
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// The whole text as one JSON value, or, for JSON Lines, its first line.
+Json parsefirst(std::string_view text) {
+    if (blank(text)) refuse("the file is empty");
+    try {
+        return parsestrict(text);
+    } catch (const Json::parse_error& whole) {
+        const std::size_t newline = text.find('\n');
+        const std::string_view first = text.substr(0, newline);
+        if (newline != std::string_view::npos && !blank(first) && !blank(text.substr(newline))) {
+            try {
+                return parsestrict(first);
+            } catch (const Json::parse_error&) {
+                // the whole text's error is the one to report
+            }
+        }
+        if (whole.byte >= text.size())
+            refuse("it ends in the middle of its JSON: the file is cut short");
+        refuse("it is not valid JSON (" + position(text, whole.byte - 1) + ")");
+    }
+}
+
+// One JSON object of the file and its place in it, so a message names the field
+// ("stars[2].slots[3].mass") with the lists numbered as the readout numbers them.
+class Node {
+  public:
+    Node(const Json& value, std::string where) : value_(value), where_(std::move(where)) {}
+
+    bool has(const char* key) const { return value_.contains(key); }
+
+    const Json& at(const char* key) const {
+        const auto it = value_.find(key);
+        if (it == value_.end()) refuse("the field " + path(key) + " is missing");
+        return *it;
+    }
+
+    int integer(const char* key, int lo = std::numeric_limits<int>::min(),
+                int hi = std::numeric_limits<int>::max()) const {
+        const std::int64_t v = int64(key);
+        if (v < lo || v > hi)
+            refuse("the field " + path(key) + " should be between " + std::to_string(lo) + " and " +
+                   std::to_string(hi));
+        return static_cast<int>(v);
+    }
+
+    std::int64_t int64(const char* key) const {
+        const Json& v = at(key);
+        if (v.is_number_unsigned() &&
+            v.get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            wrongtype(key, "a smaller whole number");
+        if (!v.is_number_integer()) wrongtype(key, "a whole number");
+        return v.get<std::int64_t>();
+    }
+
+    double real(const char* key) const {
+        const Json& v = at(key);
+        if (!v.is_number()) wrongtype(key, "a number");
+        return v.get<double>();
+    }
+
+    bool flag(const char* key) const {
+        const Json& v = at(key);
+        if (!v.is_boolean()) wrongtype(key, "true or false");
+        return v.get<bool>();
+    }
+
+    std::string text(const char* key) const {
+        const Json& v = at(key);
+        if (!v.is_string()) wrongtype(key, "a text");
+        return v.get<std::string>();
+    }
+
+    Node object(const char* key) const {
+        const Json& v = at(key);
+        if (!v.is_object()) wrongtype(key, "an object");
+        return {v, path(key)};
+    }
+
+    // The entries of a list, numbered from 1 in messages.
+    std::vector<Node> list(const char* key) const {
+        const Json& v = at(key);
+        if (!v.is_array()) wrongtype(key, "a list");
+        std::vector<Node> out;
+        out.reserve(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out.emplace_back(v[i], path(key) + "[" + std::to_string(i + 1) + "]");
+        return out;
+    }
+
+    // A list that must hold exactly `count` entries.
+    std::vector<Node> list(const char* key, std::size_t count, const char* countkey) const {
+        std::vector<Node> out = list(key);
+        if (out.size() != count)
+            refuse("the field " + path(countkey) + " is " + std::to_string(count) + " but " +
+                   path(key) + " holds " + std::to_string(out.size()));
+        return out;
+    }
+
+    // This node as an object, or as the value a list entry should be.
+    const Node& asobject() const {
+        if (!value_.is_object()) refuse("the field " + where_ + " should be an object");
+        return *this;
+    }
+    double asreal() const {
+        if (!value_.is_number()) refuse("the field " + where_ + " should be a number");
+        return value_.get<double>();
+    }
+    std::string astext() const {
+        if (!value_.is_string()) refuse("the field " + where_ + " should be a text");
+        return value_.get<std::string>();
+    }
+
+    std::string path(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
+
+  private:
+    [[noreturn]] void wrongtype(const char* key, const char* what) const {
+        refuse("the field " + path(key) + " should be " + what);
+    }
+
+    const Json& value_;
+    std::string where_;
+};
+
+// Values later steps compare exactly (a day of 10000, densities 0.5, 0.66, 1.5):
+// read back as the very constants they were stored from, not their doubles.
+constexpr std::array kExactValues{kLockedDay,  kDensity02, kDensity03, kDensity05,
+                                  kDensity066, kDensity1,  kDensity15};
+
+long double exact(double value) {
+    for (const long double constant : kExactValues)
+        if (static_cast<double>(constant) == value) return constant;
+    return value;
+}
+
+std::vector<atmos> readgases(const Node& body, int& numgases) {
+    numgases = body.integer("numgases", 0);
+    const std::vector<Node> list =
+        body.list("gases", static_cast<std::size_t>(numgases), "numgases");
+    std::vector<atmos> gases(list.size() + 1);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Node& g = list[i].asobject();
+        gases[i + 1].gas = g.text("gas");
+        gases[i + 1].percent = g.real("percent");
+    }
+    return gases;
+}
+
+moon readmoon(const Node& n) {
+    moon m;
+    m.mclass = n.text("mclass");
+    m.present = n.flag("present");
+    m.classno = n.integer("classno", 0, kClassBelt);
+    m.orbradii = n.integer("orbradii");
+    m.mass = n.real("mass");
+    m.density = exact(n.real("density"));
+    m.diameter = n.real("diameter");
+    m.gravity = n.real("gravity");
+    m.day = exact(n.real("day"));
+    m.heated = n.flag("heated");
+    m.tilt = n.real("tilt");
+    m.gases = readgases(n, m.numgases);
+    m.pressclass = n.integer("pressclass");
+    m.pressure = n.real("pressure");
+    m.surftemp = n.integer("surftemp");
+    m.hydro = n.text("hydro");
+    m.tectonic = n.text("tectonic");
+    m.terrain = n.text("terrain");
+    m.life = n.text("life");
+    return m;
+}
+
+Planet readslot(const Node& n) {
+    Planet p;
+    p.orbdist = n.real("orbdist");
+    p.present = n.flag("present");
+    p.basetemp = n.integer("basetemp");
+    p.pclass = n.text("pclass");
+    p.zone = n.integer("zone");
+    p.classno = n.integer("classno", 0, kClassBelt);
+    p.year = n.real("year");
+    p.mass = n.real("mass");
+    p.jtype = n.integer("jtype");
+    p.density = exact(n.real("density"));
+    p.diameter = n.real("diameter");
+    p.gravity = n.real("gravity");
+    p.day = exact(n.real("day"));
+    p.nummoons = n.integer("nummoons", 0);
+    const std::vector<Node> moons =
+        n.list("moons", static_cast<std::size_t>(p.nummoons), "nummoons");
+    p.moons.resize(moons.size() + 1);
+    for (std::size_t i = 0; i < moons.size(); ++i) p.moons[i + 1] = readmoon(moons[i].asobject());
+    p.ringed = n.flag("ringed");
+    p.tilt = n.real("tilt");
+    p.gases = readgases(n, p.numgases);
+    p.pressclass = n.integer("pressclass");
+    p.pressure = n.real("pressure");
+    p.surftemp = n.integer("surftemp");
+    p.hydro = n.text("hydro");
+    p.tectonic = n.text("tectonic");
+    p.terrain = n.text("terrain");
+    p.life = n.text("life");
+    return p;
+}
+
+void readstar(const Node& n, starrec& star, StarPass& pass) {
+    star.desc = n.text("desc");
+    star.colour = n.text("colour");
+    star.startype = n.integer("startype", kStarM, kMRedgiant);
+    star.age = n.int64("age");
+    const std::vector<Node> limits = n.list("limits");
+    if (limits.size() != star.limits.size() - 1)
+        refuse("the field " + n.path("limits") + " should hold 5 zone limits");
+    for (std::size_t i = 0; i < limits.size(); ++i) star.limits[i + 1] = limits[i].asreal();
+    star.mass = n.real("mass");
+    star.bright = n.real("bright");
+    star.details = n.text("details");
+    star.noplanets = n.flag("noplanets");
+
+    pass.numorbits = n.integer("numorbits", 0);
+    pass.planetmod = n.integer("planetmod");
+    pass.planetcount = n.integer("planetcount");
+    pass.oortcloud = n.text("oortcloud");
+    pass.planettext = n.text("planettext");
+    const std::vector<Node> slots =
+        n.list("slots", static_cast<std::size_t>(pass.numorbits), "numorbits");
+    pass.planetlist.resize(slots.size() + 1);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        pass.planetlist[i + 1] = readslot(slots[i].asobject());
+}
+
+struct Pair {
+    const char* key;
+    int minstars;
+    int StarSystem::*sep;
+};
+// key, stars needed for the pair to exist, separation
+constexpr std::array<Pair, 6> kPairs = {{
+    {"AB", 2, &StarSystem::sepAB},
+    {"BC", 3, &StarSystem::sepBC},
+    {"AC", 3, &StarSystem::sepAC},
+    {"AD", 4, &StarSystem::sepAD},
+    {"BD", 4, &StarSystem::sepBD},
+    {"CD", 4, &StarSystem::sepCD},
+}};
+
+void readtexts(const Node& stellar, const Node& parent, ResultsTexts& texts) {
+    texts.label1 = stellar.text("label");
+    texts.systemdetails = stellar.text("text");
+    const std::vector<Node> boxes = parent.list("boxes");
+    if (boxes.size() != texts.boxes.size())
+        refuse("the field " + parent.path("boxes") + " should hold 4 boxes");
+    for (std::size_t n = 0; n < boxes.size(); ++n) {
+        const Node& box = boxes[n].asobject();
+        texts.labels[n] = box.text("label");
+        texts.boxes[n] = box.text("text");
+    }
+}
+
+// A control character in a name would end up in window titles and file names.
+void checkname(const std::string& name) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < name.size() &&
+                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1) refuse("the star name holds a control character");
+        if ((byte & 0xC0) != 0x80) ++chars;
+    }
+    if (chars > kMaxNameChars)
+        refuse("the star name is longer than " + std::to_string(kMaxNameChars) + " characters");
+}
+
+void checkkind(const Json& root) {
+    if (!root.is_object() ||
+        !(root.contains("format") || root.contains("starname") || root.contains("stars")))
+        refuse("it is JSON, but not an Orrinth system");
+    if (!root.contains("format")) return;  // a line of orrinth-gen
+    const Json& format = root["format"];
+    if (!format.is_number_integer() || format.get<std::int64_t>() < 1)
+        refuse("the field format should be a version number from 1");
+    if (format.get<std::int64_t>() > kSystemFormat)
+        refuse("it was saved by a newer Orrinth (format " +
+               std::to_string(format.get<std::int64_t>()) + "); this version reads format " +
+               std::to_string(kSystemFormat));
+}
+
+SavedSystem readsystem(const Json& root) {
+    checkkind(root);
+    const Node n(root, "");
+    SavedSystem out;
+    if (n.has("seed") && !root["seed"].is_null()) {
+        if (!root["seed"].is_number_unsigned())
+            refuse("the field seed should be a whole number from 0");
+        out.seed = root["seed"].get<std::uint64_t>();
+    }
+    out.starname = n.text("starname");
+    checkname(out.starname);
+    out.flags = {n.flag("coreregion"), n.flag("darkregion"), n.flag("nearnova")};
+
+    StarSystem& sys = out.sys;
+    sys.numstars = n.integer("numstars", 1, 4);
+    sys.numsystems = n.integer("numsystems", 1, 4);
+    sys.geometry = n.integer("geometry", 1, 23);
+    const Node separations = n.object("separations");
+    for (const Pair& pair : kPairs)
+        if (sys.numstars >= pair.minstars) sys.*pair.sep = separations.integer(pair.key, 0);
+    sys.nebula = n.flag("nebula");
+    sys.oortcloud = n.text("oortcloud");
+    sys.systemtype = n.text("systemtype");
+
+    out.summary.systype = n.text("systypebox");
+    const std::vector<Node> sysboxes = n.list("sysboxes");
+    if (sysboxes.size() != out.summary.sys.size()) refuse("the field sysboxes should hold 4 texts");
+    for (std::size_t i = 0; i < sysboxes.size(); ++i) out.summary.sys[i] = sysboxes[i].astext();
+
+    const std::vector<Node> stars =
+        n.list("stars", static_cast<std::size_t>(sys.numstars), "numstars");
+    out.passes.resize(stars.size());
+    for (std::size_t k = 0; k < stars.size(); ++k)
+        readstar(stars[k].asobject(), sys.stars[k + 1], out.passes[k]);
+
+    readtexts(n.object("stellar"), n, out.texts);
+    out.generated = out.texts;
+    if (n.has("generated")) {
+        const Node generated = n.object("generated");
+        readtexts(generated.object("stellar"), generated, out.generated);
+    }
+    return out;
+}
+
+}  // namespace
+
+SystemRead parsesystem(std::string_view text) {
+    try {
+        return {readsystem(parsefirst(text)), {}};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.message};
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, "there is not enough memory to read it"};
+    } catch (const std::exception& e) {
+        return {std::nullopt, std::string("it could not be read: ") + e.what()};
+    }
+}
+
+namespace {
+
+// At most `limit` bytes of the file, and whether it held more.
+std::pair<std::string, bool> readprefix(std::ifstream& in, std::uintmax_t limit) {
+    std::string text(static_cast<std::size_t>(limit), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) refuse("it could not be read");
+    return {std::move(text), in.peek() != std::ifstream::traits_type::eof()};
+}
+
+// The first line, if it ends within `limit` bytes: read a piece at a time, so a
+// long run of orrinth-gen is not read further than its first system.
+std::optional<std::string> firstline(std::ifstream& in, std::uintmax_t limit) {
+    constexpr std::uintmax_t kPiece = std::uintmax_t{1} << 20;
+    std::string text;
+    while (text.size() < limit) {
+        auto [piece, more] = readprefix(in, std::min(kPiece, limit - text.size()));
+        const std::size_t newline = piece.find('\n');
+        if (newline != std::string::npos) return text + piece.substr(0, newline);
+        text += piece;
+        if (!more) break;
+    }
+    return std::nullopt;
+}
+
+std::string contents(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) refuse(ec.message());
+    // A FIFO or a device would block or never end.
+    if (!std::filesystem::is_regular_file(status)) refuse("it is not a file");
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) refuse(ec.message());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) refuse("it could not be opened for reading");
+    if (size > kMaxSystemFileBytes) {
+        std::optional<std::string> line = firstline(in, kMaxSystemFileBytes);
+        if (!line || blank(*line))
+            refuse("it is larger than 64 MB, far larger than any Orrinth system");
+        return std::move(*line);
+    }
+    // No further than the size said: the file may be growing.
+    auto [text, more] = readprefix(in, size);
+    if (more) refuse("it changed while it was being read");
+    return std::move(text);
+}
+
+}  // namespace
+
+SystemRead readsystemfile(const std::filesystem::path& path) {
+    try {
+        return parsesystem(contents(path));
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.message};
+    } catch (const std::exception& e) {
+        return {std::nullopt, std::string("it could not be read: ") + e.what()};
+    }
+}
+
+}  // namespace orrinth

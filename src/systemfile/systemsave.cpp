@@ -1,0 +1,39 @@
+#include "systemfile/systemsave.h"
+
+#include "systemfile/savedsystem.h"
+#include "systemfile/systemjson.h"
+
+namespace orrinth {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The results window's texts in the shape of `stellar` and `boxes`.
+Json stellarjson(const ResultsTexts& texts) {
+    return Json{{"label", texts.label1}, {"text", texts.systemdetails}};
+}
+Json boxesjson(const ResultsTexts& texts) {
+    Json boxes = Json::array();
+    for (std::size_t n = 0; n < texts.boxes.size(); ++n)
+        boxes.push_back(Json{{"label", texts.labels[n]}, {"text", texts.boxes[n]}});
+    return boxes;
+}
+
+}  // namespace
+
+Json savedsystemjson(const Session& s, const ResultsTexts& edited, const ResultsTexts& generated,
+                     std::optional<std::uint64_t> seed) {
+    Json out = Json{{"format", kSystemFormat}};
+    out.update(systemjson(seed.value_or(0), s, edited));
+    if (!seed) out["seed"] = nullptr;
+    out["generated"] = Json{{"stellar", stellarjson(generated)}, {"boxes", boxesjson(generated)}};
+    return out;
+}
+
+std::string savedsystemfile(const Session& s, const ResultsTexts& edited,
+                            const ResultsTexts& generated, std::optional<std::uint64_t> seed) {
+    return jsonline(savedsystemjson(s, edited, generated, seed)) + "\n";
+}
+
+}  // namespace orrinth

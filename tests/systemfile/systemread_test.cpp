@@ -1,0 +1,361 @@
+#include "systemfile/systemread.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "systemfile/systemjson.h"
+#include "systemfile/systemsave.h"
+
+namespace orrinth {
+namespace {
+
+using Json = nlohmann::json;
+
+// A whole generation for a seed, with every box typed into, as a person leaves it.
+struct Generated {
+    explicit Generated(std::uint64_t seed) : session(Dice::seeded(seed)) {
+        acceptname(session, "Teegarden " + std::to_string(seed));
+        newgeneration(session);
+        session.flags = {seed % 2 == 0, seed % 3 == 0, seed % 5 == 0};
+        generateplanets(session);
+        generated = resultstexts(session);
+        edited = generated;
+        edited.systemdetails += "Surveyed\r\nby the Ardent";
+        for (std::size_t n = 0; n < 4; ++n) edited.boxes[n] = "note " + std::to_string(n) + "\r\n";
+        edited.boxes[1] += "tab\there, \"quotes\", \\ and ünïcode";
+    }
+    std::string file() const { return savedsystemfile(session, edited, generated); }
+
+    Session session;
+    ResultsTexts generated;
+    ResultsTexts edited;
+};
+
+// Reals went through JSON as doubles; those later steps compare exactly come
+// back as the very constants they were stored from.
+void expectreal(long double read, long double written, const std::string& what) {
+    EXPECT_EQ(static_cast<double>(read), static_cast<double>(written)) << what;
+    for (long double exact : {kLockedDay, kDensity05, kDensity066, kDensity15}) {
+        if (written == exact) {
+            EXPECT_EQ(read, exact) << what;
+        }
+    }
+}
+
+void expectgases(const std::vector<atmos>& read, int readcount, const std::vector<atmos>& written,
+                 int count, const std::string& where) {
+    ASSERT_EQ(readcount, count) << where;
+    for (int g = 1; g <= count; ++g) {
+        EXPECT_EQ(read[g].gas, written[g].gas) << where;
+        expectreal(read[g].percent, written[g].percent, where + " percent");
+    }
+}
+
+void expectmoon(const moon& r, const moon& w, const std::string& where) {
+    EXPECT_EQ(r.mclass, w.mclass) << where;
+    EXPECT_EQ(r.present, w.present) << where;
+    EXPECT_EQ(r.classno, w.classno) << where;
+    EXPECT_EQ(r.orbradii, w.orbradii) << where;
+    expectreal(r.mass, w.mass, where + " mass");
+    expectreal(r.density, w.density, where + " density");
+    expectreal(r.diameter, w.diameter, where + " diameter");
+    expectreal(r.gravity, w.gravity, where + " gravity");
+    expectreal(r.day, w.day, where + " day");
+    EXPECT_EQ(r.heated, w.heated) << where;
+    expectreal(r.tilt, w.tilt, where + " tilt");
+    expectgases(r.gases, r.numgases, w.gases, w.numgases, where);
+    EXPECT_EQ(r.pressclass, w.pressclass) << where;
+    expectreal(r.pressure, w.pressure, where + " pressure");
+    EXPECT_EQ(r.surftemp, w.surftemp) << where;
+    EXPECT_EQ(std::tie(r.hydro, r.tectonic, r.terrain, r.life),
+              std::tie(w.hydro, w.tectonic, w.terrain, w.life))
+        << where;
+}
+
+void expectslot(const Planet& r, const Planet& w, const std::string& where) {
+    expectreal(r.orbdist, w.orbdist, where + " orbdist");
+    EXPECT_EQ(r.present, w.present) << where;
+    EXPECT_EQ(r.basetemp, w.basetemp) << where;
+    EXPECT_EQ(r.pclass, w.pclass) << where;
+    EXPECT_EQ(r.zone, w.zone) << where;
+    EXPECT_EQ(r.classno, w.classno) << where;
+    expectreal(r.year, w.year, where + " year");
+    expectreal(r.mass, w.mass, where + " mass");
+    EXPECT_EQ(r.jtype, w.jtype) << where;
+    expectreal(r.density, w.density, where + " density");
+    expectreal(r.diameter, w.diameter, where + " diameter");
+    expectreal(r.gravity, w.gravity, where + " gravity");
+    expectreal(r.day, w.day, where + " day");
+    ASSERT_EQ(r.nummoons, w.nummoons) << where;
+    for (int m = 1; m <= w.nummoons; ++m)
+        expectmoon(r.moons[m], w.moons[m], where + " moon " + std::to_string(m));
+    EXPECT_EQ(r.ringed, w.ringed) << where;
+    expectreal(r.tilt, w.tilt, where + " tilt");
+    expectgases(r.gases, r.numgases, w.gases, w.numgases, where);
+    EXPECT_EQ(r.pressclass, w.pressclass) << where;
+    expectreal(r.pressure, w.pressure, where + " pressure");
+    EXPECT_EQ(r.surftemp, w.surftemp) << where;
+    EXPECT_EQ(std::tie(r.hydro, r.tectonic, r.terrain, r.life),
+              std::tie(w.hydro, w.tectonic, w.terrain, w.life))
+        << where;
+}
+
+void expectstar(const starrec& r, const starrec& w, const std::string& where) {
+    EXPECT_EQ(std::tie(r.desc, r.colour, r.startype, r.age, r.limits, r.mass, r.bright, r.details,
+                       r.noplanets),
+              std::tie(w.desc, w.colour, w.startype, w.age, w.limits, w.mass, w.bright, w.details,
+                       w.noplanets))
+        << where;
+}
+
+void expectpass(const StarPass& r, const StarPass& w, const std::string& where) {
+    EXPECT_EQ(std::tie(r.numorbits, r.planetmod, r.planetcount, r.oortcloud, r.planettext),
+              std::tie(w.numorbits, w.planetmod, w.planetcount, w.oortcloud, w.planettext))
+        << where;
+    for (int p = 1; p <= w.numorbits; ++p)
+        expectslot(r.planetlist[p], w.planetlist[p], where + " slot " + std::to_string(p));
+}
+
+void expecttexts(const ResultsTexts& r, const ResultsTexts& w) {
+    EXPECT_EQ(r.label1, w.label1);
+    EXPECT_EQ(r.systemdetails, w.systemdetails);
+    EXPECT_EQ(r.labels, w.labels);
+    EXPECT_EQ(r.boxes, w.boxes);
+}
+
+TEST(SystemRead, EverySeededSystemComesBackFieldForField) {
+    for (std::uint64_t seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Generated g(seed);
+        const std::string file = g.file();
+        const SystemRead read = parsesystem(file);
+        ASSERT_TRUE(read.system) << read.error;
+        const SavedSystem& s = *read.system;
+        const Session& w = g.session;
+
+        EXPECT_FALSE(s.seed);
+        EXPECT_EQ(s.starname, w.readout.starname);
+        EXPECT_EQ(std::tie(s.flags.coreregion, s.flags.darkregion, s.flags.nearnova),
+                  std::tie(w.flags.coreregion, w.flags.darkregion, w.flags.nearnova));
+        EXPECT_EQ(std::tie(s.sys.numstars, s.sys.numsystems, s.sys.geometry, s.sys.nebula,
+                           s.sys.oortcloud, s.sys.systemtype),
+                  std::tie(w.sys.numstars, w.sys.numsystems, w.sys.geometry, w.sys.nebula,
+                           w.sys.oortcloud, w.sys.systemtype));
+        const int n = w.sys.numstars;
+        // Pairs that do not exist are not written, and read back as 0.
+        EXPECT_EQ(s.sys.sepAB, n >= 2 ? w.sys.sepAB : 0);
+        EXPECT_EQ(s.sys.sepBC, n >= 3 ? w.sys.sepBC : 0);
+        EXPECT_EQ(s.sys.sepAC, n >= 3 ? w.sys.sepAC : 0);
+        EXPECT_EQ(s.sys.sepAD, n >= 4 ? w.sys.sepAD : 0);
+        EXPECT_EQ(s.sys.sepBD, n >= 4 ? w.sys.sepBD : 0);
+        EXPECT_EQ(s.sys.sepCD, n >= 4 ? w.sys.sepCD : 0);
+        EXPECT_EQ(s.summary.systype, w.summary.systype);
+        EXPECT_EQ(s.summary.sys, w.summary.sys);
+        ASSERT_EQ(s.passes.size(), w.passes.size());
+        for (int k = 1; k <= n; ++k) {
+            const std::string star = "star " + std::to_string(k);
+            expectstar(s.sys.stars[k], w.sys.stars[k], star);
+            expectpass(s.passes[k - 1], w.passes[k - 1], star);
+        }
+        expecttexts(s.texts, g.edited);
+        expecttexts(s.generated, g.generated);
+
+        // Restored into a session, it writes the same file again.
+        Session again(Dice::seeded(0));
+        restore(s, again);
+        EXPECT_EQ(resultstexts(again).boxes, g.generated.boxes);
+        EXPECT_EQ(savedsystemfile(again, s.texts, s.generated), file);
+    }
+}
+
+TEST(SystemRead, AGeneratorLineOpensWithItsSeedAndItsTextsAsGenerated) {
+    const Generated g(31);
+    const std::string line = jsonline(systemjson(987654321, g.session, g.generated));
+    // A file of several lines: the first is the one read.
+    const SystemRead read = parsesystem(line + "\n" + jsonline(Json{{"x", 1}}) + "\nnot json\n");
+    ASSERT_TRUE(read.system) << read.error;
+    EXPECT_EQ(read.system->seed, 987654321u);
+    expecttexts(read.system->texts, g.generated);
+    expecttexts(read.system->generated, g.generated);
+    Session again(Dice::seeded(0));
+    restore(*read.system, again);
+    EXPECT_EQ(jsonline(systemjson(987654321, again, read.system->texts)), line);
+
+    std::ifstream fixture(ORRINTH_FIXTURES_DIR "/seed1.jsonl", std::ios::binary);
+    std::string first;
+    ASSERT_TRUE(std::getline(fixture, first));
+    const SystemRead golden = readsystemfile(ORRINTH_FIXTURES_DIR "/seed1.jsonl");
+    ASSERT_TRUE(golden.system) << golden.error;
+    EXPECT_EQ(golden.system->seed, 1u);
+    restore(*golden.system, again);
+    EXPECT_EQ(jsonline(systemjson(1, again, golden.system->texts)), first);
+}
+
+// A valid saved system, changed by one edit.
+std::string edited(const std::function<void(Json&)>& edit) {
+    Json j = Json::parse(Generated(48).file());  // four stars, moons and gases
+    edit(j);
+    return j.dump();
+}
+
+Json& firstslotwith(Json& j, const char* list) {
+    for (Json& star : j["stars"])
+        for (Json& slot : star["slots"])
+            if (!slot[list].empty()) return slot;
+    throw std::logic_error("no slot with a filled list");
+}
+
+// A list of `count` zeros.
+std::string manyvalues(int count) {
+    std::string text = "[0";
+    for (int i = 1; i < count; ++i) text += ",0";
+    return text + "]";
+}
+
+TEST(SystemRead, BadContentGetsOneLineAndNoSystem) {
+    const std::string good = Generated(48).file();
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty", "", "the file is empty"},
+        {"whitespace", "  \r\n\t\n", "the file is empty"},
+        {"not JSON", "Orrinth notes\r\n", "not valid JSON (line 1, column 1)"},
+        {"bad later line", "{\n\"a\": 1,\n\"b\": nope}", "not valid JSON (line 3, column 7)"},
+        {"truncated", good.substr(0, good.size() / 2), "the file is cut short"},
+        {"cut after the name", good.substr(0, good.find("\"coreregion\"")), "cut short"},
+        {"not UTF-8", "{\"starname\":\"\xff\"}", "not valid JSON"},
+        {"an array", "[1,2,3]", "not an Orrinth system"},
+        {"another kind", R"({"type":"FeatureCollection","features":[]})", "not an Orrinth system"},
+        {"a number", "42", "not an Orrinth system"},
+        {"newer format", edited([](Json& j) { j["format"] = 2; }),
+         "saved by a newer Orrinth (format 2); this version reads format 1"},
+        {"format text", edited([](Json& j) { j["format"] = "1"; }), "format should be"},
+        {"missing field", edited([](Json& j) { j.erase("numstars"); }),
+         "the field numstars is missing"},
+        {"missing slot field", edited([](Json& j) { j["stars"][1]["slots"][0].erase("zone"); }),
+         "the field stars[2].slots[1].zone is missing"},
+        {"missing generated box", edited([](Json& j) { j["generated"]["boxes"].erase(3); }),
+         "generated.boxes should hold 4 boxes"},
+        {"number as text", edited([](Json& j) { j["stars"][0]["mass"] = "heavy"; }),
+         "the field stars[1].mass should be a number"},
+        {"text as number", edited([](Json& j) { j["starname"] = 7; }),
+         "the field starname should be a text"},
+        {"real as whole", edited([](Json& j) { j["numsystems"] = 1.5; }),
+         "numsystems should be a whole number"},
+        {"flag as number", edited([](Json& j) { j["nebula"] = 0; }), "nebula should be true or"},
+        {"slot not an object", edited([](Json& j) { j["stars"][0]["slots"][0] = 3; }),
+         "stars[1].slots[1] should be an object"},
+        {"stars not a list", edited([](Json& j) { j["stars"] = Json::object(); }),
+         "stars should be a list"},
+        {"huge whole number", edited([](Json& j) { j["stars"][0]["age"] = 1ULL << 63; }),
+         "age should be a smaller whole number"},
+        {"negative seed", edited([](Json& j) { j["seed"] = -1; }), "seed should be a whole"},
+        {"fewer stars than numstars", edited([](Json& j) { j["stars"].erase(3); }),
+         "numstars is 4 but stars holds 3"},
+        {"more slots than numorbits",
+         edited([](Json& j) { j["stars"][0]["slots"].push_back(j["stars"][0]["slots"][0]); }),
+         "stars[1].numorbits is"},
+        {"nummoons too large", edited([](Json& j) {
+             Json& slot = firstslotwith(j, "moons");
+             slot["nummoons"] = slot["moons"].size() + 5;
+         }),
+         "nummoons is"},
+        {"numgases too small", edited([](Json& j) { firstslotwith(j, "gases")["numgases"] = 0; }),
+         "numgases is 0 but"},
+        {"negative count", edited([](Json& j) { j["stars"][0]["numorbits"] = -1; }),
+         "numorbits should be between 0 and"},
+        {"five stars", edited([](Json& j) { j["numstars"] = 5; }), "numstars should be between"},
+        {"star type out of range", edited([](Json& j) { j["stars"][2]["startype"] = 99; }),
+         "stars[3].startype should be between 1 and 14"},
+        {"class out of range", edited([](Json& j) { j["stars"][0]["slots"][0]["classno"] = 12; }),
+         "classno should be"},
+        {"four zone limits", edited([](Json& j) { j["stars"][0]["limits"].erase(4); }),
+         "should hold 5 zone limits"},
+        {"missing separation", edited([](Json& j) { j["separations"].erase("CD"); }),
+         "separations.CD is missing"},
+        {"name with a bell", edited([](Json& j) { j["starname"] = "Sol\a"; }),
+         "the star name holds a control character"},
+        {"name with a newline", edited([](Json& j) { j["starname"] = "Sol\nB"; }),
+         "control character"},
+        {"name with a C1 control", edited([](Json& j) { j["starname"] = "Sol\u0085"; }),
+         "control character"},
+        {"name too long", edited([](Json& j) { j["starname"] = std::string(40000, 'a'); }),
+         "longer than 32767 characters"},
+        {"nested deep", std::string(100000, '['), "nested far deeper"},
+        {"millions of values", manyvalues(2'000'001), "far more values"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SystemRead read = parsesystem(c.text);
+        EXPECT_FALSE(read.system);
+        EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
+        EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
+    }
+}
+
+// A folder of its own for the files the reader must refuse without reading.
+struct TempFolder {
+    TempFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("orrinth-read-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole) {
+    const TempFolder folder;
+    const auto at = [&](const char* name) { return folder.path / name; };
+    // 1 GB that takes no disk and holds no line: refused after its first 64 MB.
+    std::ofstream(at("huge.json")).close();
+    std::filesystem::resize_file(at("huge.json"), std::uintmax_t{1} << 30);
+    std::ofstream(at("just-over.json")).close();
+    std::filesystem::resize_file(at("just-over.json"), kMaxSystemFileBytes + 1);
+    ASSERT_EQ(::mkfifo(at("pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(at("folder.json"));
+    const std::string good = Generated(3).file();
+    std::ofstream(at("good.json"), std::ios::binary) << good;
+    // A long run of orrinth-gen: its first line opens, the rest is never read.
+    std::ofstream(at("long.jsonl"), std::ios::binary) << good;
+    std::filesystem::resize_file(at("long.jsonl"), std::uintmax_t{1} << 30);
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"huge.json", "larger than 64 MB"},
+        {"just-over.json", "larger than 64 MB"},
+        {"pipe.json", "it is not a file"},
+        {"folder.json", "it is not a file"},
+        {"missing.json", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SystemRead read = readsystemfile(at(c.name));
+        EXPECT_FALSE(read.system);
+        EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
+    }
+    for (const char* name : {"good.json", "long.jsonl"}) {
+        SCOPED_TRACE(name);
+        const SystemRead read = readsystemfile(at(name));
+        ASSERT_TRUE(read.system) << read.error;
+        EXPECT_EQ(savedsystemfile(Generated(3).session, read.system->texts, read.system->generated),
+                  good);
+    }
+}
+
+}  // namespace
+}  // namespace orrinth

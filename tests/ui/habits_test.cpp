@@ -1,0 +1,159 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "ui/uidriver.h"
+
+using namespace orrinth;
+using namespace orrinth::test;
+
+namespace {
+
+constexpr std::array kBoxes{"RichEdit1", "RichEdit2", "RichEdit3", "RichEdit4"};
+constexpr std::array kLabels{"Label2", "Label3", "Label4", "Label5"};
+constexpr std::array kButtons{"Save", "Print", "Cancel"};
+
+QRect at(const QWidget* window, const char* name) {
+    return control(window, name)->geometry();
+}
+
+}  // namespace
+
+class HabitsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void resultsBoxesFollowTheWindowSize_data();
+    void resultsBoxesFollowTheWindowSize();
+    void theStarNameWindowKeepsItsSize();
+    void longNamesShortenInTheMiddle();
+    void keysDoWhatTheySay();
+};
+
+void HabitsTest::resultsBoxesFollowTheWindowSize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("larger") << QSize(1100, 900) << QSize(1100, 900);
+    QTest::newRow("wider only") << QSize(1000, 552) << QSize(1000, 552);
+    QTest::newRow("smaller") << QSize(600, 480) << QSize(600, 480);
+    QTest::newRow("below the minimum") << QSize(200, 150) << QSize(560, 440);
+}
+
+void HabitsTest::resultsBoxesFollowTheWindowSize() {
+    QFETCH(QSize, size);
+    QFETCH(QSize, expected);
+    Driver driver(5);
+    driver.accept(QStringLiteral("Spica"));
+    ResultsWindow* results = driver.proceed();
+    QCOMPARE(results->size(), QSize(721, 552));
+    QVERIFY(results->minimumSize().width() > 0 && results->maximumSize().width() > 721);
+    results->resize(size);
+    QCOMPARE(results->size(), expected);
+    const int dx = expected.width() - 721;
+    const int dy = expected.height() - 552;
+
+    const QRect stellar = at(results, "systemdetails");
+    QCOMPARE(stellar.width(), 705 + dx);
+    QVERIFY(stellar.height() > 40);
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const QRect box = at(results, kBoxes[i]);
+        const QRect label = at(results, kLabels[i]);
+        QVERIFY2(box.width() >= 345 + dx / 2 - 1 && box.width() <= 345 + dx / 2 + 1, kBoxes[i]);
+        QVERIFY2(box.height() >= 145 + (dy * 2) / 5 - 1 && box.height() <= 145 + (dy * 2) / 5 + 1,
+                 kBoxes[i]);
+        QCOMPARE(label.topLeft(), box.topLeft() - QPoint(0, 24));
+        QCOMPARE(label.width(), box.width());
+        QVERIFY(box.top() > stellar.bottom() && box.bottom() < at(results, "Save").top());
+    }
+    // Side by side and one above the other, never overlapping.
+    QVERIFY(at(results, "RichEdit1").right() < at(results, "RichEdit2").left());
+    QVERIFY(at(results, "RichEdit1").bottom() < at(results, "Label4").top());
+    QCOMPARE(at(results, "RichEdit2").right(), expected.width() - 9);
+    // The buttons keep to the bottom right corner.
+    const int xs[] = {456, 543, 632};
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
+        QCOMPARE(at(results, kButtons[i]), QRect(xs[i] + dx, 519 + dy, 75, 25));
+
+    results->resize(721, 552);
+    QCOMPARE(at(results, "systemdetails"), QRect(8, 32, 705, 89));
+    QCOMPARE(at(results, "RichEdit4"), QRect(368, 352, 345, 145));
+    QCOMPARE(at(results, "Label4").topLeft(), QPoint(8, 328));
+}
+
+void HabitsTest::theStarNameWindowKeepsItsSize() {
+    Driver driver(5);
+    driver.main.resize(600, 600);
+    QCOMPARE(driver.main.size(), QSize(258, 271));
+    QCOMPARE(driver.main.minimumSize(), driver.main.maximumSize());
+    QCOMPARE(at(&driver.main, "Image1"), QRect(-72, 0, 500, 500));
+    // "Open…" beside "Accept Name", clear of the described controls.
+    const QRect open = at(&driver.main, "Open");
+    for (const char* name : {"Engage", "Edit1", "Accept1"})
+        QVERIFY2(!open.intersects(at(&driver.main, name)), name);
+    QVERIFY(QRect(0, 0, 258, 271).contains(open));
+    QCOMPARE(control<QPushButton>(&driver.main, "Open")->text(), QStringLiteral("Open…"));
+}
+
+void HabitsTest::longNamesShortenInTheMiddle() {
+    const QString name = QStringLiteral("Verylongname").repeated(8) + QStringLiteral("End");
+    Driver driver(48);  // four stars in three systems: three planet labels in use
+    driver.accept(name);
+    ResultsWindow* results = driver.proceed();
+    const ResultsTexts texts = results->currenttexts();
+    const std::array<std::pair<const char*, std::string>, 4> shown{{
+        {"Label1", texts.label1},
+        {"Label2", texts.labels[0]},
+        {"Label3", texts.labels[1]},
+        {"Label4", texts.labels[2]},
+    }};
+    for (const auto& [labelname, full] : shown) {
+        const auto* label = control<QLabel>(results, labelname);
+        const QString text = label->text();
+        const QString whole = QString::fromUtf8(full);
+        QVERIFY2(whole.startsWith(name), qPrintable(whole));
+        QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Verylong")), qPrintable(text));
+        QVERIFY2(text.endsWith(whole.right(3)), qPrintable(text));  // " A", "Geometry"
+        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width());
+        QCOMPARE(label->toolTip(), whole);
+    }
+    // Widened, a label shows more; the readout keeps the whole name.
+    const int before = control<QLabel>(results, "Label2")->text().size();
+    results->resize(1400, 552);
+    QVERIFY(control<QLabel>(results, "Label2")->text().size() > before);
+    QVERIFY(combinedtext(texts).find(utf8(name) + " A") != std::string::npos);
+}
+
+void HabitsTest::keysDoWhatTheySay() {
+    Driver driver(5);
+    auto* edit = control<QLineEdit>(&driver.main, "Edit1");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Polaris"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(driver.systemtype && driver.systemtype->isVisible());
+    QCOMPARE(driver.session.readout.starname, std::string("Polaris"));
+
+    ResultsWindow* results = driver.proceed();
+    results->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    int saves = 0;
+    int prints = 0;
+    results->setSaveChooser([&](QWidget*, const QString&, const QStringList&) {
+        ++saves;
+        return std::optional<SaveChoice>();
+    });
+    results->setPrintRunner([&](QPrintDialog&) {
+        ++prints;
+        return false;
+    });
+    QTest::keyClick(control(results, "RichEdit2"), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(control(results, "systemdetails"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(saves, 1);
+    QCOMPARE(prints, 1);
+}
+
+QTEST_MAIN(HabitsTest)
+#include "habits_test.moc"

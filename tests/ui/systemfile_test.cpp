@@ -1,0 +1,348 @@
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <nlohmann/json.hpp>
+
+#include "systemfile/systemjson.h"
+#include "systemfile/systemsave.h"
+#include "ui/uidriver.h"
+
+using namespace orrinth;
+using namespace orrinth::test;
+
+namespace {
+
+constexpr std::array kBoxNames{"systemdetails", "RichEdit1", "RichEdit2", "RichEdit3", "RichEdit4"};
+
+QByteArray filebytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writefile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// Types at the end of a box, as a person would.
+void typeinto(ResultsWindow* results, const char* name, const QString& text) {
+    auto* box = control<QTextEdit>(results, name);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    for (const QChar ch : text) {  // keyClicks knows only ASCII
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+    }
+}
+
+void answersave(ResultsWindow* results, const QString& path, const QString& filter) {
+    results->setSaveChooser([=](QWidget*, const QString&, const QStringList&) {
+        return std::optional<SaveChoice>({path, filter});
+    });
+}
+
+// The results windows open now (released ones are gone).
+QList<ResultsWindow*> openresults() {
+    releaseclosed();
+    QList<ResultsWindow*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<ResultsWindow*>(w); r && r->isVisible()) out << r;
+    return out;
+}
+
+// Every field of the generation, through the generator's own JSON.
+std::string fields(const Session& s) {
+    return jsonline(systemjson(0, s, resultstexts(s)));
+}
+
+void expectsametexts(const ResultsTexts& a, const ResultsTexts& b) {
+    QCOMPARE(a.label1, b.label1);
+    QCOMPARE(a.systemdetails, b.systemdetails);
+    for (std::size_t n = 0; n < 4; ++n) {
+        QCOMPARE(a.labels[n], b.labels[n]);
+        QCOMPARE(a.boxes[n], b.boxes[n]);
+    }
+}
+
+// A generation with notes typed into every box.
+struct Annotated {
+    explicit Annotated(std::uint64_t seed, const QString& name = QStringLiteral("Achernar"))
+        : driver(seed) {
+        driver.accept(name);
+        driver.tick("CheckBox2");
+        results = driver.proceed();
+        for (const char* box : kBoxNames) typeinto(results, box, QStringLiteral("\nnote ü, 7"));
+    }
+    Driver driver;
+    ResultsWindow* results = nullptr;
+};
+
+}  // namespace
+
+class SystemFileTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void savedSystemOpensAsItWasLeft_data();
+    void savedSystemOpensAsItWasLeft();
+    void aGeneratorLineOpensWithItsSeed();
+    void badFilesShowOneMessageAndOpenNothing_data();
+    void badFilesShowOneMessageAndOpenNothing();
+    void closingAsksOnlyWhenTypedNotesWouldBeLost_data();
+    void closingAsksOnlyWhenTypedNotesWouldBeLost();
+    void theQuestionOffersSaveDiscardCancel();
+};
+
+void SystemFileTest::savedSystemOpensAsItWasLeft_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Open button") << 0;
+    QTest::newRow("Ctrl+O") << 1;
+    QTest::newRow("command line") << 2;
+}
+
+// Generate, type into every box, save as JSON, open again: every text and field.
+void SystemFileTest::savedSystemOpensAsItWasLeft() {
+    QFETCH(int, way);
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("Zeta <b>Ret</b>\u00A0[*]");
+    const QString path = dir.filePath(QStringLiteral("system.json"));
+    ResultsTexts left;
+    std::string leftfields;
+    {
+        Annotated annotated(48, name);  // four stars in three systems
+        ResultsWindow* results = annotated.results;
+        answersave(results, dir.filePath(QStringLiteral("system")), jsonfilter());
+        click(results, "Save");
+        QVERIFY(QFileInfo::exists(path));
+        left = results->currenttexts();
+        leftfields = fields(annotated.driver.session);
+        bool asked = false;
+        results->setDiscardAsker([&](QWidget*) {
+            asked = true;
+            return QMessageBox::Cancel;
+        });
+        click(results, "Cancel");
+        QVERIFY(!asked);
+        QVERIFY(openresults().isEmpty());
+    }
+
+    Driver later(1);  // another run of the program
+    ResultsWindow* opened = nullptr;
+    QObject::connect(&later.main, &StarNameWindow::systemOpened,
+                     [&](ResultsWindow* w) { opened = w; });
+    later.main.setOpenChooser([&](QWidget*, const QString&) { return path; });
+    if (way == 0) click(&later.main, "Open");
+    if (way == 1) {
+        later.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&later.main));
+        QTest::keyClick(&later.main, Qt::Key_O, Qt::ControlModifier);
+    }
+    if (way == 2) later.main.openFile(path);
+    QVERIFY(opened && opened->isVisible() && opened->isModal());
+    QCOMPARE(opened->windowHandle()->title(), name + QStringLiteral(" System Readout"));
+    expectsametexts(opened->currenttexts(), left);
+    QCOMPARE(fields(opened->session()), leftfields);
+    QCOMPARE(opened->session().readout.starname, utf8(name));
+    QVERIFY(!opened->hasUnsavedEdits());
+
+    // Saved again, untouched: the same file; as text: the same readout.
+    answersave(opened, dir.filePath(QStringLiteral("again.json")), jsonfilter());
+    click(opened, "Save");
+    QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.json"))), filebytes(path));
+    answersave(opened, dir.filePath(QStringLiteral("again")), textfilter());
+    click(opened, "Save");
+    QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.txt"))),
+             QByteArray::fromStdString(combinedtext(left)));
+}
+
+void SystemFileTest::aGeneratorLineOpensWithItsSeed() {
+    Reference reference(2024);
+    reference.accept("Gliese");
+    const ResultsTexts texts = reference.proceed({true, true, false});
+    const std::string line = jsonline(systemjson(2024, reference.session, texts));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gen.jsonl"));
+    // orrinth-gen --count 2: the first line opens.
+    writefile(path, QByteArray::fromStdString(line + "\n" + line + "\n"));
+
+    Driver driver(1);
+    driver.main.openFile(path);
+    const QList<ResultsWindow*> opened = openresults();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0]->windowTitle(), QStringLiteral("Gliese System Readout"));
+    expectsametexts(opened[0]->currenttexts(), texts);
+    QCOMPARE(fields(opened[0]->session()), fields(reference.session));
+
+    typeinto(opened[0], "RichEdit1", QStringLiteral(" habitable?"));
+    answersave(opened[0], dir.filePath(QStringLiteral("kept")), jsonfilter());
+    click(opened[0], "Save");
+    const auto saved = nlohmann::json::parse(filebytes(dir.filePath(QStringLiteral("kept.json"))));
+    QCOMPARE(saved["seed"].get<std::uint64_t>(), 2024u);
+    QCOMPARE(saved["format"].get<int>(), 1);
+    QCOMPARE(saved["generated"]["boxes"][0]["text"].get<std::string>(), texts.boxes[0]);
+    QCOMPARE(saved["boxes"][0]["text"].get<std::string>(), texts.boxes[0] + " habitable?");
+}
+
+void SystemFileTest::badFilesShowOneMessageAndOpenNothing_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const std::string good = [] {
+        Reference reference(9);
+        reference.accept("Vega");
+        const ResultsTexts texts = reference.proceed({});
+        return savedsystemfile(reference.session, texts, texts);
+    }();
+    const auto edited = [&](const char* key, const nlohmann::json& value) {
+        auto j = nlohmann::json::parse(good);
+        j[key] = value;
+        return QByteArray::fromStdString(j.dump());
+    };
+    QTest::newRow("not JSON") << QByteArray("Vega notes\r\n") << "It is not valid JSON";
+    QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, good.size() / 3))
+                               << "cut short";
+    QTest::newRow("another kind") << QByteArray(R"({"name":"x","version":"1.0"})")
+                                  << "It is JSON, but not an Orrinth system.";
+    QTest::newRow("newer format") << edited("format", 7) << "saved by a newer Orrinth (format 7)";
+    QTest::newRow("wrong type") << edited("numstars", "two") << "numstars should be a whole";
+    QTest::newRow("control characters") << edited("starname", "Ve\u001bga") << "control character";
+    QTest::newRow("huge") << QByteArray() << "larger than 64 MB";
+    QTest::newRow("FIFO") << QByteArray() << "It is not a file.";
+    QTest::newRow("missing") << QByteArray() << "No such file or directory";
+}
+
+void SystemFileTest::badFilesShowOneMessageAndOpenNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.json"));
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    if (row == QLatin1String("huge")) {
+        writefile(path, {});
+        // 1 GB that takes no disk: refused by its size, never read.
+        std::filesystem::resize_file(QFile::encodeName(path).toStdString(), 1ULL << 30);
+    } else if (row == QLatin1String("FIFO")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (row != QLatin1String("missing")) {
+        writefile(path, content);
+    }
+
+    Driver driver(5);
+    driver.main.openFile(path);
+    const auto boxes = driver.main.findChildren<QMessageBox*>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0]->isVisible());
+    QVERIFY2(boxes[0]->text().contains(path), qPrintable(boxes[0]->text()));
+    QVERIFY2(boxes[0]->text().contains(reason), qPrintable(boxes[0]->text()));
+    QVERIFY(openresults().isEmpty());
+
+    // The program goes on as before.
+    boxes[0]->accept();
+    releaseclosed();
+    QVERIFY(driver.accept(QStringLiteral("Vega")) && driver.systemtype->isVisible());
+    QVERIFY(driver.proceed() != nullptr);
+}
+
+void SystemFileTest::closingAsksOnlyWhenTypedNotesWouldBeLost_data() {
+    QTest::addColumn<int>("way");     // 0 Cancel, 1 close box, 2 Escape
+    QTest::addColumn<int>("typing");  // 0 none, 1 typed, 2 typed and saved, 3 typed and undone
+    QTest::addColumn<int>("answer");  // what the question gets
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");  // the answer Save wrote the file
+    const int discard = QMessageBox::Discard;
+    const int cancel = QMessageBox::Cancel;
+    const int save = QMessageBox::Save;
+    const char* ways[] = {"Cancel", "close box", "Escape"};
+    for (int way = 0; way < 3; ++way) {
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", ways[way], what) << way;
+        };
+        row("nothing typed") << 0 << cancel << false << true << false;
+        row("typed, Discard") << 1 << discard << true << true << false;
+        row("typed, Cancel") << 1 << cancel << true << false << false;
+        row("typed, Save") << 1 << save << true << true << true;
+    }
+    QTest::newRow("Escape, typed and saved") << 2 << 2 << cancel << false << true << false;
+    QTest::newRow("close box, typed and undone") << 1 << 3 << cancel << false << true << false;
+    QTest::newRow("Cancel, typed, Save cancelled") << 0 << 1 << save << true << false << false;
+}
+
+void SystemFileTest::closingAsksOnlyWhenTypedNotesWouldBeLost() {
+    QFETCH(int, way);
+    QFETCH(int, typing);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.json"));
+    Driver driver(11);
+    driver.accept(QStringLiteral("Mira"));
+    QPointer<ResultsWindow> results = driver.proceed();
+    results->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    auto* box = control<QTextEdit>(results, "RichEdit3");
+    if (typing > 0) typeinto(results, "RichEdit3", QStringLiteral("x"));
+    if (typing == 3) QTest::keyClick(box, Qt::Key_Backspace);
+    if (typing == 2) {
+        answersave(results, path, jsonfilter());
+        QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::remove(path));
+    }
+    const bool cancelsave = QByteArray(QTest::currentDataTag()).contains("Save cancelled");
+    results->setSaveChooser([&](QWidget*, const QString&, const QStringList&) {
+        return cancelsave ? std::nullopt : std::optional<SaveChoice>({path, jsonfilter()});
+    });
+    int questions = 0;
+    results->setDiscardAsker([&](QWidget*) {
+        ++questions;
+        return static_cast<QMessageBox::StandardButton>(answer);
+    });
+
+    if (way == 0) click(results, "Cancel");
+    if (way == 1) results->close();
+    if (way == 2) QTest::keyClick(box, Qt::Key_Escape);
+    releaseclosed();
+    QCOMPARE(questions, asked ? 1 : 0);
+    QCOMPARE(results.isNull(), closed);
+    QCOMPARE(QFileInfo::exists(path), written);
+    if (!closed) QVERIFY(results->isVisible() && box->toPlainText().endsWith(QLatin1Char('x')));
+    QVERIFY(driver.systemtype && driver.systemtype->isVisible());
+}
+
+// The platform's own question, with its usual buttons.
+void SystemFileTest::theQuestionOffersSaveDiscardCancel() {
+    Driver driver(11);
+    driver.accept(QStringLiteral("Mira"));
+    ResultsWindow* results = driver.proceed();
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Discard)->click();
+    });
+    QCOMPARE(discardquestion()(results), QMessageBox::Discard);
+    QCOMPARE(text, QStringLiteral("Discard your changes?"));
+    QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+}
+
+QTEST_MAIN(SystemFileTest)
+#include "systemfile_test.moc"
