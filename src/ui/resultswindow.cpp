@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "flow/session.h"
+#include "ui/diagramwindow.h"
 #include "ui/look.h"
 
 namespace orrinth {
@@ -109,6 +110,8 @@ void ResultsWindow::buildcontrols() {
     connect(save, &QPushButton::clicked, this, &ResultsWindow::save);
     connect(print, &QPushButton::clicked, this, &ResultsWindow::print);
     connect(cancelbutton, &QPushButton::clicked, this, &ResultsWindow::cancel);
+    auto* diagram = button(*this, "Diagram", 369, QStringLiteral("Diagram"));
+    connect(diagram, &QPushButton::clicked, this, &ResultsWindow::showDiagram);
 
     richedit5_ = place<QTextEdit>(this, "RichEdit5", {112, 518, 185, 26});
     richedit5_->setAcceptRichText(false);
@@ -118,6 +121,7 @@ void ResultsWindow::buildcontrols() {
     const std::array<QWidget*, 8> order{systemdetails_, save,      print,     cancelbutton,
                                         boxes_[0],      boxes_[1], boxes_[2], boxes_[3]};
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabOrder(boxes_[3], diagram);
 }
 
 void ResultsWindow::prepare() {
@@ -193,6 +197,12 @@ void ResultsWindow::print() {
 
 void ResultsWindow::cancel() {
     reject();
+}
+
+// The picture of the system on screen, beside the readout.
+void ResultsWindow::showDiagram() {
+    auto* window = new DiagramWindow(session_, this);
+    window->show();
 }
 
 }  // namespace orrinth

@@ -34,6 +34,7 @@ class ResultsWindow : public QDialog {
     void save();
     void print();
     void cancel();
+    void showDiagram();
 
   protected:
     void showEvent(QShowEvent* event) override;
