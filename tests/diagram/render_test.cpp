@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include <QImage>
 
 #include "diagramtestutil.h"

@@ -91,6 +91,8 @@ void DiagramWindowTest::theButtonSitsLeftOfSave() {
     QCOMPARE(control(o.results, "Print")->geometry().x(), 543);
     QCOMPARE(control(o.results, "Cancel")->geometry().x(), 632);
     QCOMPARE(diagram.y(), save.y());
+    QCOMPARE(diagram.size(), save.size());
+    QCOMPARE(control(o.results, "Diagram")->font(), control(o.results, "Save")->font());
     QVERIFY(diagram.right() < save.left());
     QVERIFY(!diagram.intersects(control(o.results, "RichEdit5")->geometry()));
 }
