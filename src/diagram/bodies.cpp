@@ -110,7 +110,7 @@ double planethalf(const Planet& p, const std::string& label) {
     const double r = planetradius(p.diameter);
     const double disc = p.ringed ? r * kRingX + 1 : r + 1;
     const double life = haslife(p.life) ? r * 0.75 + 7 : 0;
-    const double text = textwidth(label, kLabelSize, true) / 2;
+    const double text = textwidth(label, kLabelSize, true) / 2 + 3;  // its chip
     const double moons = p.nummoons > kMoonDots ? 18 : 8;
     return std::max({disc, life, text, moons});
 }
@@ -140,8 +140,12 @@ Group planetgroup(const Planet& p, const std::string& name, int number, ColumnPl
     }
     if (p.ringed) g.shapes.emplace_back(frontring(x, y, r * kRingX, r * kRingY, ring));
     if (haslife(p.life)) g.shapes.emplace_back(lifemark(x + r * 0.75 + 2, y - r * 0.75 - 2, 4.5));
-    g.shapes.emplace_back(Text{x, kLabelBase, integer(number) + " " + cleantext(p.pclass),
-                               kLabelSize, true, Anchor::Middle, kInk});
+    // The label on a soft chip, so band edges and grid lines never cross its letters.
+    const std::string label = integer(number) + " " + cleantext(p.pclass);
+    const double w = textwidth(label, kLabelSize, true);
+    g.shapes.emplace_back(
+        Rect{x - w / 2 - 3, kLabelBase - 12, w + 6, 16, 3, {kPanelFill, {}, 1, 0.75, false}});
+    g.shapes.emplace_back(Text{x, kLabelBase, label, kLabelSize, true, Anchor::Middle, kInk});
     double foot = kLabelBase + 5;
     if (!reportedmoons(p).empty()) g.children.push_back(moonsgroup(p, name, x, fmt, foot));
     leader(g, at, foot + 3);

@@ -77,8 +77,7 @@ Group onestar(const starrec& star, const PanelStar& ps, const Look& look, double
     const double r = look.radius * scale;
     g.shapes.emplace_back(Circle{x, y, r * kGlow, {look.fill, {}, 1, 0.3, false}});
     if (look.halo > 0) {
-        g.shapes.emplace_back(
-            Circle{x, y, r * look.halo, {{}, look.edge, 1.2, 0.8, true}});
+        g.shapes.emplace_back(Circle{x, y, r * look.halo, {{}, look.edge, 1.2, 0.8, true}});
     }
     g.shapes.emplace_back(Circle{x, y, r, {look.fill, look.edge, 1.2, 1, false}});
     if (letter) {

@@ -60,8 +60,11 @@ void noteuse(const StarPass* pass, Used& used) {
         used.classes.insert(p.pclass);
         used.rings = used.rings || p.ringed;
         used.life = used.life || (p.life != "None" && !p.life.empty());
-        for (const moon* m : reportedmoons(p)) {
-            used.classes.insert(m->mclass);
+        const std::vector<const moon*> moons = reportedmoons(p);
+        // Past a dozen, moons are a count, and their colours are not seen.
+        const bool dots = static_cast<int>(moons.size()) <= kMoonDots;
+        for (const moon* m : moons) {
+            if (dots) used.classes.insert(m->mclass);
             used.moons = true;
             used.life = used.life || (m->life != "None" && !m->life.empty());
         }
