@@ -15,6 +15,7 @@
 
 #include "flow/session.h"
 #include "systemfile/systemsave.h"
+#include "ui/diagramwindow.h"
 #include "ui/look.h"
 
 namespace orrinth {
@@ -44,9 +45,10 @@ struct ButtonSpot {
 // The bottom row, left to right.
 // name      x
 constexpr std::array kButtons{
-    ButtonSpot{"Save",   456, &ResultsWindow::save},
-    ButtonSpot{"Print",  543, &ResultsWindow::print},
-    ButtonSpot{"Cancel", 632, &ResultsWindow::cancel},
+    ButtonSpot{"Diagram", 369, &ResultsWindow::showDiagram},
+    ButtonSpot{"Save",    456, &ResultsWindow::save},
+    ButtonSpot{"Print",   543, &ResultsWindow::print},
+    ButtonSpot{"Cancel",  632, &ResultsWindow::cancel},
 };
 constexpr int kButtonY = 519;
 constexpr QSize kButtonSize{75, 25};
@@ -153,13 +155,21 @@ void ResultsWindow::buildcontrols() {
         labeltexts_[i] = QStringLiteral("System %1 Planetary Details").arg(i + 1);
         boxes_[i] = readoutbox(*this, b.name, b.rect(), QStringLiteral("RichEdit%1").arg(i + 1));
     }
+    // The described focus order runs from the stellar box over Save, Print and
+    // Cancel to the planet boxes; the added Diagram button comes last.
     std::vector<QWidget*> order{systemdetails_};
+    QPushButton* diagram = nullptr;
     for (const ButtonSpot& spot : kButtons) {
         QPushButton* b = button(*this, spot);
         connect(b, &QPushButton::clicked, this, spot.slot);
-        order.push_back(b);
+        if (spot.slot == &ResultsWindow::showDiagram) {
+            diagram = b;
+        } else {
+            order.push_back(b);
+        }
     }
     order.insert(order.end(), boxes_.begin(), boxes_.end());
+    order.push_back(diagram);
 
     richedit5_ = place<QTextEdit>(this, "RichEdit5", {112, 518, 185, 26});
     richedit5_->setAcceptRichText(false);
@@ -312,6 +322,12 @@ void ResultsWindow::reject() {
         if (answer != QMessageBox::Save && answer != QMessageBox::Discard) return;
     }
     QDialog::reject();
+}
+
+// The picture of the system on screen, beside the readout.
+void ResultsWindow::showDiagram() {
+    auto* window = new DiagramWindow(session_, this);
+    window->show();
 }
 
 }  // namespace orrinth

@@ -57,6 +57,7 @@ class ResultsWindow : public QDialog {
     void cancel();
     // Cancel, Escape and the close box: asks first when typed notes would be lost.
     void reject() override;
+    void showDiagram();
 
   protected:
     void showEvent(QShowEvent* event) override;

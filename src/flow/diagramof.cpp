@@ -1,0 +1,18 @@
+#include "flow/diagramof.h"
+
+#include "diagram/svgwriter.h"
+#include "diagram/systemdiagram.h"
+#include "flow/session.h"
+
+namespace orrinth {
+
+Scene systemscene(const Session& s) {
+    const ResultsTexts texts = resultstexts(s);
+    return systemdiagram({s.sys, s.summary, s.passes, s.readout.starname, texts, s.fmt});
+}
+
+std::string systemsvg(const Session& s) {
+    return writesvg(systemscene(s));
+}
+
+}  // namespace orrinth

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "diagram/scene.h"
+
+namespace orrinth {
+
+struct Session;
+
+// The orbit diagram of the session's finished generation, its panels named as
+// the results window names its boxes.
+Scene systemscene(const Session& s);
+
+// The same as a standalone SVG document: what the picture files hold.
+std::string systemsvg(const Session& s);
+
+}  // namespace orrinth

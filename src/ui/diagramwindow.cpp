@@ -1,0 +1,150 @@
+#include "ui/diagramwindow.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "diagram/svgwriter.h"
+#include "flow/diagramof.h"
+#include "flow/session.h"
+#include "ui/scenepainter.h"
+
+namespace orrinth {
+
+namespace {
+
+// A PNG is drawn at twice the picture's size, sharp enough to print.
+constexpr double kPngScale = 2;
+
+// The scene scaled to fit, centred; tooltips name the body under the mouse.
+class DiagramView : public QWidget {
+  public:
+    DiagramView(const Scene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
+        setObjectName(QStringLiteral("DiagramView"));
+        setMinimumSize(360, 240);
+        setMouseTracking(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(scene_.background.rgb)));
+        painter.translate(offset());
+        painter.scale(scale(), scale());
+        paintscene(painter, scene_);
+    }
+
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QPointF at = (QPointF(help->pos()) - offset()) / scale();
+        if (const Group* body = bodyat(scene_, at.x(), at.y())) {
+            QToolTip::showText(help->globalPos(), bodytip(*body), this);
+        } else {
+            QToolTip::hideText();
+            e->ignore();
+        }
+        return true;
+    }
+
+  private:
+    double scale() const {
+        if (scene_.width <= 0 || scene_.height <= 0) return 1;
+        return std::min(width() / scene_.width, height() / scene_.height);
+    }
+    QPointF offset() const {
+        return {(width() - scene_.width * scale()) / 2, (height() - scene_.height * scale()) / 2};
+    }
+
+    const Scene& scene_;
+};
+
+QByteArray picturebytes(const Scene& scene, const std::string& svg, PictureFormat format) {
+    if (format == PictureFormat::Svg) return QByteArray::fromStdString(svg);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    scenepicture(scene, kPngScale).save(&buffer, "PNG");
+    return png;
+}
+
+}  // namespace
+
+QString svgfilter() {
+    return QStringLiteral("SVG picture (*.svg)");
+}
+QString pngfilter() {
+    return QStringLiteral("PNG picture (*.png)");
+}
+
+PictureTarget picturetarget(const SaveChoice& choice) {
+    if (choice.path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return {choice.path, PictureFormat::Svg};
+    if (choice.path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return {choice.path, PictureFormat::Png};
+    if (choice.filter == pngfilter())
+        return {choice.path + QStringLiteral(".png"), PictureFormat::Png};
+    return {choice.path + QStringLiteral(".svg"), PictureFormat::Svg};
+}
+
+DiagramWindow::DiagramWindow(const Session& session, QWidget* parent)
+    : QDialog(parent), scene_(systemscene(session)), svg_(writesvg(scene_)) {
+    setObjectName(QStringLiteral("DiagramWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(true);
+    // Qt hides a "[*]" in a title unless it is doubled; a star name shows as typed.
+    const QString name = QString::fromUtf8(session.readout.starname)
+                             .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral(" Orbit Diagram"));
+    startfolder_ = QCoreApplication::applicationDirPath();
+
+    auto* view = new DiagramView(scene_, this);
+    auto* save = new QPushButton(QStringLiteral("Save picture\u2026"), this);
+    save->setObjectName(QStringLiteral("SavePicture"));
+    save->setAutoDefault(false);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Close"));
+    close->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &DiagramWindow::savePicture);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view, 1);
+    layout->addLayout(buttons);
+    // The picture at a size that shows its text, no taller than a laptop screen.
+    const double fit = std::min(1.0, 760 / std::max(scene_.height, 1.0));
+    resize(static_cast<int>(scene_.width * fit) + 24, static_cast<int>(scene_.height * fit) + 64);
+}
+
+void DiagramWindow::savePicture() {
+    const QString proposed = QDir(startfolder_).filePath(QStringLiteral("SystemDiagram"));
+    const std::optional<SaveChoice> choice = chooser_(this, proposed, {svgfilter(), pngfilter()});
+    if (!choice) return;
+    const PictureTarget target = picturetarget(*choice);
+    if (const auto reason = writeatomically(target.path, picturebytes(scene_, svg_, target.format)))
+        showsaveerror(target.path, *reason);
+}
+
+void DiagramWindow::showsaveerror(const QString& path, const QString& reason) {
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
+                                QStringLiteral("The picture could not be saved to %1.\n\n%2")
+                                    .arg(QDir::toNativeSeparators(path), reason),
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);  // a path is never markup
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace orrinth

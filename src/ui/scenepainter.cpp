@@ -1,0 +1,139 @@
+#include "ui/scenepainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "diagram/bounds.h"
+
+namespace orrinth {
+
+namespace {
+
+QColor qcolour(Colour c) {
+    return QColor::fromRgb(static_cast<QRgb>(c.rgb));
+}
+
+void usepaint(QPainter& p, const Paint& paint) {
+    p.setOpacity(paint.opacity);
+    p.setBrush(paint.fill ? QBrush(qcolour(*paint.fill)) : QBrush(Qt::NoBrush));
+    if (!paint.stroke) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(qcolour(*paint.stroke), paint.width);
+    if (paint.dashed) pen.setDashPattern({4 / paint.width, 3 / paint.width});
+    p.setPen(pen);
+}
+
+struct Draw {
+    QPainter& p;
+
+    void operator()(const Rect& r) const {
+        usepaint(p, r.paint);
+        p.drawRoundedRect(QRectF(r.x, r.y, r.w, r.h), r.corner, r.corner);
+    }
+    void operator()(const Circle& c) const {
+        usepaint(p, c.paint);
+        p.drawEllipse(QPointF(c.cx, c.cy), c.r, c.r);
+    }
+    void operator()(const Ellipse& e) const {
+        usepaint(p, e.paint);
+        p.drawEllipse(QPointF(e.cx, e.cy), e.rx, e.ry);
+    }
+    void operator()(const Line& l) const {
+        usepaint(p, l.paint);
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    void operator()(const Polygon& poly) const {
+        QPolygonF points;
+        for (const Point& pt : poly.points) points << QPointF(pt.x, pt.y);
+        usepaint(p, poly.paint);
+        if (poly.paint.fill) {
+            p.drawPolygon(points);
+        } else {
+            p.drawPolyline(points);
+        }
+    }
+    void operator()(const Text& t) const {
+        const QFont font = scenefont(t.size, t.bold);
+        const QString text = QString::fromUtf8(t.text);
+        const double w = QFontMetricsF(font).horizontalAdvance(text);
+        const double x = t.anchor == Anchor::Start    ? t.x
+                         : t.anchor == Anchor::Middle ? t.x - w / 2
+                                                      : t.x - w;
+        p.setOpacity(1);
+        p.setFont(font);
+        p.setPen(qcolour(t.colour));
+        p.drawText(QPointF(x, t.y), text);
+    }
+};
+
+void paintgroup(QPainter& p, const Group& g) {
+    for (const Shape& s : g.shapes) std::visit(Draw{p}, s);
+    for (const Group& child : g.children) paintgroup(p, child);
+}
+
+bool isbody(const Group& g) {
+    return g.kind == GroupKind::Star || g.kind == GroupKind::Planet || g.kind == GroupKind::Belt ||
+           g.kind == GroupKind::Moons;
+}
+
+// A body's own shapes, without its children (a planet's moons are their own body).
+bool hits(const Group& g, double x, double y) {
+    Box b;
+    for (const Shape& s : g.shapes) b.add(shapebounds(s));
+    return b.contains(x, y);
+}
+
+const Group* deepest(const std::vector<Group>& groups, double x, double y) {
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+        if (const Group* inner = deepest(it->children, x, y)) return inner;
+        if (isbody(*it) && hits(*it, x, y)) return &*it;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QFont scenefont(double pixels, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(pixels + 0.5));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void paintscene(QPainter& painter, const Scene& scene) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(0, 0, scene.width, scene.height), qcolour(scene.background));
+    for (const Group& g : scene.groups) paintgroup(painter, g);
+    painter.restore();
+}
+
+QImage scenepicture(const Scene& scene, double scale) {
+    QImage image(static_cast<int>(scene.width * scale + 0.5),
+                 static_cast<int>(scene.height * scale + 0.5), QImage::Format_ARGB32_Premultiplied);
+    image.fill(qcolour(scene.background));
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintscene(painter, scene);
+    return image;
+}
+
+const Group* bodyat(const Scene& scene, double x, double y) {
+    return deepest(scene.groups, x, y);
+}
+
+QString bodytip(const Group& body) {
+    QString tip = QStringLiteral("<b>") + QString::fromUtf8(body.title).toHtmlEscaped() +
+                  QStringLiteral("</b>");
+    for (const std::string& fact : body.facts)
+        tip += QStringLiteral("<br>") + QString::fromUtf8(fact).toHtmlEscaped();
+    return tip;
+}
+
+}  // namespace orrinth

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include "diagram/scene.h"
+
+class QPainter;
+
+namespace orrinth {
+
+// The face the scene's text is measured in; fonts-dejavu-core ships it.
+QFont scenefont(double pixels, bool bold);
+
+// Paints the scene in its own pixels; the caller sets any scale.
+void paintscene(QPainter& painter, const Scene& scene);
+
+// The scene as an image `scale` times its size, for a sharp print.
+QImage scenepicture(const Scene& scene, double scale);
+
+// The deepest body (star, planet, belt, moons) at a point of the scene.
+const Group* bodyat(const Scene& scene, double x, double y);
+
+// A tooltip for a body: its name and its facts, as escaped rich text.
+QString bodytip(const Group& body);
+
+}  // namespace orrinth

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diagram/scene.h"
+#include "flow/session.h"
+
+namespace orrinth::test {
+
+// A system along the road orrinth-gen takes: seeded dice, a name ("Engage!"
+// when none is given), the system type, the check boxes, the planets.
+inline Session generated(std::uint64_t seed, std::optional<std::string> name = {},
+                         RegionFlags flags = {}) {
+    Session s(Dice::seeded(seed));
+    acceptname(s, name ? *name : engage(s));
+    newgeneration(s);
+    s.flags = flags;
+    generateplanets(s);
+    return s;
+}
+
+// Every group of the scene, depth first.
+inline void eachgroup(const std::vector<Group>& groups,
+                      const std::function<void(const Group&)>& f) {
+    for (const Group& g : groups) {
+        f(g);
+        eachgroup(g.children, f);
+    }
+}
+
+// The bodies the records say a diagram shows: every star, and the reported
+// planets, belts and moon groups of each separate system's first star.
+struct BodyCount {
+    int stars = 0, planets = 0, belts = 0, moons = 0;
+    friend bool operator==(const BodyCount&, const BodyCount&) = default;
+};
+
+BodyCount recordcount(const Session& s);
+BodyCount scenecount(const Scene& scene);
+
+// The extreme systems every output must survive, each a seeded system bent
+// into shape.
+struct ExtremeCase {
+    const char* name;
+    std::function<Session()> make;
+};
+std::vector<ExtremeCase> extremecases();
+
+}  // namespace orrinth::test

@@ -1,0 +1,95 @@
+// The scene's layout over the extreme systems: everything inside its panel,
+// one group per body, the same bytes every time.
+#include <gtest/gtest.h>
+
+#include "diagram/bounds.h"
+#include "diagram/svgwriter.h"
+#include "diagramtestutil.h"
+#include "flow/diagramof.h"
+
+namespace orrinth {
+namespace {
+
+using test::eachgroup;
+
+void expectinside(const Group& g, const Box& frame, const std::string& where) {
+    for (const Shape& s : g.shapes) {
+        const Box b = shapebounds(s);
+        EXPECT_TRUE(b.inside(frame))
+            << where << ": a shape at " << b.x0 << "," << b.y0 << " - " << b.x1 << "," << b.y1;
+    }
+    for (const Group& child : g.children) expectinside(child, frame, where + " / " + child.title);
+}
+
+void expectlaidout(const Scene& scene) {
+    const Box page{0, 0, scene.width, scene.height};
+    int panels = 0;
+    for (const Group& g : scene.groups) {
+        if (g.kind != GroupKind::Panel) {
+            expectinside(g, page, "outside the panels");
+            continue;
+        }
+        ++panels;
+        const Box frame = shapebounds(g.shapes.front());
+        EXPECT_TRUE(frame.inside(page));
+        expectinside(g, frame, g.title);
+    }
+    EXPECT_GE(panels, 1);
+}
+
+TEST(DiagramScene, ExtremeSystemsStayInsideTheirPanels) {
+    for (const test::ExtremeCase& c : test::extremecases()) {
+        SCOPED_TRACE(c.name);
+        const Session s = c.make();
+        const Scene scene = systemscene(s);
+        expectlaidout(scene);
+        EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
+        eachgroup(scene.groups, [](const Group& g) {
+            const bool body = g.kind == GroupKind::Star || g.kind == GroupKind::Planet ||
+                              g.kind == GroupKind::Belt || g.kind == GroupKind::Moons;
+            if (body) {
+                EXPECT_FALSE(g.title.empty());
+            }
+        });
+    }
+}
+
+TEST(DiagramScene, SeededSystemsStayInsideTheirPanels) {
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        const Session s =
+            test::generated(seed, std::nullopt, {seed % 2 == 0, seed % 3 == 0, seed % 5 == 0});
+        const Scene scene = systemscene(s);
+        expectlaidout(scene);
+        EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
+        if (HasFailure()) break;
+    }
+}
+
+TEST(DiagramScene, LongNamesAreCutInSightAndWholeInTheTitles) {
+    const auto cases = test::extremecases();
+    const Session s = cases[4].make();
+    const std::string& name = s.readout.starname;
+    ASSERT_EQ(name.size(), 300u);
+    const Scene scene = systemscene(s);
+    bool titled = false;
+    eachgroup(scene.groups, [&](const Group& g) {
+        if (g.kind == GroupKind::Planet && g.title.starts_with(name)) titled = true;
+        for (const Shape& shape : g.shapes) {
+            if (const Text* t = std::get_if<Text>(&shape)) {
+                EXPECT_EQ(t->text.find(name), std::string::npos);
+            }
+        }
+    });
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(scene.title, s.summary.systype);
+}
+
+TEST(DiagramScene, TheSameSystemGivesTheSameBytes) {
+    for (const std::uint64_t seed : {3u, 7u, 11u}) {
+        EXPECT_EQ(systemsvg(test::generated(seed)), systemsvg(test::generated(seed))) << seed;
+    }
+}
+
+}  // namespace
+}  // namespace orrinth

@@ -1,0 +1,215 @@
+// The diagram window as a user meets it: opened from the results window, drawn,
+// telling what a body is, saving its picture.
+#include <cstring>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMessageBox>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include "diagram/diagramtestutil.h"
+#include "diagram/svgwriter.h"
+#include "diagram/textfit.h"
+#include "flow/diagramof.h"
+#include "ui/diagramwindow.h"
+#include "ui/scenepainter.h"
+#include "ui/uidriver.h"
+
+using namespace orrinth;
+using namespace orrinth::test;
+
+namespace {
+
+QByteArray filebytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Seed 8 with this name has two separate systems, planets and moons.
+struct Opened {
+    Opened() : driver(8) {
+        driver.accept(QStringLiteral("Kalora"));
+        results = driver.proceed();
+        click(results, "Diagram");
+        diagram = results->findChild<DiagramWindow*>();
+    }
+    void save(const QString& path, const QString& filter) {
+        diagram->setSaveChooser([=](QWidget*, const QString&, const QStringList&) {
+            return std::optional<SaveChoice>({path, filter});
+        });
+        click(diagram, "SavePicture");
+    }
+
+    Driver driver;
+    ResultsWindow* results = nullptr;
+    DiagramWindow* diagram = nullptr;
+};
+
+const Group* firstplanet(const std::vector<Group>& groups) {
+    for (const Group& g : groups) {
+        if (g.kind == GroupKind::Planet) return &g;
+        if (const Group* inner = firstplanet(g.children)) return inner;
+    }
+    return nullptr;
+}
+
+void eachtext(const std::vector<Group>& groups, const std::function<void(const Text&)>& f) {
+    for (const Group& g : groups) {
+        for (const Shape& s : g.shapes) {
+            if (const Text* t = std::get_if<Text>(&s)) f(*t);
+        }
+        eachtext(g.children, f);
+    }
+}
+
+}  // namespace
+
+class DiagramWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theButtonSitsLeftOfSave();
+    void opensDrawnForTheSystemOnScreen();
+    void aBodyTellsItsValues();
+    void picturesFollowTheChoice_data();
+    void picturesFollowTheChoice();
+    void aFailedSaveReportsWhyAndKeepsTheOldFile();
+    void measuredTextIsNeverNarrowerThanDrawn();
+};
+
+void DiagramWindowTest::theButtonSitsLeftOfSave() {
+    Opened o;
+    const QRect diagram = control(o.results, "Diagram")->geometry();
+    const QRect save = control(o.results, "Save")->geometry();
+    QCOMPARE(save, QRect(456, 519, 75, 25));
+    QCOMPARE(control(o.results, "Print")->geometry().x(), 543);
+    QCOMPARE(control(o.results, "Cancel")->geometry().x(), 632);
+    QCOMPARE(diagram.y(), save.y());
+    QCOMPARE(diagram.size(), save.size());
+    QCOMPARE(control(o.results, "Diagram")->font(), control(o.results, "Save")->font());
+    QVERIFY(diagram.right() < save.left());
+    QVERIFY(!diagram.intersects(control(o.results, "RichEdit5")->geometry()));
+}
+
+void DiagramWindowTest::opensDrawnForTheSystemOnScreen() {
+    Opened o;
+    QVERIFY(o.diagram && o.diagram->isVisible());
+    QCOMPARE(writesvg(o.diagram->scene()), systemsvg(o.driver.session));
+    o.diagram->resize(1000, 560);  // resizable: the picture follows the window
+    const QImage shot = control(o.diagram, "DiagramView")->grab().toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) seen.insert(shot.pixel(x, y));
+    QVERIFY2(seen.size() > 100, qPrintable(QString::number(seen.size())));
+    // Set ORRINTH_SHOTS to a folder to keep the picture.
+    const QString folder = qEnvironmentVariable("ORRINTH_SHOTS");
+    if (!folder.isEmpty())
+        o.diagram->grab().save(QDir(folder).filePath(QStringLiteral("diagram-window.png")));
+}
+
+void DiagramWindowTest::aBodyTellsItsValues() {
+    Opened o;
+    const Group* planet = firstplanet(o.diagram->scene().groups);
+    QVERIFY(planet);
+    // The disc's centre, from the scene into the view's pixels.
+    const Circle* disc = nullptr;
+    for (const Shape& s : planet->shapes) {
+        if (!disc) disc = std::get_if<Circle>(&s);
+    }
+    QVERIFY(disc);
+    auto* view = control(o.diagram, "DiagramView");
+    const Scene& scene = o.diagram->scene();
+    const double scale = std::min(view->width() / scene.width, view->height() / scene.height);
+    const QPointF offset((view->width() - scene.width * scale) / 2,
+                         (view->height() - scene.height * scale) / 2);
+    const QPoint at = (QPointF(disc->cx, disc->cy) * scale + offset).toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QCoreApplication::sendEvent(view, &help);
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.contains(QString::fromUtf8(planet->title)), qPrintable(tip));
+    for (const char* key : {"Planetary Class: ", "Orbital Distance: ", "Mass: ", "Surface Temp: ",
+                            "Atmosphere: ", "Life: "})
+        QVERIFY2(tip.contains(QLatin1String(key)), key);
+}
+
+void DiagramWindowTest::picturesFollowTheChoice_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("png");
+    QTest::newRow("proposed name, SVG")
+        << "SystemDiagram" << svgfilter() << "SystemDiagram.svg" << false;
+    QTest::newRow("proposed name, PNG")
+        << "SystemDiagram" << pngfilter() << "SystemDiagram.png" << true;
+    QTest::newRow(".PNG kept under SVG filter") << "map.PNG" << svgfilter() << "map.PNG" << true;
+    QTest::newRow(".svg kept under PNG filter") << "map.svg" << pngfilter() << "map.svg" << false;
+    QTest::newRow("other dot") << "map.v2" << pngfilter() << "map.v2.png" << true;
+}
+
+void DiagramWindowTest::picturesFollowTheChoice() {
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(bool, png);
+    QTemporaryDir dir;
+    Opened o;
+    o.save(dir.filePath(typed), filter);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    const QByteArray bytes = filebytes(dir.filePath(written));
+    if (!png) {
+        QCOMPARE(bytes, QByteArray::fromStdString(systemsvg(o.driver.session)));
+        return;
+    }
+    const QImage image = QImage::fromData(bytes, "PNG");
+    const Scene& scene = o.diagram->scene();
+    QCOMPARE(image.size(), QSize(qRound(scene.width * 2), qRound(scene.height * 2)));
+    QCOMPARE(image.pixel(4, 4), QColor::fromRgb(static_cast<QRgb>(scene.background.rgb)).rgb());
+}
+
+void DiagramWindowTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("SystemDiagram.svg"));
+    {
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the old picture");
+    }
+    Opened o;
+    o.save(old + QStringLiteral("/SystemDiagram"), pngfilter());
+    auto* box = o.diagram->findChild<QMessageBox*>();
+    QVERIFY(box && box->isVisible());
+    QVERIFY2(box->text().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+             qPrintable(box->text()));
+    QVERIFY(o.diagram->isVisible());
+    QCOMPARE(filebytes(old), QByteArray("the old picture"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+// The layout measures text without a font engine; the face drawn must never be
+// wider, or a cut name would still overflow its panel.
+void DiagramWindowTest::measuredTextIsNeverNarrowerThanDrawn() {
+    QCOMPARE(QFontInfo(scenefont(12, false)).family(), QStringLiteral("DejaVu Sans"));
+    std::vector<Session> sessions;
+    for (const ExtremeCase& c : extremecases()) sessions.push_back(c.make());
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) sessions.push_back(generated(seed));
+    for (const Session& s : sessions) {
+        eachtext(systemscene(s).groups, [](const Text& t) {
+            const double drawn = QFontMetricsF(scenefont(t.size, t.bold))
+                                     .horizontalAdvance(QString::fromUtf8(t.text));
+            QVERIFY2(drawn <= textwidth(t.text, t.size, t.bold) + 0.5,
+                     qPrintable(QString::fromUtf8(t.text) +
+                                QStringLiteral(": %1 drawn, %2 measured")
+                                    .arg(drawn)
+                                    .arg(textwidth(t.text, t.size, t.bold))));
+        });
+    }
+}
+
+QTEST_MAIN(DiagramWindowTest)
+#include "diagramwindow_test.moc"
