@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh build|package|test (test includes what package needs)
 set -euo pipefail
 
-build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpcg-cpp-dev libcli11-dev
+build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpcg-cpp-dev
             nlohmann-json3-dev fonts-dejavu-core scdoc librsvg2-bin)
 package_pkgs=(dpkg-dev desktop-file-utils appstream lintian man-db bash-completion xvfb xauth)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth pandoc poppler-utils

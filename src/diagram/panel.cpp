@@ -150,8 +150,8 @@ void bodygroups(Group& panel, const PanelInput& in, const LogAxis& axis,
 }
 
 std::string oortword(const PanelInput& in) {
-    const bool rolled = in.pass && in.pass->numorbits > 0 && !in.pass->oortcloud.empty();
-    return rolled ? in.pass->oortcloud : in.sys.oortcloud;
+    const bool rolled = in.pass && in.pass->numorbits > 0;
+    return oortcloudtext(rolled ? in.pass->oortcloud : in.sys.oortcloud);
 }
 
 void headings(Group& g, const PanelInput& in) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "stars/geometry.h"
+
 namespace orrinth {
 
 namespace {
@@ -131,6 +133,14 @@ class Node {
         const Json& v = at(key);
         if (!v.is_string()) wrongtype(key, "a text");
         return v.get<std::string>();
+    }
+
+    OortCloud oortcloud(const char* key) const {
+        const std::string word = text(key);
+        for (const OortCloud cloud : {OortCloud::standard, OortCloud::thin, OortCloud::thick}) {
+            if (word == oortcloudtext(cloud)) return cloud;
+        }
+        wrongtype(key, "\"Standard\", \"Thin\" or \"Thick\"");
     }
 
     Node object(const char* key) const {
@@ -282,7 +292,7 @@ void readstar(const Node& n, starrec& star, StarPass& pass) {
     pass.numorbits = n.integer("numorbits", 0);
     pass.planetmod = n.integer("planetmod");
     pass.planetcount = n.integer("planetcount");
-    pass.oortcloud = n.text("oortcloud");
+    pass.oortcloud = n.oortcloud("oortcloud");
     pass.planettext = n.text("planettext");
     const std::vector<Node> slots =
         n.list("slots", static_cast<std::size_t>(pass.numorbits), "numorbits");
@@ -290,21 +300,6 @@ void readstar(const Node& n, starrec& star, StarPass& pass) {
     for (std::size_t i = 0; i < slots.size(); ++i)
         pass.planetlist[i + 1] = readslot(slots[i].asobject());
 }
-
-struct Pair {
-    const char* key;
-    int minstars;
-    int StarSystem::*sep;
-};
-// key, stars needed for the pair to exist, separation
-constexpr std::array<Pair, 6> kPairs = {{
-    {"AB", 2, &StarSystem::sepAB},
-    {"BC", 3, &StarSystem::sepBC},
-    {"AC", 3, &StarSystem::sepAC},
-    {"AD", 4, &StarSystem::sepAD},
-    {"BD", 4, &StarSystem::sepBD},
-    {"CD", 4, &StarSystem::sepCD},
-}};
 
 void readtexts(const Node& stellar, const Node& parent, ResultsTexts& texts) {
     texts.label1 = stellar.text("label");
@@ -366,10 +361,12 @@ SavedSystem readsystem(const Json& root) {
     sys.numsystems = n.integer("numsystems", 1, 4);
     sys.geometry = n.integer("geometry", 1, 23);
     const Node separations = n.object("separations");
-    for (const Pair& pair : kPairs)
-        if (sys.numstars >= pair.minstars) sys.*pair.sep = separations.integer(pair.key, 0);
+    for (const PairInfo& pair : kStarPairs) {
+        if (pairexists(pair, sys.numstars))
+            sys.separation(pair.pair) = separations.integer(std::string(pair.key).c_str(), 0);
+    }
     sys.nebula = n.flag("nebula");
-    sys.oortcloud = n.text("oortcloud");
+    sys.oortcloud = n.oortcloud("oortcloud");
     sys.systemtype = n.text("systemtype");
 
     out.summary.systype = n.text("systypebox");

@@ -151,12 +151,12 @@ TEST(SystemRead, EverySeededSystemComesBackFieldForField) {
                            w.sys.oortcloud, w.sys.systemtype));
         const int n = w.sys.numstars;
         // Pairs that do not exist are not written, and read back as 0.
-        EXPECT_EQ(s.sys.sepAB, n >= 2 ? w.sys.sepAB : 0);
-        EXPECT_EQ(s.sys.sepBC, n >= 3 ? w.sys.sepBC : 0);
-        EXPECT_EQ(s.sys.sepAC, n >= 3 ? w.sys.sepAC : 0);
-        EXPECT_EQ(s.sys.sepAD, n >= 4 ? w.sys.sepAD : 0);
-        EXPECT_EQ(s.sys.sepBD, n >= 4 ? w.sys.sepBD : 0);
-        EXPECT_EQ(s.sys.sepCD, n >= 4 ? w.sys.sepCD : 0);
+        // star count from which each pair exists, in StarPair order AB BC AC AD BD CD
+        constexpr int kStarsFor[] = {2, 3, 3, 4, 4, 4};
+        for (std::size_t p = 0; p < std::size(kStarsFor); ++p) {
+            SCOPED_TRACE("pair " + std::to_string(p));
+            EXPECT_EQ(s.sys.separations[p], n >= kStarsFor[p] ? w.sys.separations[p] : 0);
+        }
         EXPECT_EQ(s.summary.systype, w.summary.systype);
         EXPECT_EQ(s.summary.sys, w.summary.sys);
         ASSERT_EQ(s.passes.size(), w.passes.size());
