@@ -81,6 +81,8 @@ Json parsefirst(std::string_view text) {
         if (whole.byte >= text.size())
             refuse("it ends in the middle of its JSON: the file is cut short");
         refuse("it is not valid JSON (" + position(text, whole.byte - 1) + ")");
+    } catch (const Json::out_of_range&) {
+        refuse("it holds a number too large to read");
     }
 }
 

@@ -235,6 +235,7 @@ TEST(SystemRead, BadContentGetsOneLineAndNoSystem) {
         {"truncated", good.substr(0, good.size() / 2), "the file is cut short"},
         {"cut after the name", good.substr(0, good.find("\"coreregion\"")), "cut short"},
         {"not UTF-8", "{\"starname\":\"\xff\"}", "not valid JSON"},
+        {"number overflow", R"({"stars": [{"mass": 1e400}]})", "a number too large"},
         {"an array", "[1,2,3]", "not an Orrinth system"},
         {"another kind", R"({"type":"FeatureCollection","features":[]})", "not an Orrinth system"},
         {"a number", "42", "not an Orrinth system"},
