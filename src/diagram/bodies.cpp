@@ -39,10 +39,6 @@ Paint filled(Colour fill, Colour stroke, double width = 1) {
     return {fill, stroke, width, 1, false};
 }
 
-bool haslife(const std::string& life) {
-    return !life.empty() && life != "None";
-}
-
 // The lower half of the ring, drawn over the disc.
 Polygon frontring(double cx, double cy, double rx, double ry, Colour colour) {
     Polygon arc;

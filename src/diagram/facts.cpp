@@ -80,6 +80,15 @@ std::vector<std::string> starfacts(const starrec& star, const NumFormat& fmt) {
     return out;
 }
 
+bool haslife(const std::string& life) {
+    return !life.empty() && life != "None";
+}
+
+std::string letterof(int k) {
+    constexpr std::string_view kLetters = "?ABCD";
+    return std::string(1, kLetters[static_cast<std::size_t>(k >= 1 && k <= 4 ? k : 0)]);
+}
+
 std::string shorttype(const std::string& desc) {
     constexpr std::string_view kPhenomenon = "Stellar Phenomenon: ";
     constexpr std::string_view kType = "Type ";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "diagram/bodies.h"
+#include "diagram/facts.h"
 #include "diagram/layout.h"
 #include "diagram/logaxis.h"
 #include "diagram/palette.h"
@@ -163,10 +164,9 @@ void headings(Group& g, const PanelInput& in) {
                                fittext(in.title, kTitleSize, true, kPanelW - 2 * kPad - oortw - 24),
                                kTitleSize, true, Anchor::Start, kInk});
     std::string sub;
-    constexpr std::string_view kLetters = "?ABCD";
     for (const PanelStar& s : in.stars) {
         if (!sub.empty()) sub += "  \u00B7  ";
-        if (in.letters) sub += std::string(1, kLetters[static_cast<std::size_t>(s.k)]) + ": ";
+        if (in.letters) sub += letterof(s.k) + ": ";
         sub += in.sys.stars[static_cast<std::size_t>(s.k)].desc;
     }
     g.shapes.emplace_back(Text{kPad, kSubBase, fittext(sub, kSmall, false, kPanelW - 2 * kPad),

@@ -81,12 +81,10 @@ Group onestar(const starrec& star, const PanelStar& ps, const Look& look, double
     }
     g.shapes.emplace_back(Circle{x, y, r, {look.fill, look.edge, 1.2, 1, false}});
     if (letter) {
-        constexpr std::string_view kLetters = "?ABCD";
         const bool dark = look.fill == Colour{0x111111};
         const double size = std::clamp(r * 0.9, 9.0, 14.0);
-        g.shapes.emplace_back(Text{x, y + size * 0.36,
-                                   std::string(1, kLetters[static_cast<std::size_t>(ps.k)]), size,
-                                   true, Anchor::Middle, dark ? Colour{0xFFFFFF} : kInk});
+        g.shapes.emplace_back(Text{x, y + size * 0.36, letterof(ps.k), size, true, Anchor::Middle,
+                                   dark ? Colour{0xFFFFFF} : kInk});
     }
     return g;
 }
@@ -114,13 +112,11 @@ std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar
 
     std::vector<Group> out;
     double labely = labeltop;
-    constexpr std::string_view kLetters = "?ABCD";
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const starrec& star = sys.stars[static_cast<std::size_t>(stars[i].k)];
         Group g = onestar(star, stars[i], looks[i], middle + cx[i] * scale, y, scale, letters, fmt);
         const std::string line =
-            (letters ? std::string(1, kLetters[static_cast<std::size_t>(stars[i].k)]) + ": " : "") +
-            shorttype(star.desc);
+            (letters ? letterof(stars[i].k) + ": " : "") + shorttype(star.desc);
         g.shapes.emplace_back(Text{(x0 + x1) / 2, labely, fittext(line, kTypeSize, false, x1 - x0),
                                    kTypeSize, false, Anchor::Middle, kSoftInk});
         labely += layout::kStarLine;

@@ -94,7 +94,7 @@ struct Writer {
         if (!g.title.empty()) out.append("<title>").append(xmlescape(g.title)).append("</title>\n");
         if (!g.facts.empty()) {
             std::string desc;
-            for (const std::string& f : g.facts) desc.append(desc.empty() ? "" : "\n").append(f);
+            for (const std::string& f : g.facts) desc.append(desc.empty() ? "" : "; ").append(f);
             out.append("<desc>").append(xmlescape(desc)).append("</desc>\n");
         }
         for (const Shape& s : g.shapes) std::visit(*this, s);

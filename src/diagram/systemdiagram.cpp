@@ -59,14 +59,14 @@ void noteuse(const StarPass* pass, Used& used) {
         }
         used.classes.insert(p.pclass);
         used.rings = used.rings || p.ringed;
-        used.life = used.life || (p.life != "None" && !p.life.empty());
+        used.life = used.life || haslife(p.life);
         const std::vector<const moon*> moons = reportedmoons(p);
         // Past a dozen, moons are a count, and their colours are not seen.
         const bool dots = static_cast<int>(moons.size()) <= kMoonDots;
         for (const moon* m : moons) {
             if (dots) used.classes.insert(m->mclass);
             used.moons = true;
-            used.life = used.life || (m->life != "None" && !m->life.empty());
+            used.life = used.life || haslife(m->life);
         }
     }
 }
@@ -130,9 +130,8 @@ Group legend(const Used& used, double top, double& bottom) {
 }
 
 std::string starname(const DiagramInput& in, int k) {
-    constexpr std::string_view kLetters = "?ABCD";
     if (in.sys.numstars == 1) return in.starname;
-    return in.starname + " " + std::string(1, kLetters[static_cast<std::size_t>(k)]);
+    return in.starname + " " + letterof(k);
 }
 
 }  // namespace

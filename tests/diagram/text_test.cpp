@@ -92,6 +92,21 @@ TEST(DiagramText, NumbersAreWrittenTheSameEverywhere) {
     for (const auto& [value, text] : cases) EXPECT_EQ(svgnumber(value), text) << value;
 }
 
+TEST(DiagramSvg, AGroupOpensWithItsTitleAndFacts) {
+    Scene scene{100, 50, "A <title>", {0xFFFFFF}, {}};
+    Group body{GroupKind::Planet, "Kalora & B 3", {"Life: None", "Mass: 1"}, {}, {}};
+    body.shapes.emplace_back(Circle{10, 20, 5, {Colour{0x0072B2}, {}, 1, 1, false}});
+    scene.groups.push_back(body);
+    const std::string svg = writesvg(scene);
+    EXPECT_NE(svg.find("<title>A &lt;title&gt;</title>"), std::string::npos);
+    EXPECT_NE(svg.find("<g class=\"planet\">\n<title>Kalora &amp; B 3</title>\n"
+                       "<desc>Life: None; Mass: 1</desc>\n<circle cx=\"10\" cy=\"20\" r=\"5\" "
+                       "fill=\"#0072b2\"/>\n</g>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("width=\"100\" height=\"50\" viewBox=\"0 0 100 50\""), std::string::npos);
+}
+
 TEST(DiagramSpread, ColumnsKeepOrderRoomAndEdges) {
     // wanted centres, half widths, left, right
     const struct {
