@@ -76,12 +76,12 @@ struct GiantRow {
 // takes the first kind-4 row, 11 or 12 the second.
 // clang-format off
 constexpr std::array<GiantRow, 5> kGiantMasses = {{
-    //  pick  dice  add  factor    kind
-    {5,     3,    10,  1,       1},
-    {8,     3,    0,   20.0L,   2},
-    {10,    2,    -1,  300.0L,  3},
-    {12,    2,    0,   1500.0L, 4},
-    {12,    1,    2,   3000.0L, 4},
+    // pick  dice  add  factor   kind
+    {5,      3,    10,  1,       1},
+    {8,      3,     0,  20.0L,   2},
+    {10,     2,    -1,  300.0L,  3},
+    {12,     2,     0,  1500.0L, 4},  // second 2d6 up to 10
+    {12,     1,     2,  3000.0L, 4},  // second 2d6 of 11 or 12
 }};
 // clang-format on
 
