@@ -49,7 +49,7 @@ struct MassBand {
 
 // clang-format off
 constexpr std::array<MassBand, 6> kMoonMassMods = {{
-    //  mass                       modifier
+    // below     or at  modifier
     {0.2L,      false,  -1},  // below 0.2
     {1.5L,      false,   0},  // 0.2 up to below 1.5
     {10,        true,    1},  // 1.5 .. 10

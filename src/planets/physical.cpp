@@ -23,17 +23,19 @@ struct MassRule {
     long double highfactor;
 };
 
-// class   pick    max  low: dice add factor    high: dice factor
+// clang-format off
 constexpr std::array<MassRule, 8> kMassRules = {{
-    {kClassD, 0, 0, 3, 0, 0.0005L, 0, 0},
-    {kClassF, 0, 0, 3, 0, 0.005L, 0, 0},
-    {kClassG, 3, 16, 3, 0, 0.01L, 3, 0.1L},
-    {kClassH, 0, 0, 2, 0, 0.5L, 0, 0},
-    {kClassK, 2, 10, 2, 0, 0.1L, 2, 0.25L},
-    {kClassY, 2, 10, 2, 0, 0.1L, 2, 0.25L},
-    {kClassL, 2, 10, 2, 5, 0.1L, 2, 0.25L},
-    {kClassM, 2, 10, 2, 5, 0.1L, 2, 0.25L},
+    // class   pick  max  low: dice  add  factor    high: dice  factor
+    {kClassD,  0,     0,       3,    0,   0.0005L,        0,    0},
+    {kClassF,  0,     0,       3,    0,   0.005L,         0,    0},
+    {kClassG,  3,    16,       3,    0,   0.01L,          3,    0.1L},
+    {kClassH,  0,     0,       2,    0,   0.5L,           0,    0},
+    {kClassK,  2,    10,       2,    0,   0.1L,           2,    0.25L},
+    {kClassY,  2,    10,       2,    0,   0.1L,           2,    0.25L},
+    {kClassL,  2,    10,       2,    5,   0.1L,           2,    0.25L},
+    {kClassM,  2,    10,       2,    5,   0.1L,           2,    0.25L},
 }};
+// clang-format on
 
 struct DensityBand {
     int upto;  // highest density number of the band
@@ -45,19 +47,22 @@ struct DensityRow {
     std::array<DensityBand, 4> bands;
 };
 
-// class   bands by highest density number (K below 5 is the caller's); T and
-// belts have no row and keep their density of 1
+// Bands by highest density number (K below 5 is the caller's); T and belts have
+// no row and keep their density of 1.
+// clang-format off
 constexpr std::array<DensityRow, 9> kDensityRows = {{
-    {kClassD, {{{7, kDensity066}, {10, kDensity1}, {12, kDensity15}}}},
-    {kClassF, {{{7, kDensity066}, {10, kDensity1}, {12, kDensity15}}}},
-    {kClassH, {{{7, kDensity066}, {10, kDensity1}, {12, kDensity15}}}},
-    {kClassG, {{{7, kDensity02}, {12, kDensity05}}}},
-    {kClassJ, {{{6, kDensity02}, {12, kDensity03}}}},
-    {kClassK, {{{4, 0}, {8, kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
-    {kClassL, {{{4, kDensity05}, {6, kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
-    {kClassM, {{{4, kDensity05}, {6, kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
-    {kClassY, {{{8, kDensity1}, {12, kDensity15}}}},
+    // class   {up to, density} ...
+    {kClassD,  {{{7, kDensity066}, {10, kDensity1},   {12, kDensity15}}}},
+    {kClassF,  {{{7, kDensity066}, {10, kDensity1},   {12, kDensity15}}}},
+    {kClassH,  {{{7, kDensity066}, {10, kDensity1},   {12, kDensity15}}}},
+    {kClassG,  {{{7, kDensity02},  {12, kDensity05}}}},
+    {kClassJ,  {{{6, kDensity02},  {12, kDensity03}}}},
+    {kClassK,  {{{4, 0},           {8,  kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
+    {kClassL,  {{{4, kDensity05},  {6,  kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
+    {kClassM,  {{{4, kDensity05},  {6,  kDensity066}, {11, kDensity1}, {12, kDensity15}}}},
+    {kClassY,  {{{8, kDensity1},   {12, kDensity15}}}},
 }};
+// clang-format on
 
 struct GiantRow {
     int uptopick;  // highest 2d6 pick of the row
@@ -71,12 +76,12 @@ struct GiantRow {
 // takes the first kind-4 row, 11 or 12 the second.
 // clang-format off
 constexpr std::array<GiantRow, 5> kGiantMasses = {{
-    //  pick  dice  add  factor    kind
-    {5,     3,    10,  1,       1},
-    {8,     3,    0,   20.0L,   2},
-    {10,    2,    -1,  300.0L,  3},
-    {12,    2,    0,   1500.0L, 4},
-    {12,    1,    2,   3000.0L, 4},
+    // pick  dice  add  factor   kind
+    {5,      3,    10,  1,       1},
+    {8,      3,     0,  20.0L,   2},
+    {10,     2,    -1,  300.0L,  3},
+    {12,     2,     0,  1500.0L, 4},  // second 2d6 up to 10
+    {12,     1,     2,  3000.0L, 4},  // second 2d6 of 11 or 12
 }};
 // clang-format on
 

@@ -173,7 +173,12 @@ TEST(MoonsAndRings, MoonMassIsCappedAtHalfThePlanets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "planet mass " << static_cast<double>(c.planetmass));
         OnePlanet f = oneplanet(kClassH, c.planetmass, 2);
-        const Planet& p = runmoons(f, {5, 1, 3, 2, 2, 2, 6, 6, 6, 3, 3});
+        const Planet& p = runmoons(f, {
+                                          5, 1,        // one D moon (5 - 3 - 1), no F moon
+                                          3, 2, 2, 2,  // orbit 3d6 = 6 radii
+                                          6, 6, 6,     // mass 0.009 before the cap
+                                          3, 3,        // density number 6
+                                      });
         ASSERT_EQ(p.nummoons, 1);
         EXPECT_DOUBLE_EQ(static_cast<double>(p.moons[1].mass), c.moonmass);
     }

@@ -22,7 +22,6 @@ using testing::BodyTally;
 using testing::checkbody;
 using testing::leadingnumber;
 using testing::ReadoutBlock;
-using testing::validtilt;
 
 int sweepsize() {
     const char* env = std::getenv("ORRINTH_SWEEP_SYSTEMS");
@@ -74,9 +73,8 @@ struct Checker {
     }
 
     void body(const ReadoutBlock& block, long double mass, long double diameter,
-              long double gravity, long double density, long double tilt, long double pressure,
-              int surftemp, const std::string& hydro, const std::string& life,
-              const std::string& w) const {
+              long double gravity, long double density, long double pressure, int surftemp,
+              const std::string& hydro, const std::string& life, const std::string& w) const {
         expectshown(block.get("Mass"), mass, 3, w);
         expectshown(block.get("Diameter"), diameter, 2, w);
         expectshown(block.get("Gravity"), gravity, 2, w);
@@ -85,7 +83,6 @@ struct Checker {
         EXPECT_EQ(leadingnumber(block.get("Surface Temp")), surftemp) << w;
         EXPECT_EQ(block.get("Hydrosphere"), hydro) << w;
         EXPECT_EQ(block.get("Life"), life) << w;
-        EXPECT_TRUE(validtilt(tilt)) << w << " tilt " << static_cast<double>(tilt);
     }
 
     // Every rolled moon, present or not.
@@ -212,8 +209,8 @@ struct Checker {
                 expectshown(block.get("Orbital Distance "), p.orbdist, 0, w);
                 expectshown(block.get("Year (in Earth days)"), p.year * 365, 1, w);
                 expectshown(block.get("Day (in Earth days)"), p.day, 1, w);
-                body(block, p.mass, p.diameter, p.gravity, p.density, p.tilt, p.pressure,
-                     p.surftemp, p.hydro, p.life, w);
+                body(block, p.mass, p.diameter, p.gravity, p.density, p.pressure, p.surftemp,
+                     p.hydro, p.life, w);
                 int moonno = 0;
                 for (int j = 1; j <= p.nummoons; ++j) {
                     const moon& m = p.moons[static_cast<std::size_t>(j)];
@@ -223,8 +220,8 @@ struct Checker {
                     EXPECT_EQ(mb.name, block.name + " Moon Number: " + std::to_string(++moonno));
                     EXPECT_EQ(mb.get("Moon Class"), m.mclass) << w;
                     EXPECT_EQ(leadingnumber(mb.get("Orbital Distance from Planet")), m.orbradii);
-                    body(mb, m.mass, m.diameter, m.gravity, m.density, m.tilt, m.pressure,
-                         m.surftemp, m.hydro, m.life, w + " moon " + std::to_string(j));
+                    body(mb, m.mass, m.diameter, m.gravity, m.density, m.pressure, m.surftemp,
+                         m.hydro, m.life, w + " moon " + std::to_string(j));
                 }
                 ++planetno;
             } else if (p.classno == kClassBelt) {

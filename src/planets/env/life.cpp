@@ -21,29 +21,32 @@ constexpr std::array<AgeRow, 4> kByAge{{
     {200000,      "Prebiotic molecules",   false},  // 2 billion years
     {300000,      "Unicellular life",      false},
     {400000,      "Lichen, mosses, algae", false},
-    {10000000,    nullptr,                 true},   // any older star
+    {10000000,    nullptr,                 true},   // 100 billion years: any star
 }};
 // clang-format on
 
-// By r3 = 2d6 (+4 early life, -2 thick Oort cloud), 0..16.
-constexpr std::array<const char*, 17> kComplexLife{
-    "Worms, snails, slime devils, fungi",
-    "Worms, snails, slime devils, fungi",
-    "Worms, snails, slime devils, fungi",
-    "Worms, snails, slime devils, fungi",
-    "Worms, snails, slime devils, fungi",
-    "Insects, molluscs, trilobites (Intellect 1+), ferns",
-    "Insects, molluscs, trilobites (Intellect 1+), ferns",
-    "Fishes, colony beings",
-    "Amphibians, balloon creatures, walking plants",
-    "Reptiles (Intellect 2+)",
-    "Mammals (Intellect 3+), flowering plants",
-    "Dinosaurs, birds, metamorphs",
-    "Energy beings, psionic creatures",
-    "Energy beings, psionic creatures",
-    "Energy beings, psionic creatures",
-    "Energy beings, psionic creatures",
-    "Energy beings, psionic creatures"};
+// By r3 = 2d6 (+4 early life, -2 thick Oort cloud), held to 0..16.
+// clang-format off
+constexpr std::array<const char*, 17> kComplexLife{{
+    /*  0 */ "Worms, snails, slime devils, fungi",
+    /*  1 */ "Worms, snails, slime devils, fungi",
+    /*  2 */ "Worms, snails, slime devils, fungi",
+    /*  3 */ "Worms, snails, slime devils, fungi",
+    /*  4 */ "Worms, snails, slime devils, fungi",
+    /*  5 */ "Insects, molluscs, trilobites (Intellect 1+), ferns",
+    /*  6 */ "Insects, molluscs, trilobites (Intellect 1+), ferns",
+    /*  7 */ "Fishes, colony beings",
+    /*  8 */ "Amphibians, balloon creatures, walking plants",
+    /*  9 */ "Reptiles (Intellect 2+)",
+    /* 10 */ "Mammals (Intellect 3+), flowering plants",
+    /* 11 */ "Dinosaurs, birds, metamorphs",
+    /* 12 */ "Energy beings, psionic creatures",
+    /* 13 */ "Energy beings, psionic creatures",
+    /* 14 */ "Energy beings, psionic creatures",
+    /* 15 */ "Energy beings, psionic creatures",
+    /* 16 */ "Energy beings, psionic creatures",
+}};
+// clang-format on
 
 }  // namespace
 
