@@ -54,42 +54,73 @@ std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count) {
     return entropy % (room + 1);
 }
 
-int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const GenEnvironment& env) {
-    const ParsedOptions parsed = parseoptions(args, out, err);
-    if (!parsed.options) return parsed.exitcode;
-    const GenOptions& opts = *parsed.options;
+namespace {
 
+// The whole run into one output: a file, a device, or the output stream.
+int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out, std::ostream& err,
+             const GenEnvironment& env) {
     std::string error;
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, error) : streamsink(out);
     if (!sink) return fail(err, error);
-
-    // Reported before the run, so that even an interrupted run can be repeated.
-    const std::uint64_t master =
-        opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
-    if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
-
-    SystemRequest request{0, opts.name, opts.flags, opts.format == OutputFormat::json};
-    const NewMaker newmaker = [&] {
-        return [&, request](std::uint64_t i, std::string& bytes) mutable {
-            request.seed = master + i;  // wraps past the top: still one seed per system
-            appendsystem(opts.format, generatesystem(request), i, bytes);
-        };
-    };
     Progress progress(err, opts.count, env.stderrterminal);
     const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
         sink->write(bytes);
         progress.done(i + 1);
         return sink->ok();
     };
-
     sink->write(runheader(opts.format));
     runinorder({opts.count, jobsfor(opts, env)}, newmaker, deliver);
     sink->write(runfooter(opts.format));
     progress.finish();
     if (!sink->finish(error)) return fail(err, error);
     return 0;
+}
+
+// One file per system, FOLDER/<seed>.svg, each put in place as it is done with
+// the same care as a single output file.
+int runtofolder(const GenOptions& opts, std::uint64_t master, const NewMaker& newmaker,
+                std::ostream& err, const GenEnvironment& env) {
+    std::string error;
+    Progress progress(err, opts.count, env.stderrterminal);
+    const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
+        const std::string path = *opts.output + "/" + std::to_string(master + i) + ".svg";
+        std::unique_ptr<OutputSink> file = filesink(path, error);
+        if (!file) return false;
+        file->write(bytes);
+        if (!file->finish(error)) return false;
+        progress.done(i + 1);
+        return true;
+    };
+    runinorder({opts.count, jobsfor(opts, env)}, newmaker, deliver);
+    progress.finish();
+    if (!error.empty()) return fail(err, error);
+    return 0;
+}
+
+}  // namespace
+
+int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const GenEnvironment& env) {
+    const ParsedOptions parsed = parseoptions(args, out, err);
+    if (!parsed.options) return parsed.exitcode;
+    const GenOptions& opts = *parsed.options;
+
+    // Reported before the run, so that even an interrupted run can be repeated.
+    const std::uint64_t master =
+        opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
+    if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
+
+    SystemRequest request{0, opts.name, opts.flags, opts.format == OutputFormat::json,
+                          opts.format == OutputFormat::svg};
+    const NewMaker newmaker = [&] {
+        return [&, request](std::uint64_t i, std::string& bytes) mutable {
+            request.seed = master + i;  // wraps past the top: still one seed per system
+            appendsystem(opts.format, generatesystem(request), i, bytes);
+        };
+    };
+    return filepersystem(opts) ? runtofolder(opts, master, newmaker, err, env)
+                               : runtoone(opts, newmaker, out, err, env);
 }
 
 int rungen(int argc, const char* const* argv, std::ostream& out, std::ostream& err,

@@ -1,5 +1,6 @@
 #include "cli/generatesystem.h"
 
+#include "flow/diagramof.h"
 #include "readout/fillup.h"
 #include "systemfile/systemjson.h"
 
@@ -22,6 +23,7 @@ GeneratedSystem generatesystem(const SystemRequest& request) {
     if (request.withjson) {
         out.json = jsonline(systemjson(request.seed, s, texts));
     }
+    if (request.withsvg) out.svg = systemsvg(s);
     return out;
 }
 

@@ -13,11 +13,13 @@ struct SystemRequest {
     std::optional<std::string> name;  // none: "Engage!" makes one
     RegionFlags flags;
     bool withjson = false;
+    bool withsvg = false;
 };
 
 struct GeneratedSystem {
     std::string combined;  // what the results window saves
     std::string json;      // one JSON line without its line end, when asked for
+    std::string svg;       // the orbit diagram, when asked for
 };
 
 // One system from its own seed, along the windows' road: a name, the

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "cli/namecheck.h"
 #include "cli/quote.h"
 #include "cli/usage.h"
@@ -45,10 +47,11 @@ struct FormatName {
 };
 // clang-format off
 // name,   format
-constexpr std::array<FormatName, 3> kFormats = {{
+constexpr std::array<FormatName, 4> kFormats = {{
     {"text", OutputFormat::text},
     {"rtf",  OutputFormat::rtf},
     {"json", OutputFormat::json},
+    {"svg",  OutputFormat::svg},
 }};
 // clang-format on
 
@@ -151,6 +154,24 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
     return std::nullopt;
 }
 
+// Several pictures cannot share one file: they go into a folder, one per seed.
+std::optional<Failure> checkfolder(const GenOptions& opts) {
+    if (!filepersystem(opts)) return std::nullopt;
+    if (!opts.output) {
+        return Failure{
+            "--format svg with --count above 1 writes one file per system: "
+            "name an existing folder with --output FOLDER"};
+    }
+    struct stat info {};
+    if (::stat(opts.output->c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return Failure{
+            "--format svg with --count above 1 needs --output to name an existing "
+            "folder, not " +
+            quoted(*opts.output, kShownValue)};
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     if (const auto& name = rawvalue(raw, Key::name)) {
         CleanName clean = cleanname(*name);
@@ -170,7 +191,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         const auto* known = std::find_if(kFormats.begin(), kFormats.end(),
                                          [&](const FormatName& f) { return f.name == *format; });
         if (known == kFormats.end()) {
-            return Failure{"--format must be text, rtf or json, not " +
+            return Failure{"--format must be text, rtf, json or svg, not " +
                            quoted(*format, kShownValue)};
         }
         opts.format = known->format;
@@ -179,7 +200,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         if (output->empty()) return Failure{"--output needs a file name, not ''"};
         opts.output = std::move(*output);
     }
-    return std::nullopt;
+    return checkfolder(opts);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace orrinth {
 
-enum class OutputFormat { text, rtf, json };
+enum class OutputFormat { text, rtf, json, svg };
 
 inline constexpr unsigned kMaxJobs = 256;
 
@@ -21,8 +21,13 @@ struct GenOptions {
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
     std::optional<unsigned> jobs;       // none: one per core
-    std::optional<std::string> output;  // none: the output stream
+    std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
 };
+
+// An svg run of several systems writes one file per system into a folder.
+inline bool filepersystem(const GenOptions& opts) {
+    return opts.format == OutputFormat::svg && opts.count > 1;
+}
 
 // Either options to run with, or the exit status of a run that ends here
 // (0 after --help or --version, 2 after bad input, with its one-line message

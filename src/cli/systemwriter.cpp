@@ -29,6 +29,9 @@ void appendsystem(OutputFormat format, const GeneratedSystem& system, std::uint6
             out += system.json;
             out += '\n';
             break;
+        case OutputFormat::svg:
+            out += system.svg;  // one picture per output: filepersystem() runs
+            break;
     }
 }
 

@@ -16,7 +16,8 @@ Options:
   --seed N         Master seed, 0 to 18446744073709551615: system i (from 0) uses
                    seed N + i (default: drawn below 2^53, reported on stderr)
   --count N        Number of systems (default 1)
-  --format FORMAT  text, rtf or json (default text)
+  --format FORMAT  text, rtf, json or svg (default text); svg with --count above 1
+                   writes FOLDER/<seed>.svg for each system into the --output folder
   --jobs N         Systems made on N threads, 1 to 256 (default: one per core);
                    the output is the same for every N
   --output FILE    Write to FILE instead of stdout; a regular file is replaced only

@@ -78,7 +78,13 @@ TEST(Gen, MistakesNameTheOptionAndTheFault) {
     const Case cases[] = {
         {{"--seed", "--count", "3"}, "--seed needs a value: --seed N"},
         {{"--count"}, "--count needs a value: --count N"},
-        {{"--format=json=x"}, "--format must be text, rtf or json, not 'json=x'"},
+        {{"--format=json=x"}, "--format must be text, rtf, json or svg, not 'json=x'"},
+        {{"--format", "svg", "--count", "2"},
+         "--format svg with --count above 1 writes one file per system: name an existing "
+         "folder with --output FOLDER"},
+        {{"--format", "svg", "--count", "2", "--output", "/nonexistent/pictures"},
+         "--format svg with --count above 1 needs --output to name an existing folder, not "
+         "'/nonexistent/pictures'"},
         {{"--jobs", "0"}, "--jobs must be a whole number from 1 to 256, not '0'"},
         {{"--jobs", "-1"}, "--jobs must be a whole number from 1 to 256, not '-1'"},
         {{"--jobs=two"}, "--jobs must be a whole number from 1 to 256, not 'two'"},
@@ -308,6 +314,31 @@ std::string readall(const fs::path& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+TEST(Gen, SvgPicturesGoOnePerSeedIntoTheFolder) {
+    const GenRun one = gen({"--seed", "22", "--format", "svg"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, readall(fs::path(ORRINTH_FIXTURES_DIR) / "diagram-seed22.svg"));
+
+    const fs::path folder =
+        fs::temp_directory_path() / ("orrinth-svg-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    std::ofstream(folder / "20.svg") << "an older picture";
+    const GenRun run = gen({"--seed", "20", "--count", "3", "--format", "svg", "--jobs", "2",
+                            "--output", folder.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"20.svg", "21.svg", "22.svg"}));
+    EXPECT_EQ(readall(folder / "22.svg"), one.out);
+    EXPECT_EQ(readall(folder / "20.svg"), gen({"--seed", "20", "--format", "svg"}).out);
+    fs::remove_all(folder);
 }
 
 class GenOutput : public ::testing::Test {
