@@ -1,9 +1,11 @@
 // Any byte string is a game: its bytes become the dice of a whole generation,
-// which then goes through the readout, the results window's texts, RTF and JSON.
+// which then goes through the readout, the results window's texts, RTF, JSON
+// and the orbit diagram.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "flow/diagramof.h"
 #include "flow/session.h"
 #include "readout/rtf.h"
 #include "systemfile/systemjson.h"
@@ -20,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = combinedtext(texts);
     const std::string rtf = rtfdocument(text);
     const std::string json = jsonline(systemjson(0, s, texts));
-    if (rtf.empty() || json.empty()) __builtin_trap();
+    const std::string svg = systemsvg(s);
+    if (rtf.empty() || json.empty() || svg.empty()) __builtin_trap();
     return 0;
 }

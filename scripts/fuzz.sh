@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
-# (FUZZ_SECONDS, default 60). Saved regression inputs run first; any crash fails.
+# (FUZZ_SECONDS, default 40). Saved regression inputs run first; any crash fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-60}"
+seconds="${FUZZ_SECONDS:-40}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for target in generation_fuzz writers_fuzz; do
+for target in generation_fuzz writers_fuzz systemread_fuzz; do
     bin="build-fuzz/fuzz/$target"
     corpus="build-fuzz/corpus/$target"
     mkdir -p "$corpus"
