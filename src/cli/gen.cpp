@@ -45,10 +45,11 @@ int rungen(std::vector<std::string> args, std::ostream& out, std::ostream& err,
     SystemWriter writer(opts.format, *sink);
     Progress progress(err, opts.count, env.stderrterminal);
     SystemRequest request{0, opts.name, opts.flags, opts.format == OutputFormat::json};
+    SystemScratch scratch;
     writer.begin();
     for (std::uint64_t i = 0; i < opts.count && sink->ok(); ++i) {
         request.seed = master + i;  // wraps past the top: still one seed per system
-        writer.write(generatesystem(request));
+        writer.write(generatesystem(request, scratch));
         progress.done(i + 1);
     }
     writer.end();

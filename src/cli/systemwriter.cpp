@@ -15,7 +15,11 @@ void SystemWriter::write(const GeneratedSystem& system) {
     switch (format_) {
         case OutputFormat::text:
             if (!first) sink_.write(kSystemSeparator);
-            sink_.write(plaintextdocument(system.combined));
+            if (crlfonly(system.combined)) {
+                sink_.write(system.combined);
+            } else {
+                sink_.write(plaintextdocument(system.combined));
+            }
             break;
         case OutputFormat::rtf:
             if (!first) sink_.write(rtfbody(kSystemSeparator));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -227,6 +228,21 @@ std::string integer(std::int64_t value) {
 void appendfixed(std::string& out, long double value, int decimals, const NumFormat& fmt) {
     if (!appendfast(out, value, std::clamp(decimals, 0, 18), fmt))
         out += fixed(value, decimals, fmt);
+}
+
+void appendgeneral(std::string& out, long double value, const NumFormat& fmt) {
+    if (std::fabs(value) < 1e15L &&
+        value == static_cast<long double>(static_cast<std::int64_t>(value))) {
+        appendinteger(out, static_cast<std::int64_t>(value));
+    } else {
+        out += general(value, fmt);
+    }
+}
+
+void appendinteger(std::string& out, std::int64_t value) {
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, static_cast<std::size_t>(result.ptr - buf));
 }
 
 }  // namespace orrinth

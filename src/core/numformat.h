@@ -21,5 +21,8 @@ std::string integer(std::int64_t value);
 // fixed() appended to `out`: the readout writes a hundred numbers per system, and
 // building each in place saves a string per number.
 void appendfixed(std::string& out, long double value, int decimals, const NumFormat& fmt = {});
+// general() and integer() appended to `out`.
+void appendgeneral(std::string& out, long double value, const NumFormat& fmt = {});
+void appendinteger(std::string& out, std::int64_t value);
 
 }  // namespace orrinth

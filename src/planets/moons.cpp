@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "planets/exactpow.h"
 #include "planets/moons.h"
 #include "planets/physical.h"
 #include "planets/steps.h"
@@ -56,7 +57,7 @@ void moonbody(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, cons
     m.density = moondensity(dice, m.classno, planet.zone, r);
     if (m.density <= 0) m.density = kDensity1;
     if (m.mass <= 0) m.mass = 1;
-    m.diameter = std::pow(m.mass / m.density, 1.0L / 3);
+    m.diameter = cuberoot(m.mass / m.density);
     m.gravity = m.diameter * m.density;
 }
 

@@ -62,12 +62,20 @@ void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out)
 }
 
 std::string combinedtext(const ResultsTexts& texts) {
-    std::string text = texts.systemdetails + kCrlf + kCrlf;
-    for (std::size_t n = 0; n < 4; ++n) {
-        text += texts.labels[n] + kCrlf + texts.boxes[n];
-        if (n < 3) text += std::string(kCrlf) + kCrlf;
-    }
+    std::string text;
+    appendcombinedtext(text, texts);
     return text;
+}
+
+void appendcombinedtext(std::string& out, const ResultsTexts& texts) {
+    std::size_t size = out.size() + texts.systemdetails.size() + 4;
+    for (std::size_t n = 0; n < 4; ++n) size += texts.labels[n].size() + texts.boxes[n].size() + 6;
+    out.reserve(size);
+    out.append(texts.systemdetails).append(kCrlf).append(kCrlf);
+    for (std::size_t n = 0; n < 4; ++n) {
+        out.append(texts.labels[n]).append(kCrlf).append(texts.boxes[n]);
+        if (n < 3) out.append(kCrlf).append(kCrlf);
+    }
 }
 
 }  // namespace orrinth

@@ -18,6 +18,8 @@ std::size_t countof(std::string_view text, char c) {
     return n;
 }
 
+}  // namespace
+
 // Generated texts are CRLF throughout; only a user's edits bring lone breaks.
 // Every LF after a CR, and as many CRs as LFs, means every break is CR LF.
 bool crlfonly(std::string_view text) {
@@ -31,8 +33,6 @@ bool crlfonly(std::string_view text) {
     }
     return countof(text, '\r') == lfs;
 }
-
-}  // namespace
 
 std::string plaintextdocument(std::string_view text) {
     if (crlfonly(text)) return std::string(text);
