@@ -57,7 +57,7 @@ GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scr
     out.combined.clear();
     out.json.clear();
     if (request.withjson) {
-        appendsystemjson(out.json, request.seed, s, scratch.texts);
+        appendsystemjson(out.json, request.seed, s, scratch.texts, &scratch.numbers);
     } else {
         appendcombinedtext(out.combined, scratch.texts);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/session.h"
+#include "systemfile/jsonout.h"
 
 namespace orrinth {
 
@@ -26,6 +27,7 @@ struct GeneratedSystem {
 struct SystemScratch {
     Session session{Dice::seeded(0)};
     ResultsTexts texts;
+    JsonNumberCache numbers;
     GeneratedSystem out;
 };
 

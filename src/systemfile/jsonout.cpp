@@ -1,10 +1,16 @@
 #include "systemfile/jsonout.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orrinth {
 
@@ -17,12 +23,12 @@ std::uint64_t zerobytes(std::uint64_t v) {
     return (v - kOnes) & ~v & kHighs;
 }
 
-// Whether any of eight bytes needs more than copying: a control character, a
-// quote, a backslash or a byte of a multi-byte sequence.
-bool anyspecial(std::uint64_t w) {
+// The high bit of each of eight bytes that needs more than copying: a control
+// character, a quote, a backslash or a byte of a multi-byte sequence. A borrow
+// may flag a byte above a flagged one, never below it.
+std::uint64_t specialbytes(std::uint64_t w) {
     const std::uint64_t control = (w - 0x20 * kOnes) & ~w;
-    return ((control | w | zerobytes(w ^ ('"' * kOnes)) | zerobytes(w ^ ('\\' * kOnes))) &
-            kHighs) != 0;
+    return (control | w | zerobytes(w ^ ('"' * kOnes)) | zerobytes(w ^ ('\\' * kOnes))) & kHighs;
 }
 
 bool plain(unsigned char c) {
@@ -33,14 +39,14 @@ bool between(unsigned char c, unsigned lo, unsigned hi) {
     return c >= lo && c <= hi;
 }
 
-// The length of the well-formed UTF-8 sequence at text[i] (lead byte >= 0x80),
-// 0 when it is not one: the same sequences nlohmann's decoder accepts.
-std::size_t sequencelength(std::string_view text, std::size_t i) {
-    const auto at = [&](std::size_t k) {
-        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0U;
+// The length of the well-formed UTF-8 sequence at s (lead byte >= 0x80), 0
+// when it is not one: the same sequences nlohmann's decoder accepts.
+std::size_t sequencelength(const char* s, const char* end) {
+    const auto at = [&](std::ptrdiff_t k) {
+        return k < end - s ? static_cast<unsigned char>(s[k]) : 0U;
     };
     const unsigned char lead = at(0);
-    const auto tail = [&](std::size_t k) { return between(at(k), 0x80, 0xBF); };
+    const auto tail = [&](std::ptrdiff_t k) { return between(at(k), 0x80, 0xBF); };
     if (between(lead, 0xC2, 0xDF)) return tail(1) ? 2 : 0;
     if (between(lead, 0xE0, 0xEF)) {
         const unsigned lo = lead == 0xE0 ? 0xA0 : 0x80;
@@ -55,80 +61,141 @@ std::size_t sequencelength(std::string_view text, std::size_t i) {
     return 0;
 }
 
-void appendescape(std::string& out, unsigned char c) {
+char* escape(char* p, unsigned char c) {
     static constexpr char kHex[] = "0123456789abcdef";
+    char short_ = 0;
     switch (c) {
         case '\b':
-            out.append("\\b", 2);
-            return;
+            short_ = 'b';
+            break;
         case '\t':
-            out.append("\\t", 2);
-            return;
+            short_ = 't';
+            break;
         case '\n':
-            out.append("\\n", 2);
-            return;
+            short_ = 'n';
+            break;
         case '\f':
-            out.append("\\f", 2);
-            return;
+            short_ = 'f';
+            break;
         case '\r':
-            out.append("\\r", 2);
-            return;
+            short_ = 'r';
+            break;
         case '"':
-            out.append("\\\"", 2);
-            return;
+            short_ = '"';
+            break;
         case '\\':
-            out.append("\\\\", 2);
-            return;
-        default: {
-            const char u[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-            out.append(u, sizeof u);
-        }
+            short_ = '\\';
+            break;
+        default:
+            break;
     }
+    *p++ = '\\';
+    if (short_ != 0) {
+        *p++ = short_;
+        return p;
+    }
+    const char u[5] = {'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+    std::memcpy(p, u, sizeof u);
+    return p + sizeof u;
 }
 
-// The escaped body of a valid UTF-8 text; false at the first malformed sequence.
-bool appendescaped(std::string& out, std::string_view text) {
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    std::size_t run = 0;  // start of the bytes still to copy
-    std::size_t i = 0;
-    while (i < size) {
-        if (i + 8 <= size) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, data + i, 8);
-            if (!anyspecial(w)) {
-                i += 8;
-                continue;
-            }
-        }
-        const auto c = static_cast<unsigned char>(data[i]);
-        if (plain(c)) {
-            ++i;
-            continue;
-        }
-        out.append(data + run, i - run);
-        if (c < 0x80) {
-            appendescape(out, c);
-            ++i;
-        } else {
-            const std::size_t n = sequencelength(text, i);
-            if (n == 0) return false;
-            out.append(data + i, n);
-            i += n;
-        }
-        run = i;
-    }
-    out.append(data + run, size - run);
-    return true;
+// The escaped body of a text written at p, which has room for 6 bytes per byte
+// of the text; nullptr at the first malformed UTF-8 sequence. Eight bytes are
+// copied at a time until one needs more than copying.
+// How many leading bytes of s[0..16) need no more than copying.
+#if defined(__SSE2__)
+std::size_t plainrun16(const char* s) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    // Signed: bytes from 0x80 up count as below 0x20 too.
+    const __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    return mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
 }
+#endif
+
+// How many leading bytes of s[0..8) need no more than copying (0..8).
+std::size_t plainrun8(const char* s) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s, 8);
+    const std::uint64_t special = specialbytes(w);
+    if (special == 0) return 8;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The lowest flagged byte is a real one: borrows only move upwards.
+        return static_cast<std::size_t>(std::countr_zero(special)) / 8;
+    }
+    return 0;
+}
+
+// The escaped body of a text written at p, which has room for 6 bytes per byte
+// of the text; nullptr at the first malformed UTF-8 sequence. Runs of bytes
+// that need only copying are found and copied many at a time.
+char* escaped(char* p, std::string_view text) {
+    const char* s = text.data();
+    const char* const end = s + text.size();
+    while (s < end) {
+#if defined(__SSE2__)
+        if (end - s >= 16) {
+            const std::size_t k = plainrun16(s);
+            std::memcpy(p, s, 16);
+            s += k;
+            p += k;
+            if (k == 16) continue;
+        } else
+#endif
+            if (end - s >= 8) {
+            const std::size_t k = plainrun8(s);
+            std::memcpy(p, s, 8);
+            s += k;
+            p += k;
+            if (k == 8) continue;
+        }
+        const auto c = static_cast<unsigned char>(*s);
+        if (c == '\r' && end - s >= 2 && s[1] == '\n') {
+            std::memcpy(p, "\\r\\n", 4);
+            p += 4;
+            s += 2;
+        } else if (plain(c)) {
+            *p++ = *s++;
+        } else if (c < 0x80) {
+            p = escape(p, c);
+            ++s;
+        } else {
+            const std::size_t n = sequencelength(s, end);
+            if (n == 0) return nullptr;
+            std::memcpy(p, s, n);
+            p += n;
+            s += n;
+        }
+    }
+    return p;
+}
+
+// Integral doubles below 10^15 print as their digits and ".0" whatever digit
+// search nlohmann runs: the tests compare both over every such form in use.
+char* numberat(char* p, double value) {
+    if (std::fabs(value) < 1e15 && value != 0 && value == std::trunc(value)) {
+        p = std::to_chars(p, p + 24, static_cast<std::int64_t>(value)).ptr;
+        *p++ = '.';
+        *p++ = '0';
+        return p;
+    }
+    return nlohmann::detail::to_chars(p, p + 64, value);
+}
+
+constexpr std::size_t kNumberRoom = 64;
 
 }  // namespace
 
 void appendjsonstring(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
-    out.push_back('"');
-    if (appendescaped(out, text)) {
-        out.push_back('"');
+    out.resize(start + 6 * text.size() + 2);
+    char* p = out.data() + start;
+    *p++ = '"';
+    if (char* end = escaped(p, text)) {
+        *end++ = '"';
+        out.resize(static_cast<std::size_t>(end - out.data()));
         return;
     }
     // Malformed UTF-8 (a user's name): nlohmann decides where each U+FFFD goes.
@@ -142,9 +209,35 @@ void appendjsonnumber(std::string& out, double value) {
         out.append("null", 4);
         return;
     }
-    char buf[64];
-    const char* const end = nlohmann::detail::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, static_cast<std::size_t>(end - buf));
+    char buf[kNumberRoom];
+    out.append(buf, static_cast<std::size_t>(numberat(buf, value) - buf));
+}
+
+char* JsonNumberCache::write(char* p, double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Entry& e = entries_[((bits * 0x9E3779B97F4A7C15ULL) >> 54) % kEntries];
+    if (e.size == 0 || e.bits != bits) {
+        char* const end = numberat(e.text, value);
+        e.size = static_cast<std::uint8_t>(end - e.text);
+        e.bits = bits;
+    }
+    std::memcpy(p, e.text, sizeof e.text);
+    return p + e.size;
+}
+
+void JsonOut::flush() {
+    out_.append(buf_.data(), pos_);
+    pos_ = 0;
+}
+
+void JsonOut::put(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t n = std::min(bytes.size(), kBuffer);
+        std::memcpy(room(n), bytes.data(), n);
+        pos_ += n;
+        bytes.remove_prefix(n);
+    }
 }
 
 void JsonOut::separate() {
@@ -152,61 +245,95 @@ void JsonOut::separate() {
         afterkey_ = false;
         return;
     }
-    if (started_[depth_]) out_.push_back(',');
+    if (started_[depth_]) {
+        *room(1) = ',';
+        ++pos_;
+    }
     started_[depth_] = true;
 }
 
 void JsonOut::open(char bracket) {
     separate();
-    out_.push_back(bracket);
+    *room(1) = bracket;
+    ++pos_;
     ++depth_;
     started_[depth_] = false;
 }
 
 void JsonOut::close(char bracket) {
     --depth_;
-    out_.push_back(bracket);
+    *room(1) = bracket;
+    ++pos_;
 }
 
-void JsonOut::key(std::string_view name) {
-    separate();
-    out_.push_back('"');
-    out_.append(name);
-    out_.append("\":", 2);
-    afterkey_ = true;
-}
-
+// Long texts go in pieces that end on a character boundary; malformed UTF-8
+// anywhere sends the whole string to nlohmann's writer instead.
 void JsonOut::string(std::string_view text) {
+    const std::string_view whole = text;
     separate();
-    appendjsonstring(out_, text);
+    const std::size_t mark = written();
+    *room(1) = '"';
+    ++pos_;
+    constexpr std::size_t kPiece = (kBuffer - 8) / 6;
+    while (!text.empty()) {
+        std::size_t n = std::min(text.size(), kPiece);
+        while (n < text.size() && n > kPiece - 4 &&
+               (static_cast<unsigned char>(text[n]) & 0xC0U) == 0x80U)
+            --n;
+        char* const begin = room(6 * n + 2);
+        char* const end = escaped(begin, text.substr(0, n));
+        if (end == nullptr) {
+            if (mark >= out_.size()) {
+                pos_ = mark - out_.size();
+            } else {
+                out_.resize(mark);
+                pos_ = 0;
+            }
+            std::string fallback;
+            appendjsonstring(fallback, whole);
+            put(fallback);
+            return;
+        }
+        pos_ += static_cast<std::size_t>(end - begin);
+        text.remove_prefix(n);
+    }
+    *room(1) = '"';
+    ++pos_;
+}
+
+void JsonOut::repeat(std::size_t from, std::size_t size) {
+    separate();
+    flush();
+    out_.reserve(out_.size() + size);
+    out_.append(out_.data() + from, size);
 }
 
 void JsonOut::number(double value) {
     separate();
-    appendjsonnumber(out_, value);
+    if (!std::isfinite(value)) {
+        put("null");
+        return;
+    }
+    char* const begin = room(kNumberRoom);
+    char* const end = numbers_ ? numbers_->write(begin, value) : numberat(begin, value);
+    pos_ += static_cast<std::size_t>(end - begin);
 }
 
 void JsonOut::integer(std::int64_t value) {
     separate();
-    char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out_.append(buf, static_cast<std::size_t>(result.ptr - buf));
+    char* const begin = room(24);
+    pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
 }
 
 void JsonOut::unsignedinteger(std::uint64_t value) {
     separate();
-    char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out_.append(buf, static_cast<std::size_t>(result.ptr - buf));
+    char* const begin = room(24);
+    pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
 }
 
 void JsonOut::boolean(bool value) {
     separate();
-    if (value) {
-        out_.append("true", 4);
-    } else {
-        out_.append("false", 5);
-    }
+    put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 }  // namespace orrinth

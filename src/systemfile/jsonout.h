@@ -2,18 +2,45 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orrinth {
+
+// The written forms of doubles met before, so that a value seen again skips
+// the digit search. Owned by the caller (one per thread) and kept from one
+// document to the next.
+class JsonNumberCache {
+  public:
+    JsonNumberCache() : entries_(kEntries) {}
+    // The bytes of `value` (finite) at p; returns their end.
+    char* write(char* p, double value);
+
+  private:
+    struct Entry {
+        std::uint64_t bits = 0;
+        std::uint8_t size = 0;  // 0: empty
+        char text[31];
+    };
+    static constexpr std::size_t kEntries = 1024;
+    std::vector<Entry> entries_;
+};
 
 // Compact JSON written straight into a string, byte for byte as nlohmann's
 // dump(-1, ' ', false, error_handler_t::replace) writes the same document:
 // the same escapes, the same number forms, U+FFFD for bytes that are not UTF-8.
-// Keys are the caller's ASCII names and are written as they are.
+// Keys are the caller's ASCII names and are written as they are. Bytes gather
+// in a small buffer that is appended to the string whenever it fills and when
+// the writer goes.
 class JsonOut {
   public:
-    explicit JsonOut(std::string& out) : out_(out) {}
+    explicit JsonOut(std::string& out, JsonNumberCache* numbers = nullptr)
+        : out_(out), numbers_(numbers) {}
+    ~JsonOut() { flush(); }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
 
     void beginobject() { open('{'); }
     void endobject() { close('}'); }
@@ -21,9 +48,24 @@ class JsonOut {
     void endarray() { close(']'); }
 
     // The next member's name; its value follows.
-    void key(std::string_view name);
+    template <std::size_t N>
+    void key(const char (&name)[N]) {
+        separate();
+        char* p = room(N + 2);
+        *p++ = '"';
+        std::memcpy(p, name, N - 1);
+        p += N - 1;
+        *p++ = '"';
+        *p++ = ':';
+        pos_ += N + 2;
+        afterkey_ = true;
+    }
 
     void string(std::string_view text);
+    // Bytes written since the writer began, counting those of `out` before it.
+    std::size_t written() const { return out_.size() + pos_; }
+    // A value written before, at written() offsets [from, from + size), again.
+    void repeat(std::size_t from, std::size_t size);
     void number(double value);
     void integer(std::int64_t value);
     void unsignedinteger(std::uint64_t value);
@@ -34,8 +76,20 @@ class JsonOut {
     void close(char bracket);
     // The comma before an element or member that is not the first of its level.
     void separate();
+    // At least n (at most kBuffer) writable bytes at pos_.
+    char* room(std::size_t n) {
+        if (kBuffer - pos_ < n) flush();
+        return buf_.data() + pos_;
+    }
+    void flush();
+    void put(std::string_view bytes);
 
+    // Small enough that each flush is a short copy.
+    static constexpr std::size_t kBuffer = 2048;
     std::string& out_;
+    JsonNumberCache* numbers_;
+    std::array<char, kBuffer> buf_;
+    std::size_t pos_ = 0;
     std::size_t depth_ = 0;
     std::array<bool, 32> started_{};  // whether a level already holds an entry
     bool afterkey_ = false;

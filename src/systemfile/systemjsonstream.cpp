@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "systemfile/jsonout.h"
@@ -12,29 +13,33 @@ double real(long double v) {
     return static_cast<double>(v);
 }
 
-void field(JsonOut& j, std::string_view key, std::string_view text) {
+template <std::size_t N>
+void field(JsonOut& j, const char (&key)[N], std::string_view text) {
     j.key(key);
     j.string(text);
 }
 
-void field(JsonOut& j, std::string_view key, long double value) {
+template <std::size_t N>
+void field(JsonOut& j, const char (&key)[N], long double value) {
     j.key(key);
     j.number(real(value));
 }
 
-void intfield(JsonOut& j, std::string_view key, std::int64_t value) {
+template <std::size_t N>
+void intfield(JsonOut& j, const char (&key)[N], std::int64_t value) {
     j.key(key);
     j.integer(value);
 }
 
-void boolfield(JsonOut& j, std::string_view key, bool value) {
+template <std::size_t N>
+void boolfield(JsonOut& j, const char (&key)[N], bool value) {
     j.key(key);
     j.boolean(value);
 }
 
 // The used entries 1..count of a 1-based list, never past its end.
-template <typename T, typename F>
-void list(JsonOut& j, std::string_view key, const std::vector<T>& items, int count, F&& entry) {
+template <std::size_t N, typename T, typename F>
+void list(JsonOut& j, const char (&key)[N], const std::vector<T>& items, int count, F&& entry) {
     j.key(key);
     j.beginarray();
     const int n = lastslot(count, items);
@@ -107,7 +112,14 @@ void slotjson(JsonOut& j, const Planet& p) {
     j.endobject();
 }
 
-void starjson(JsonOut& j, const starrec& star, const StarPass& pass) {
+// Where a star's readout went in the line: the results window's boxes repeat it.
+struct Written {
+    const std::string* text = nullptr;
+    std::size_t from = 0;
+    std::size_t size = 0;
+};
+
+void starjson(JsonOut& j, const starrec& star, const StarPass& pass, Written& readout) {
     j.beginobject();
     field(j, "desc", star.desc);
     field(j, "colour", star.colour);
@@ -127,13 +139,17 @@ void starjson(JsonOut& j, const starrec& star, const StarPass& pass) {
     intfield(j, "planetmod", pass.planetmod);
     intfield(j, "planetcount", pass.planetcount);
     field(j, "oortcloud", pass.oortcloud);
-    field(j, "planettext", pass.planettext);
+    j.key("planettext");
+    readout.text = &pass.planettext;
+    readout.from = j.written();
+    j.string(pass.planettext);
+    readout.size = j.written() - readout.from;
     list(j, "slots", pass.planetlist, pass.numorbits, slotjson);
     j.endobject();
 }
 
 struct Pair {
-    const char* key;
+    char key[3];
     int minstars;
     int StarSystem::*sep;
 };
@@ -147,18 +163,27 @@ constexpr std::array<Pair, 6> kPairs = {{
     {"CD", 4, &StarSystem::sepCD},
 }};
 
-void box(JsonOut& j, const std::string& label, const std::string& text) {
+void box(JsonOut& j, const std::string& label, const std::string& text,
+         const std::array<Written, 4>& readouts = {}) {
     j.beginobject();
     field(j, "label", label);
-    field(j, "text", text);
+    j.key("text");
+    const auto same = std::find_if(readouts.begin(), readouts.end(), [&](const Written& w) {
+        return w.text != nullptr && *w.text == text;
+    });
+    if (same != readouts.end()) {
+        j.repeat(same->from, same->size);
+    } else {
+        j.string(text);
+    }
     j.endobject();
 }
 
 }  // namespace
 
 void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
-                      const ResultsTexts& texts) {
-    JsonOut j(out);
+                      const ResultsTexts& texts, JsonNumberCache* numbers) {
+    JsonOut j(out, numbers);
     j.beginobject();
     j.key("seed");
     j.unsignedinteger(seed);
@@ -185,13 +210,16 @@ void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
     j.endarray();
     j.key("stars");
     j.beginarray();
-    for (std::size_t k = 1; k <= s.passes.size(); ++k) starjson(j, s.sys.stars[k], s.passes[k - 1]);
+    std::array<Written, 4> readouts{};
+    for (std::size_t k = 1; k <= s.passes.size(); ++k) {
+        starjson(j, s.sys.stars[k], s.passes[k - 1], readouts[std::min<std::size_t>(k, 4) - 1]);
+    }
     j.endarray();
     j.key("stellar");
     box(j, texts.label1, texts.systemdetails);
     j.key("boxes");
     j.beginarray();
-    for (std::size_t n = 0; n < 4; ++n) box(j, texts.labels[n], texts.boxes[n]);
+    for (std::size_t n = 0; n < 4; ++n) box(j, texts.labels[n], texts.boxes[n], readouts);
     j.endarray();
     j.endobject();
 }

@@ -23,7 +23,8 @@ std::string dumped(const Json& value) {
 }
 
 // Both writers over one generated system; empty when they agree.
-void expectsamebytes(std::uint64_t seed, const std::string* name, RegionFlags flags) {
+void expectsamebytes(std::uint64_t seed, const std::string* name, RegionFlags flags,
+                     JsonNumberCache* numbers = nullptr) {
     Session s(Dice::seeded(seed));
     acceptname(s, name ? *name : engage(s));
     newgeneration(s);
@@ -31,15 +32,16 @@ void expectsamebytes(std::uint64_t seed, const std::string* name, RegionFlags fl
     generateplanets(s);
     const ResultsTexts texts = resultstexts(s);
     std::string streamed = "prefix";
-    appendsystemjson(streamed, seed, s, texts);
+    appendsystemjson(streamed, seed, s, texts, numbers);
     ASSERT_EQ(streamed, "prefix" + jsonline(systemjson(seed, s, texts)));
 }
 
 TEST(JsonStream, SameBytesAsTheDocumentOverManySeeds) {
+    JsonNumberCache numbers;  // shared by every other system, as a batch shares it
     for (std::uint64_t seed = 0; seed < 400; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const RegionFlags flags{(seed & 1) != 0, (seed & 2) != 0, (seed & 4) != 0};
-        expectsamebytes(seed * 7919 + 3, nullptr, flags);
+        expectsamebytes(seed * 7919 + 3, nullptr, flags, seed % 2 ? &numbers : nullptr);
     }
 }
 
@@ -115,11 +117,25 @@ TEST(JsonStream, NumbersMatchNlohmann) {
         values.push_back(v);
         values.push_back(std::ldexp(static_cast<double>(bits % 100000), -static_cast<int>(n % 20)));
     }
+    for (std::int64_t n = -1000; n <= 2000000; n += (n < 5000 ? 1 : 997)) {
+        values.push_back(static_cast<double>(n));
+    }
     for (const double v : values) {
         std::string out;
         appendjsonnumber(out, v);
         ASSERT_EQ(out, dumped(Json(v))) << v;
     }
+    // Through a cache small enough to collide, every value twice.
+    JsonNumberCache numbers;
+    std::string cached, direct;
+    for (int pass = 0; pass < 2; ++pass) {
+        JsonOut j(cached, &numbers);
+        j.beginarray();
+        for (const double v : values) j.number(v);
+        j.endarray();
+    }
+    for (int pass = 0; pass < 2; ++pass) direct += dumped(Json(values));
+    EXPECT_EQ(cached, direct);
 }
 
 }  // namespace
