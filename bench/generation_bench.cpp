@@ -15,6 +15,7 @@
 #include "cli/generatesystem.h"
 #include "flow/session.h"
 #include "planets/perstarloop.h"
+#include "systemfile/jsonout.h"
 #include "systemfile/systemjson.h"
 
 namespace {
@@ -125,10 +126,11 @@ const std::vector<Finished>& finished() {
 void BM_JsonStreamingWriter(benchmark::State& state) {
     std::size_t n = 0;
     std::string line;
+    JsonNumberCache numbers;
     for (auto _ : state) {
         const Finished& f = finished()[n++ % finished().size()];
         line.clear();
-        appendsystemjson(line, f.seed, f.session, f.texts);
+        appendsystemjson(line, f.seed, f.session, f.texts, &numbers);
         benchmark::DoNotOptimize(line.data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpcg-cpp-dev libcli11-dev
             nlohmann-json3-dev fonts-dejavu-core)
-test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth pandoc poppler-utils
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth pandoc poppler-utils
            clang libclang-rt-14-dev)
 
 pkgs=("${build_pkgs[@]}")

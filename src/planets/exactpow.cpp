@@ -1,8 +1,8 @@
 #include "planets/exactpow.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace orrinth {
@@ -10,11 +10,6 @@ namespace orrinth {
 namespace {
 
 constexpr long double kExactCubeLimit = 2097152.0L;  // 2^21
-
-struct Root {
-    long double q;
-    long double root;
-};
 
 // The sums NdM can roll.
 template <typename F>
@@ -52,33 +47,58 @@ std::vector<long double> masses() {
     return out;
 }
 
-std::vector<Root> roottable() {
+// An open-addressed table of the quotients, under half full, so that a lookup
+// costs a hash and a probe or two instead of a binary search.
+constexpr int kTableBits = 13;
+constexpr std::size_t kTableSize = std::size_t{1} << kTableBits;
+
+struct Slot {
+    long double q = 0;
+    long double root = 0;
+    bool used = false;
+};
+
+std::size_t hashof(long double q) {
+    // The 64-bit mantissa and the sign and exponent of the x87 format; elsewhere
+    // a part of the value, which only makes the hash weaker.
+    std::uint64_t mantissa = 0;
+    std::uint16_t exponent = 0;
+    std::memcpy(&mantissa, &q, sizeof mantissa);
+    if constexpr (sizeof(long double) > sizeof mantissa) {
+        std::memcpy(&exponent, reinterpret_cast<const char*>(&q) + sizeof mantissa,
+                    sizeof exponent);
+    }
+    return static_cast<std::size_t>(((mantissa ^ exponent) * 0x9E3779B97F4A7C15ULL) >>
+                                    (64 - kTableBits));
+}
+
+std::vector<Slot> roottable() {
     static constexpr long double kDensities[] = {0.2L, 0.3L, 0.5L, 0.66L, 1.0L, 1.5L};
-    std::vector<Root> table;
+    std::vector<Slot> table(kTableSize);
     for (const long double mass : masses()) {
         for (const long double density : kDensities) {
             const long double q = mass / density;
-            table.push_back({q, std::pow(q, 1.0L / 3)});
+            std::size_t i = hashof(q);
+            while (table[i].used && table[i].q != q) i = (i + 1) % kTableSize;
+            table[i] = {q, std::pow(q, 1.0L / 3), true};
         }
     }
-    std::sort(table.begin(), table.end(), [](const Root& a, const Root& b) { return a.q < b.q; });
-    table.erase(std::unique(table.begin(), table.end(),
-                            [](const Root& a, const Root& b) { return a.q == b.q; }),
-                table.end());
     return table;
 }
 
 // Built once, read-only afterwards: safe to share between threads.
-const std::vector<Root>& roots() {
-    static const std::vector<Root> table = roottable();
+const std::vector<Slot>& roots() {
+    static const std::vector<Slot> table = roottable();
     return table;
 }
 
-const Root* find(long double q) {
-    const std::vector<Root>& table = roots();
-    const auto it = std::lower_bound(table.begin(), table.end(), q,
-                                     [](const Root& r, long double v) { return r.q < v; });
-    return (it != table.end() && it->q == q) ? &*it : nullptr;
+const Slot* find(long double q) {
+    const std::vector<Slot>& table = roots();
+    for (std::size_t i = hashof(q);; i = (i + 1) % kTableSize) {
+        const Slot& slot = table[i];
+        if (!slot.used) return nullptr;
+        if (slot.q == q) return &slot;
+    }
 }
 
 }  // namespace
@@ -89,7 +109,7 @@ long double cube(long double x) {
 }
 
 long double cuberoot(long double q) {
-    if (const Root* r = find(q)) return r->root;
+    if (const Slot* r = find(q)) return r->root;
     return std::pow(q, 1.0L / 3);
 }
 

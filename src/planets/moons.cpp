@@ -94,8 +94,8 @@ int treatmoon(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, Plan
 
 void fillmoons(Planet& planet, const std::array<int, 5>& counts) {
     planet.nummoons = std::accumulate(counts.begin(), counts.end(), 0);
-    planet.moons.assign(static_cast<std::size_t>(std::max(kMoonSlots, planet.nummoons + 1)),
-                        moon{});
+    planet.moons.clear();
+    planet.moons.resize(static_cast<std::size_t>(std::max(kMoonSlots, planet.nummoons + 1)));
     std::size_t slot = 1;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         for (int c = 0; c < counts[i]; ++c, ++slot) {

@@ -1,19 +1,39 @@
 #include "readout/planettext.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace orrinth {
 
 namespace {
 
-// The gas list as the readout shows it.
+// The gas list as the readout shows it, "78.00% Nitrogen  " a gas, each put
+// together on the stack when its name is short.
 void appendgases(const std::vector<atmos>& gases, int numgases, std::string& text,
                  const NumFormat& fmt) {
+    constexpr std::size_t kShortName = 48;
     const int n = lastslot(numgases, gases);
     for (int g = 1; g <= n; ++g) {
         const atmos& gas = gases[static_cast<std::size_t>(g)];
-        appendfixed(text, gas.percent, 2, fmt);
-        text.append("% ").append(gas.gas).append("  ");
+        char digits[kFixedRoom];
+        char* const number = digits + kFixedRoom;
+        const char* const first = fixedbefore(number, gas.percent, 2, fmt);
+        if (first == nullptr || gas.gas.size() > kShortName) {
+            appendfixed(text, gas.percent, 2, fmt);
+            text.append("% ").append(gas.gas).append("  ");
+            continue;
+        }
+        const auto size = static_cast<std::size_t>(number - first);
+        char buf[kFixedRoom + kShortName + 4];
+        std::memcpy(buf, first, size);
+        char* p = buf + size;
+        *p++ = '%';
+        *p++ = ' ';
+        std::memcpy(p, gas.gas.data(), gas.gas.size());
+        p += gas.gas.size();
+        *p++ = ' ';
+        *p++ = ' ';
+        text.append(buf, static_cast<std::size_t>(p - buf));
     }
 }
 
@@ -21,16 +41,50 @@ bool firstgasnone(const std::vector<atmos>& gases) {
     return gases.size() > 1 && gases[1].gas == "None";
 }
 
-void line(std::string& text, std::string_view label, std::string_view value) {
-    text.append(label).append(value).append(kCrlf);
+// Lines are put together on the stack and appended whole: the labels are
+// literals of known length, and one append costs less than four.
+constexpr std::size_t kShortValue = 192;
+
+template <std::size_t N>
+void line(std::string& text, const char (&label)[N], std::string_view value) {
+    if (value.size() > kShortValue) {
+        text.append(label, N - 1).append(value).append(kCrlf);
+        return;
+    }
+    char buf[N + kShortValue + 2];
+    std::memcpy(buf, label, N - 1);
+    std::memcpy(buf + N - 1, value.data(), value.size());
+    char* p = buf + N - 1 + value.size();
+    *p++ = '\r';
+    *p++ = '\n';
+    text.append(buf, static_cast<std::size_t>(p - buf));
 }
 
-// A line whose value is a fixed-point number, written in place.
-void numberline(std::string& text, std::string_view label, long double value, int decimals,
-                std::string_view unit, const NumFormat& fmt) {
-    text.append(label);
-    appendfixed(text, value, decimals, fmt);
-    text.append(unit).append(kCrlf);
+// A line whose value is a fixed-point number.
+template <std::size_t N, std::size_t U>
+void numberline(std::string& text, const char (&label)[N], long double value, int decimals,
+                const char (&unit)[U], const NumFormat& fmt) {
+    // The number ends at `number`; a fixed 24 bytes are copied from its start.
+    char digits[kFixedRoom + 24];
+    char* const number = digits + kFixedRoom;
+    const char* const first = fixedbefore(number, value, decimals, fmt);
+    const auto size = first ? static_cast<std::size_t>(number - first) : 0;
+    if (first == nullptr || size > 24) {
+        text.append(label, N - 1);
+        appendfixed(text, value, decimals, fmt);
+        text.append(unit, U - 1).append(kCrlf);
+        return;
+    }
+    char buf[N + 24 + U + 2];
+    std::memcpy(buf, label, N - 1);
+    char* p = buf + N - 1;
+    std::memcpy(p, first, 24);
+    p += size;
+    std::memcpy(p, unit, U - 1);
+    p += U - 1;
+    *p++ = '\r';
+    *p++ = '\n';
+    text.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 // Planets and moons share these lines and their field names.

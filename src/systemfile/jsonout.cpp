@@ -142,6 +142,13 @@ char* escaped(char* p, std::string_view text) {
             s += k;
             p += k;
             if (k == 16) continue;
+            // The readout's line breaks, the commonest stop.
+            if (s[0] == '\r' && end - s >= 2 && s[1] == '\n') {
+                std::memcpy(p, "\\r\\n", 4);
+                p += 4;
+                s += 2;
+                continue;
+            }
         } else
 #endif
             if (end - s >= 8) {
@@ -216,7 +223,7 @@ void appendjsonnumber(std::string& out, double value) {
 char* JsonNumberCache::write(char* p, double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    Entry& e = entries_[((bits * 0x9E3779B97F4A7C15ULL) >> 54) % kEntries];
+    Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
     if (e.size == 0 || e.bits != bits) {
         char* const end = numberat(e.text, value);
         e.size = static_cast<std::uint8_t>(end - e.text);
@@ -240,37 +247,26 @@ void JsonOut::put(std::string_view bytes) {
     }
 }
 
-void JsonOut::separate() {
-    if (afterkey_) {
-        afterkey_ = false;
-        return;
-    }
-    if (started_[depth_]) {
-        *room(1) = ',';
-        ++pos_;
-    }
-    started_[depth_] = true;
-}
-
-void JsonOut::open(char bracket) {
-    separate();
-    *room(1) = bracket;
-    ++pos_;
-    ++depth_;
-    started_[depth_] = false;
-}
-
-void JsonOut::close(char bracket) {
-    --depth_;
-    *room(1) = bracket;
-    ++pos_;
-}
-
 // Long texts go in pieces that end on a character boundary; malformed UTF-8
 // anywhere sends the whole string to nlohmann's writer instead.
 void JsonOut::string(std::string_view text) {
     const std::string_view whole = text;
     separate();
+    constexpr std::size_t kShort = 64;
+    if (text.size() <= kShort) {
+        char* const begin = room(6 * kShort + 2);
+        char* p = begin;
+        *p++ = '"';
+        if (char* end = escaped(p, text)) {
+            *end++ = '"';
+            pos_ += static_cast<std::size_t>(end - begin);
+            return;
+        }
+        std::string fallback;
+        appendjsonstring(fallback, text);
+        put(fallback);
+        return;
+    }
     const std::size_t mark = written();
     *room(1) = '"';
     ++pos_;
@@ -329,11 +325,6 @@ void JsonOut::unsignedinteger(std::uint64_t value) {
     separate();
     char* const begin = room(24);
     pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
-}
-
-void JsonOut::boolean(bool value) {
-    separate();
-    put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 }  // namespace orrinth

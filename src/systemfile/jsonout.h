@@ -24,7 +24,8 @@ class JsonNumberCache {
         std::uint8_t size = 0;  // 0: empty
         char text[31];
     };
-    static constexpr std::size_t kEntries = 1024;
+    static constexpr int kBits = 12;
+    static constexpr std::size_t kEntries = std::size_t{1} << kBits;
     std::vector<Entry> entries_;
 };
 
@@ -42,6 +43,7 @@ class JsonOut {
     JsonOut(const JsonOut&) = delete;
     JsonOut& operator=(const JsonOut&) = delete;
 
+    // Called for every token of a line, so kept inline.
     void beginobject() { open('{'); }
     void endobject() { close('}'); }
     void beginarray() { open('['); }
@@ -69,13 +71,42 @@ class JsonOut {
     void number(double value);
     void integer(std::int64_t value);
     void unsignedinteger(std::uint64_t value);
-    void boolean(bool value);
+    void boolean(bool value) {
+        separate();
+        if (value) {
+            std::memcpy(room(4), "true", 4);
+            pos_ += 4;
+        } else {
+            std::memcpy(room(5), "false", 5);
+            pos_ += 5;
+        }
+    }
 
   private:
-    void open(char bracket);
-    void close(char bracket);
+    void open(char bracket) {
+        separate();
+        *room(1) = bracket;
+        ++pos_;
+        ++depth_;
+        started_[depth_] = false;
+    }
+    void close(char bracket) {
+        --depth_;
+        *room(1) = bracket;
+        ++pos_;
+    }
     // The comma before an element or member that is not the first of its level.
-    void separate();
+    void separate() {
+        if (afterkey_) {
+            afterkey_ = false;
+            return;
+        }
+        if (started_[depth_]) {
+            *room(1) = ',';
+            ++pos_;
+        }
+        started_[depth_] = true;
+    }
     // At least n (at most kBuffer) writable bytes at pos_.
     char* room(std::size_t n) {
         if (kBuffer - pos_ < n) flush();
