@@ -31,8 +31,15 @@ std::uint64_t specialbytes(std::uint64_t w) {
     return (control | w | zerobytes(w ^ ('"' * kOnes)) | zerobytes(w ^ ('\\' * kOnes))) & kHighs;
 }
 
+// Bytes that are copied as they are: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 bool plain(unsigned char c) {
-    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    return kPlain[c];
 }
 
 bool between(unsigned char c, unsigned lo, unsigned hi) {
@@ -221,6 +228,7 @@ void appendjsonnumber(std::string& out, double value) {
 }
 
 char* JsonNumberCache::write(char* p, double value) {
+    if (entries_.empty()) entries_.resize(kEntries);
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
@@ -317,6 +325,12 @@ void JsonOut::number(double value) {
 
 void JsonOut::integer(std::int64_t value) {
     separate();
+    // Codes, counts and flags: most are one digit.
+    if (value >= 0 && value < 10) {
+        *room(1) = static_cast<char>('0' + value);
+        ++pos_;
+        return;
+    }
     char* const begin = room(24);
     pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
 }

@@ -14,7 +14,6 @@ namespace orrinth {
 // document to the next.
 class JsonNumberCache {
   public:
-    JsonNumberCache() : entries_(kEntries) {}
     // The bytes of `value` (finite) at p; returns their end.
     char* write(char* p, double value);
 
@@ -26,7 +25,7 @@ class JsonNumberCache {
     };
     static constexpr int kBits = 12;
     static constexpr std::size_t kEntries = std::size_t{1} << kBits;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // allocated at the first number
 };
 
 // Compact JSON written straight into a string, byte for byte as nlohmann's
