@@ -186,21 +186,23 @@ char* escaped(char* p, std::string_view text) {
     return p;
 }
 
+}  // namespace
+
 // Integral doubles below 10^15 print as their digits and ".0" whatever digit
 // search nlohmann runs: the tests compare both over every such form in use.
-char* numberat(char* p, double value) {
+char* writejsonnumber(char* p, double value) {
+    if (!std::isfinite(value)) {
+        std::memcpy(p, "null", 4);
+        return p + 4;
+    }
     if (std::fabs(value) < 1e15 && value != 0 && value == std::trunc(value)) {
         p = std::to_chars(p, p + 24, static_cast<std::int64_t>(value)).ptr;
         *p++ = '.';
         *p++ = '0';
         return p;
     }
-    return nlohmann::detail::to_chars(p, p + 64, value);
+    return nlohmann::detail::to_chars(p, p + kJsonNumberRoom, value);
 }
-
-constexpr std::size_t kNumberRoom = 64;
-
-}  // namespace
 
 void appendjsonstring(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
@@ -219,26 +221,14 @@ void appendjsonstring(std::string& out, std::string_view text) {
 }
 
 void appendjsonnumber(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out.append("null", 4);
-        return;
-    }
-    char buf[kNumberRoom];
-    out.append(buf, static_cast<std::size_t>(numberat(buf, value) - buf));
+    char buf[kJsonNumberRoom];
+    out.append(buf, static_cast<std::size_t>(writejsonnumber(buf, value) - buf));
 }
 
-char* JsonNumberCache::write(char* p, double value) {
-    if (entries_.empty()) entries_.resize(kEntries);
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
-    if (e.size == 0 || e.bits != bits) {
-        char* const end = numberat(e.text, value);
-        e.size = static_cast<std::uint8_t>(end - e.text);
-        e.bits = bits;
-    }
-    std::memcpy(p, e.text, sizeof e.text);
-    return p + e.size;
+void JsonNumberCache::fill(Entry& e, double value, std::uint64_t bits) {
+    char* const end = writejsonnumber(e.text, value);
+    e.size = static_cast<std::uint8_t>(end - e.text);
+    e.bits = bits;
 }
 
 void JsonOut::flush() {
@@ -308,31 +298,10 @@ void JsonOut::string(std::string_view text) {
 void JsonOut::repeat(std::size_t from, std::size_t size) {
     separate();
     flush();
-    out_.reserve(out_.size() + size);
-    out_.append(out_.data() + from, size);
-}
-
-void JsonOut::number(double value) {
-    separate();
-    if (!std::isfinite(value)) {
-        put("null");
-        return;
-    }
-    char* const begin = room(kNumberRoom);
-    char* const end = numbers_ ? numbers_->write(begin, value) : numberat(begin, value);
-    pos_ += static_cast<std::size_t>(end - begin);
-}
-
-void JsonOut::integer(std::int64_t value) {
-    separate();
-    // Codes, counts and flags: most are one digit.
-    if (value >= 0 && value < 10) {
-        *room(1) = static_cast<char>('0' + value);
-        ++pos_;
-        return;
-    }
-    char* const begin = room(24);
-    pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
+    // Through the buffer, in short copies; the room reserved first keeps the
+    // bytes copied from where they are.
+    out_.reserve(out_.size() + size + kBuffer);
+    put(std::string_view(out_.data() + from, size));
 }
 
 void JsonOut::unsignedinteger(std::uint64_t value) {

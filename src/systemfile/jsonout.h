@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,13 +10,26 @@
 
 namespace orrinth {
 
+// A double as nlohmann writes it ("0.1", "3.0", "1e+20", "null" when not
+// finite) at p, which has room for kJsonNumberRoom bytes; returns the end.
+inline constexpr std::size_t kJsonNumberRoom = 64;
+char* writejsonnumber(char* p, double value);
+
 // The written forms of doubles met before, so that a value seen again skips
 // the digit search. Owned by the caller (one per thread) and kept from one
 // document to the next.
 class JsonNumberCache {
   public:
-    // The bytes of `value` (finite) at p; returns their end.
-    char* write(char* p, double value);
+    // writejsonnumber(), through the cache.
+    char* write(char* p, double value) {
+        if (entries_.empty()) entries_.resize(kEntries);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
+        if (e.size == 0 || e.bits != bits) fill(e, value, bits);
+        std::memcpy(p, e.text, sizeof e.text);
+        return p + e.size;
+    }
 
   private:
     struct Entry {
@@ -23,6 +37,7 @@ class JsonNumberCache {
         std::uint8_t size = 0;  // 0: empty
         char text[31];
     };
+    static void fill(Entry& e, double value, std::uint64_t bits);
     static constexpr int kBits = 12;
     static constexpr std::size_t kEntries = std::size_t{1} << kBits;
     std::vector<Entry> entries_;  // allocated at the first number
@@ -67,8 +82,23 @@ class JsonOut {
     std::size_t written() const { return out_.size() + pos_; }
     // A value written before, at written() offsets [from, from + size), again.
     void repeat(std::size_t from, std::size_t size);
-    void number(double value);
-    void integer(std::int64_t value);
+    void number(double value) {
+        separate();
+        char* const begin = room(kJsonNumberRoom);
+        char* const end = numbers_ ? numbers_->write(begin, value) : writejsonnumber(begin, value);
+        pos_ += static_cast<std::size_t>(end - begin);
+    }
+    void integer(std::int64_t value) {
+        separate();
+        // Codes, counts and flags: most are one digit.
+        if (value >= 0 && value < 10) {
+            *room(1) = static_cast<char>('0' + value);
+            ++pos_;
+            return;
+        }
+        char* const begin = room(24);
+        pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
+    }
     void unsignedinteger(std::uint64_t value);
     void boolean(bool value) {
         separate();
