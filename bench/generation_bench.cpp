@@ -1,15 +1,22 @@
-// Cost of one system: generation alone, with its text readout, with JSON; and the
-// floor the readout is measured against: the same dice draws and reseeds alone plus
-// writing the same number of bytes.
+// Cost of one system: generation alone, with its text readout, with JSON; the JSON
+// writers alone; whole orrinth-gen runs per format; and the floor the readout is
+// measured against: the same dice draws and reseeds alone plus writing the same
+// number of bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "cli/gen.h"
 #include "cli/generatesystem.h"
 #include "flow/session.h"
 #include "planets/perstarloop.h"
+#include "systemfile/jsonout.h"
+#include "systemfile/systemjson.h"
 
 namespace {
 
@@ -68,27 +75,97 @@ void BM_Generation(benchmark::State& state) {
     counters(state);
 }
 
+// As orrinth-gen builds each system: a name, the stars, the planets, the text,
+// in storage reused from one system to the next.
 void BM_GenerationAndReadout(benchmark::State& state) {
     std::uint64_t seed = 0;
+    SystemScratch scratch;
     for (auto _ : state) {
-        Session s = start(seed++ % kSeeds);
-        generateplanets(s);
-        std::string text = combinedtext(resultstexts(s));
-        benchmark::DoNotOptimize(text.data());
+        SystemRequest request;
+        request.seed = seed++ % kSeeds;
+        const GeneratedSystem& out = generatesystem(request, scratch);
+        benchmark::DoNotOptimize(out.combined.data());
     }
     counters(state);
 }
 
 void BM_GenerationReadoutAndJson(benchmark::State& state) {
     std::uint64_t seed = 0;
+    SystemScratch scratch;
     for (auto _ : state) {
         SystemRequest request;
         request.seed = seed++ % kSeeds;
         request.withjson = true;
-        GeneratedSystem out = generatesystem(request);
+        const GeneratedSystem& out = generatesystem(request, scratch);
         benchmark::DoNotOptimize(out.json.data());
     }
     counters(state);
+}
+
+// The writers alone, over a few finished systems.
+struct Finished {
+    std::uint64_t seed;
+    Session session;
+    ResultsTexts texts;
+};
+
+const std::vector<Finished>& finished() {
+    static const std::vector<Finished> systems = [] {
+        std::vector<Finished> out;
+        for (std::uint64_t seed = 0; seed < 64; ++seed) {
+            Session s = start(seed);
+            generateplanets(s);
+            ResultsTexts texts = resultstexts(s);
+            out.push_back({seed, std::move(s), std::move(texts)});
+        }
+        return out;
+    }();
+    return systems;
+}
+
+void BM_JsonStreamingWriter(benchmark::State& state) {
+    std::size_t n = 0;
+    std::string line;
+    JsonNumberCache numbers;
+    for (auto _ : state) {
+        const Finished& f = finished()[n++ % finished().size()];
+        line.clear();
+        appendsystemjson(line, f.seed, f.session, f.texts, &numbers);
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_JsonDocumentWriter(benchmark::State& state) {
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const Finished& f = finished()[n++ % finished().size()];
+        std::string line = jsonline(systemjson(f.seed, f.session, f.texts));
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Bytes that go nowhere, as fast as a stream can take them.
+class Discard : public std::streambuf {
+  protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+constexpr std::uint64_t kRunSystems = 500;
+
+// A whole orrinth-gen run: option parsing, generation, the writer and the sink.
+void BM_WholeRun(benchmark::State& state, const char* format) {
+    Discard discard;
+    std::ostream out(&discard);
+    std::ostringstream err;
+    for (auto _ : state) {
+        const int status = rungen(
+            {"--seed", "42", "--count", std::to_string(kRunSystems), "--format", format}, out, err);
+        if (status != 0) state.SkipWithError("orrinth-gen failed");
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRunSystems));
 }
 
 void BM_Floor(benchmark::State& state) {
@@ -110,6 +187,11 @@ void BM_Floor(benchmark::State& state) {
 BENCHMARK(BM_Generation);
 BENCHMARK(BM_GenerationAndReadout);
 BENCHMARK(BM_GenerationReadoutAndJson);
+BENCHMARK(BM_JsonStreamingWriter);
+BENCHMARK(BM_JsonDocumentWriter);
+BENCHMARK_CAPTURE(BM_WholeRun, text, "text")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, rtf, "rtf")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, json, "json")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor);
 
 }  // namespace

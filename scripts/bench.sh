@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release) and prints the cost of one system as a table,
-# with the ratio of generation plus text readout to the floor.
+# Builds the benchmarks (Release) and prints the cost of one system as a table:
+# generation, text readout, JSON, the JSON writers alone, whole orrinth-gen runs
+# per format, and the floor; then, with valgrind, callgrind's instruction counts
+# of whole runs (1,000 systems of seed 42, output to /dev/null), which do not
+# drift with a noisy machine.
+#   BENCH_SECONDS=2   minimum time per benchmark
+#   CALLGRIND=0       skip the instruction counts
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test >/dev/null
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target orrinth_bench >/dev/null
+cmake --build --preset bench --target orrinth_bench orrinth-gen >/dev/null
 build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-2}" \
     --benchmark_format=csv 2>/dev/null | awk -F, '
     /^name,/ { for (i = 1; i <= NF; i++) { header[i] = $i; gsub(/"/, "", header[i]) } next }
     /^"BM_/ {
         name = $1; gsub(/"|BM_/, "", name)
-        cpu[name] = $4; unit = $5
         for (i = 1; i <= NF; i++) {
-            if (header[i] == "rolls/system") rolls = $i
-            if (header[i] == "bytes/system") bytes = $i
+            if (header[i] == "cpu_time") cpu[name] = $i
+            if (header[i] == "time_unit") unit[name] = $i
+            if (header[i] == "items_per_second") rate[name] = $i
+            if (header[i] == "rolls/system" && $i != "") rolls = $i
+            if (header[i] == "bytes/system" && $i != "") bytes = $i
         }
         order[++n] = name
         next
@@ -23,9 +30,30 @@ build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-2}" \
         labels["Generation"] = "(a) generation"
         labels["GenerationAndReadout"] = "(b) generation + text readout"
         labels["GenerationReadoutAndJson"] = "(c) generation + readout + JSON"
+        labels["JsonStreamingWriter"] = "JSON writer alone: streaming"
+        labels["JsonDocumentWriter"] = "JSON writer alone: nlohmann document"
+        labels["WholeRun/text"] = "whole orrinth-gen run, text"
+        labels["WholeRun/rtf"] = "whole orrinth-gen run, RTF"
+        labels["WholeRun/json"] = "whole orrinth-gen run, JSON"
         labels["Floor"] = "floor: same draws, reseeds and bytes"
-        printf "| per system | CPU time (%s) |\n|---|---|\n", unit
-        for (i = 1; i <= n; i++) printf "| %s | %.1f |\n", labels[order[i]], cpu[order[i]]
-        printf "\nrolls per system: %.0f, bytes per system: %.0f, (b) / floor: %.1fx\n",
-               rolls, bytes, cpu["GenerationAndReadout"] / cpu["Floor"]
+        print "| per system | CPU time (us) | systems/s |\n|---|---:|---:|"
+        for (i = 1; i <= n; i++) {
+            k = order[i]
+            us = 1e6 / rate[k]
+            printf "| %s | %.1f | %.0f |\n", labels[k], us, rate[k]
+        }
+        printf "\nrolls per system: %.0f, text bytes per system: %.0f, (b) / floor: %.1fx\n",
+               rolls, bytes, rate["Floor"] / rate["GenerationAndReadout"]
     }'
+
+[ "${CALLGRIND:-1}" = 0 ] && exit 0
+command -v valgrind >/dev/null || { echo "(no valgrind: instruction counts skipped)"; exit 0; }
+echo
+echo "| whole run, 1,000 systems of seed 42 | instructions per system (callgrind) |"
+echo "|---|---:|"
+for format in text rtf json; do
+    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+                build-bench/src/cli/orrinth-gen --seed 42 --count 1000 --format "$format" \
+                2>&1 >/dev/null | awk '/Collected :/ { print $NF }')
+    printf "| %s | %.0f |\n" "$format" "$((count / 1000))"
+done

@@ -114,9 +114,11 @@ int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream
     SystemRequest request{0, opts.name, opts.flags, opts.format == OutputFormat::json,
                           opts.format == OutputFormat::svg};
     const NewMaker newmaker = [&] {
-        return [&, request](std::uint64_t i, std::string& bytes) mutable {
+        // Each worker keeps one scratch: storage lent from one system to the next.
+        return [&, request, scratch = std::make_shared<SystemScratch>()](
+                   std::uint64_t i, std::string& bytes) mutable {
             request.seed = master + i;  // wraps past the top: still one seed per system
-            appendsystem(opts.format, generatesystem(request), i, bytes);
+            appendsystem(opts.format, generatesystem(request, *scratch), i, bytes);
         };
     };
     return filepersystem(opts) ? runtofolder(opts, master, newmaker, err, env)

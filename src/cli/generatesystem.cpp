@@ -6,22 +6,62 @@
 
 namespace orrinth {
 
+namespace {
+
+// Everything of a fresh Session(Dice::seeded(seed)) that the generation can
+// read, with the strings and lists keeping their storage.
+void restart(Session& s, std::uint64_t seed) {
+    s.dice = Dice::seeded(seed);
+    s.sys = StarSystem{};
+    s.cur = CurrentStar{};
+    s.flags = RegionFlags{};
+    s.readout.starname.clear();
+    s.readout.planettext.clear();
+    for (std::string& text : s.readout.planettexts) text.clear();
+    s.readout.atmosline.clear();
+    s.readout.matmosline.clear();
+}
+
+void cleartexts(ResultsTexts& texts) {
+    texts.label1.clear();
+    texts.systemdetails.clear();
+    for (std::string& label : texts.labels) label.clear();
+    for (std::string& box : texts.boxes) box.clear();
+}
+
+}  // namespace
+
 GeneratedSystem generatesystem(const SystemRequest& request) {
-    Session s(Dice::seeded(request.seed));
+    SystemScratch scratch;
+    return std::move(generatesystem(request, scratch));
+}
+
+GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scratch) {
+    Session& s = scratch.session;
+    restart(s, request.seed);
     if (request.name) {
         acceptname(s, *request.name);
     } else {
         acceptname(s, engage(s));
     }
+    // Opening the window drops the passes; "Continue" refills them in place.
+    std::vector<StarPass> passes;
+    passes.swap(s.passes);
     newgeneration(s);
+    s.passes.swap(passes);
     s.flags = request.flags;
     generateplanets(s);
 
-    const ResultsTexts texts = resultstexts(s);
-    GeneratedSystem out;
-    out.combined = combinedtext(texts);
+    cleartexts(scratch.texts);
+    fillup(s.readout, s.sys, scratch.texts);
+    GeneratedSystem& out = scratch.out;
+    out.combined.clear();
+    out.json.clear();
+    out.svg.clear();
     if (request.withjson) {
-        out.json = jsonline(systemjson(request.seed, s, texts));
+        appendsystemjson(out.json, request.seed, s, scratch.texts, &scratch.numbers);
+    } else {
+        appendcombinedtext(out.combined, scratch.texts);
     }
     if (request.withsvg) out.svg = systemsvg(s);
     return out;

@@ -19,7 +19,12 @@ void appendsystem(OutputFormat format, const GeneratedSystem& system, std::uint6
     switch (format) {
         case OutputFormat::text:
             if (!first) out += kSystemSeparator;
-            out += plaintextdocument(system.combined);
+            // Text that is CRLF throughout already is its own plain-text form.
+            if (crlfonly(system.combined)) {
+                out += system.combined;
+            } else {
+                out += plaintextdocument(system.combined);
+            }
             break;
         case OutputFormat::rtf:
             if (!first) out += rtfbody(kSystemSeparator);

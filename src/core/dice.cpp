@@ -72,7 +72,7 @@ Dice Dice::frombytes(std::vector<std::uint8_t> bytes) {
     return dice;
 }
 
-int Dice::randrange(int lo, int hi) {
+int Dice::otherrange(int lo, int hi) {
     if (hi <= lo) {
         throw std::invalid_argument("randrange needs lo < hi, got " + std::to_string(lo) + ", " +
                                     std::to_string(hi));

@@ -48,7 +48,15 @@ class Dice {
     static Dice frombytes(std::vector<std::uint8_t> bytes);
 
     // A uniform integer in lo..hi-1.
-    int randrange(int lo, int hi);
+    int randrange(int lo, int hi) {
+        // The engine's draw inline: a system rolls hundreds of dice.
+        if (mode_ == Mode::engine && lo < hi) {
+            ++draws_;
+            return lo + static_cast<int>(engine_(
+                            static_cast<std::uint32_t>(static_cast<std::int64_t>(hi) - lo)));
+        }
+        return otherrange(lo, hi);
+    }
     void reseed();
 
     int d(int sides) { return randrange(1, sides + 1); }
@@ -66,6 +74,7 @@ class Dice {
     std::unique_ptr<SeedSource> source_;
     pcg32 engine_;
     enum class Mode { engine, scripted, bytes };
+    int otherrange(int lo, int hi);  // scripted and byte rolls, and bad ranges
     int scriptedroll(int lo, int hi);
     int byteroll(int lo, int hi);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -114,16 +115,15 @@ char* placed(char* end, std::uint64_t n, int decimals, bool negative, std::strin
 
 constexpr std::size_t kMaxSeparator = 16;
 
+static_assert(kFixedRoom >= 48 + kMaxSeparator);
+
 // The fast form of fixed() appended to `out`; false when the value needs the slow path.
 bool appendfast(std::string& out, long double value, int decimals, const NumFormat& fmt) {
-    std::uint64_t n = 0;
-    if (fmt.decimal.size() > kMaxSeparator || std::isnan(value) ||
-        !fastscaled(std::fabs(value), decimals, n)) {
-        return false;
-    }
-    char buf[48 + kMaxSeparator];
+    char buf[kFixedRoom];
     char* const end = buf + sizeof buf;
-    out.append(placed(end, n, decimals, value < 0 && n != 0, fmt.decimal), end);
+    const char* const begin = fixedbefore(end, value, decimals, fmt);
+    if (begin == nullptr) return false;
+    out.append(begin, static_cast<std::size_t>(end - begin));
     return true;
 }
 
@@ -227,6 +227,30 @@ std::string integer(std::int64_t value) {
 void appendfixed(std::string& out, long double value, int decimals, const NumFormat& fmt) {
     if (!appendfast(out, value, std::clamp(decimals, 0, 18), fmt))
         out += fixed(value, decimals, fmt);
+}
+
+char* fixedbefore(char* end, long double value, int decimals, const NumFormat& fmt) {
+    std::uint64_t n = 0;
+    if (decimals < 0 || decimals > 18 || fmt.decimal.size() > kMaxSeparator || std::isnan(value) ||
+        !fastscaled(std::fabs(value), decimals, n)) {
+        return nullptr;
+    }
+    return placed(end, n, decimals, value < 0 && n != 0, fmt.decimal);
+}
+
+void appendgeneral(std::string& out, long double value, const NumFormat& fmt) {
+    if (std::fabs(value) < 1e15L &&
+        value == static_cast<long double>(static_cast<std::int64_t>(value))) {
+        appendinteger(out, static_cast<std::int64_t>(value));
+    } else {
+        out += general(value, fmt);
+    }
+}
+
+void appendinteger(std::string& out, std::int64_t value) {
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, static_cast<std::size_t>(result.ptr - buf));
 }
 
 }  // namespace orrinth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,5 +22,13 @@ std::string integer(std::int64_t value);
 // fixed() appended to `out`: the readout writes a hundred numbers per system, and
 // building each in place saves a string per number.
 void appendfixed(std::string& out, long double value, int decimals, const NumFormat& fmt = {});
+// The fast form of fixed() written so that it ends at `end`, with room for
+// kFixedRoom bytes before it; returns its first character, or nullptr when the
+// value needs fixed() itself.
+inline constexpr std::size_t kFixedRoom = 64;
+char* fixedbefore(char* end, long double value, int decimals, const NumFormat& fmt = {});
+// general() and integer() appended to `out`.
+void appendgeneral(std::string& out, long double value, const NumFormat& fmt = {});
+void appendinteger(std::string& out, std::int64_t value);
 
 }  // namespace orrinth

@@ -31,8 +31,8 @@ const SystemSummary& newgeneration(Session& s) {
 
 namespace {
 
-StarPass starpass(const Session& s) {
-    StarPass pass;
+// What the pass of the star just done keeps besides its planet list.
+void keeppass(const Session& s, StarPass& pass) {
     pass.numorbits = s.cur.numorbits;
     pass.planetmod = s.cur.planetmod;
     // Without slots the zone step does not run, so the count left by the
@@ -40,24 +40,35 @@ StarPass starpass(const Session& s) {
     pass.planetcount = s.cur.numorbits > 0 ? s.cur.planetcount : 0;
     pass.oortcloud = s.sys.oortcloud;
     pass.planettext = s.readout.planettext;
+}
+
+// The pass takes the star's used slots without copying them; the storage it
+// held (an earlier generation's) becomes the next star's working list, which
+// the slot step rebuilds before any use.
+void keeplist(Session& s, StarPass& pass) {
     const auto used = std::min(
         s.planetlist.size(), static_cast<std::size_t>(lastslot(s.cur.numorbits, s.planetlist)) + 1);
-    pass.planetlist.assign(s.planetlist.begin(),
-                           s.planetlist.begin() + static_cast<std::ptrdiff_t>(used));
-    return pass;
+    s.planetlist.resize(used);
+    pass.planetlist.swap(s.planetlist);
 }
 
 }  // namespace
 
 void generateplanets(Session& s, const StarObserver& observer) {
-    s.passes.clear();
+    // Passes of an earlier generation lend their storage to this one's.
+    std::vector<StarPass> earlier;
+    earlier.swap(s.passes);
+    s.passes.reserve(static_cast<std::size_t>(std::max(s.sys.numstars, 0)));
     planetloop(
         s.dice, s.sys, s.cur, s.flags, s.planetlist,
         [&](int k, const std::string& letter) {
             buildplanettext(s.cur, s.planetlist, s.readout, letter, s.fmt);
             s.readout.planettexts[static_cast<std::size_t>(k)] = s.readout.planettext;
-            s.passes.push_back(starpass(s));
+            const auto i = static_cast<std::size_t>(k) - 1;
+            s.passes.push_back(i < earlier.size() ? std::move(earlier[i]) : StarPass{});
+            keeppass(s, s.passes.back());
             if (observer) observer(k, s);
+            keeplist(s, s.passes.back());
         },
         s.fmt);
 }

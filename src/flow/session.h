@@ -32,7 +32,8 @@ struct Session {
     std::vector<StarPass> passes;  // star k at k - 1, after generateplanets
 };
 
-// Called after each star's planets and readout are done (k = 1..numstars).
+// Called after each star's planets and readout are done (k = 1..numstars). The
+// star's slots are in `planetlist`; its pass takes them once the observer returns.
 using StarObserver = std::function<void(int k, const Session&)>;
 
 // "Engage!": a new random name into readout.starname.
@@ -46,7 +47,8 @@ void acceptname(Session& s, std::string text);
 const SystemSummary& newgeneration(Session& s);
 
 // "Continue": the planets and readout of every star of the current system,
-// each star's result kept in `passes`.
+// each star's result kept in `passes` (reusing the storage of the passes it
+// held). Afterwards `planetlist` is working storage only: read the passes.
 void generateplanets(Session& s, const StarObserver& observer = {});
 
 // "Cancel" in the system-type window.

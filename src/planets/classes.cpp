@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "planets/belt.h"
+#include "planets/exactpow.h"
 #include "planets/steps.h"
 
 namespace orrinth {
@@ -31,7 +32,7 @@ constexpr std::array<std::array<int, 4>, 13> kClassTable = {{
 }};
 
 long double orbitalperiod(long double orbdist, long double starmass) {
-    return std::sqrt(std::pow(orbdist, 3.0L) / starmass);
+    return std::sqrt(cube(orbdist) / starmass);
 }
 
 }  // namespace

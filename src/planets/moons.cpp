@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "planets/exactpow.h"
 #include "planets/moons.h"
 #include "planets/physical.h"
 #include "planets/steps.h"
@@ -75,7 +76,7 @@ void moonbody(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, cons
     m.density = moondensity(dice, m.classno, planet.zone, r);
     if (m.density <= 0) m.density = kDensity1;
     if (m.mass <= 0) m.mass = 1;
-    m.diameter = std::pow(m.mass / m.density, 1.0L / 3);
+    m.diameter = cuberoot(m.mass / m.density);
     m.gravity = m.diameter * m.density;
 }
 
@@ -112,8 +113,8 @@ int treatmoon(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, Plan
 
 void fillmoons(Planet& planet, const std::array<int, 5>& counts) {
     planet.nummoons = std::accumulate(counts.begin(), counts.end(), 0);
-    planet.moons.assign(static_cast<std::size_t>(std::max(kMoonSlots, planet.nummoons + 1)),
-                        moon{});
+    planet.moons.clear();
+    planet.moons.resize(static_cast<std::size_t>(std::max(kMoonSlots, planet.nummoons + 1)));
     std::size_t slot = 1;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         for (int c = 0; c < counts[i]; ++c, ++slot) {

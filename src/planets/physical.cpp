@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "planets/exactpow.h"
 #include "planets/steps.h"
 
 namespace orrinth {
@@ -156,7 +157,7 @@ void physicaldata(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, 
     if (!planet.present) return;
     if (planet.mass <= 0) planet.mass = 1;
     if (planet.density <= 0) planet.density = kDensity1;
-    planet.diameter = std::pow(planet.mass / planet.density, 1.0L / 3);
+    planet.diameter = cuberoot(planet.mass / planet.density);
     planet.gravity = planet.diameter * planet.density;
 }
 

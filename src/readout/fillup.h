@@ -23,5 +23,7 @@ void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out)
 // The stellar box and the planet boxes with their labels, as one CRLF text: what
 // Save and Print write, so a user's edits in the boxes are included.
 std::string combinedtext(const ResultsTexts& texts);
+// combinedtext() appended to `out`.
+void appendcombinedtext(std::string& out, const ResultsTexts& texts);
 
 }  // namespace orrinth

@@ -5,36 +5,40 @@
 
 #include "readout/lineend.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orrinth {
 
-namespace {
-
-std::size_t countof(std::string_view text, char c) {
-    std::size_t n = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p))))) {
-        ++n;
-        ++p;
-    }
-    return n;
-}
+namespace {}  // namespace
 
 // Generated texts are CRLF throughout; only a user's edits bring lone breaks.
-// Every LF after a CR, and as many CRs as LFs, means every break is CR LF.
+// Every CR must be followed by an LF and every LF preceded by a CR; sixteen
+// bytes are compared at a time where the processor allows.
 bool crlfonly(std::string_view text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    std::size_t lfs = 0;
-    for (const char* p = begin; p < end; ++p, ++lfs) {
-        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (p == nullptr) break;
-        if (p == begin || p[-1] != '\r') return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool aftercr = false;
+#if defined(__SSE2__)
+    unsigned carry = 0;  // the previous block ended in a CR
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto cr =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+        const auto lf =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+        if ((((cr << 1) | carry) & 0xFFFFU) != lf) return false;
+        carry = cr >> 15;
     }
-    return countof(text, '\r') == lfs;
+    aftercr = carry != 0;
+#endif
+    for (; p < end; ++p) {
+        if (aftercr != (*p == '\n')) return false;
+        aftercr = *p == '\r';
+    }
+    return !aftercr;
 }
-
-}  // namespace
 
 std::string plaintextdocument(std::string_view text) {
     if (crlfonly(text)) return std::string(text);

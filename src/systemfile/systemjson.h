@@ -19,4 +19,12 @@ nlohmann::ordered_json systemjson(std::uint64_t seed, const Session& s, const Re
 // Compact UTF-8; bytes that are not valid UTF-8 become U+FFFD.
 std::string jsonline(const nlohmann::ordered_json& value);
 
+class JsonNumberCache;
+
+// jsonline(systemjson(seed, s, texts)) appended to `out` without building the
+// document: the generator writes a line per system this way. A cache kept
+// from one system to the next spares the digit search of repeated numbers.
+void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
+                      const ResultsTexts& texts, JsonNumberCache* numbers = nullptr);
+
 }  // namespace orrinth

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orrinth {
+
+// A double as nlohmann writes it ("0.1", "3.0", "1e+20", "null" when not
+// finite) at p, which has room for kJsonNumberRoom bytes; returns the end.
+inline constexpr std::size_t kJsonNumberRoom = 64;
+char* writejsonnumber(char* p, double value);
+
+// The written forms of doubles met before, so that a value seen again skips
+// the digit search. Owned by the caller (one per thread) and kept from one
+// document to the next.
+class JsonNumberCache {
+  public:
+    // writejsonnumber(), through the cache.
+    char* write(char* p, double value) {
+        if (entries_.empty()) entries_.resize(kEntries);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
+        if (e.size == 0 || e.bits != bits) fill(e, value, bits);
+        std::memcpy(p, e.text, sizeof e.text);
+        return p + e.size;
+    }
+
+  private:
+    struct Entry {
+        std::uint64_t bits = 0;
+        std::uint8_t size = 0;  // 0: empty
+        char text[31];
+    };
+    static void fill(Entry& e, double value, std::uint64_t bits);
+    static constexpr int kBits = 12;
+    static constexpr std::size_t kEntries = std::size_t{1} << kBits;
+    std::vector<Entry> entries_;  // allocated at the first number
+};
+
+// Compact JSON written straight into a string, byte for byte as nlohmann's
+// dump(-1, ' ', false, error_handler_t::replace) writes the same document:
+// the same escapes, the same number forms, U+FFFD for bytes that are not UTF-8.
+// Keys are the caller's ASCII names and are written as they are. Bytes gather
+// in a small buffer that is appended to the string whenever it fills and when
+// the writer goes.
+class JsonOut {
+  public:
+    explicit JsonOut(std::string& out, JsonNumberCache* numbers = nullptr)
+        : out_(out), numbers_(numbers) {}
+    ~JsonOut() { flush(); }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
+
+    // Called for every token of a line, so kept inline.
+    void beginobject() { open('{'); }
+    void endobject() { close('}'); }
+    void beginarray() { open('['); }
+    void endarray() { close(']'); }
+
+    // The next member's name; its value follows.
+    template <std::size_t N>
+    void key(const char (&name)[N]) {
+        separate();
+        char* p = room(N + 2);
+        *p++ = '"';
+        std::memcpy(p, name, N - 1);
+        p += N - 1;
+        *p++ = '"';
+        *p++ = ':';
+        pos_ += N + 2;
+        afterkey_ = true;
+    }
+
+    // A name from a table (plain ASCII, nothing to escape).
+    void key(std::string_view name) {
+        separate();
+        char* p = room(name.size() + 3);
+        *p++ = '"';
+        std::memcpy(p, name.data(), name.size());
+        p += name.size();
+        *p++ = '"';
+        *p++ = ':';
+        pos_ += name.size() + 3;
+        afterkey_ = true;
+    }
+
+    void string(std::string_view text);
+    // Bytes written since the writer began, counting those of `out` before it.
+    std::size_t written() const { return out_.size() + pos_; }
+    // A value written before, at written() offsets [from, from + size), again.
+    void repeat(std::size_t from, std::size_t size);
+    void number(double value) {
+        separate();
+        char* const begin = room(kJsonNumberRoom);
+        char* const end = numbers_ ? numbers_->write(begin, value) : writejsonnumber(begin, value);
+        pos_ += static_cast<std::size_t>(end - begin);
+    }
+    void integer(std::int64_t value) {
+        separate();
+        // Codes, counts and flags: most are one digit.
+        if (value >= 0 && value < 10) {
+            *room(1) = static_cast<char>('0' + value);
+            ++pos_;
+            return;
+        }
+        char* const begin = room(24);
+        pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
+    }
+    void unsignedinteger(std::uint64_t value);
+    void boolean(bool value) {
+        separate();
+        if (value) {
+            std::memcpy(room(4), "true", 4);
+            pos_ += 4;
+        } else {
+            std::memcpy(room(5), "false", 5);
+            pos_ += 5;
+        }
+    }
+
+  private:
+    void open(char bracket) {
+        separate();
+        *room(1) = bracket;
+        ++pos_;
+        ++depth_;
+        started_[depth_] = false;
+    }
+    void close(char bracket) {
+        --depth_;
+        *room(1) = bracket;
+        ++pos_;
+    }
+    // The comma before an element or member that is not the first of its level.
+    void separate() {
+        if (afterkey_) {
+            afterkey_ = false;
+            return;
+        }
+        if (started_[depth_]) {
+            *room(1) = ',';
+            ++pos_;
+        }
+        started_[depth_] = true;
+    }
+    // At least n (at most kBuffer) writable bytes at pos_.
+    char* room(std::size_t n) {
+        if (kBuffer - pos_ < n) flush();
+        return buf_.data() + pos_;
+    }
+    void flush();
+    void put(std::string_view bytes);
+
+    // Small enough that each flush is a short copy.
+    static constexpr std::size_t kBuffer = 2048;
+    std::string& out_;
+    JsonNumberCache* numbers_;
+    std::array<char, kBuffer> buf_;
+    std::size_t pos_ = 0;
+    std::size_t depth_ = 0;
+    std::array<bool, 32> started_{};  // whether a level already holds an entry
+    bool afterkey_ = false;
+};
+
+// One JSON string, quoted and escaped, appended to `out`.
+void appendjsonstring(std::string& out, std::string_view text);
+
+// A finite double as nlohmann writes it ("0.1", "3.0", "1e+20"); "null" otherwise.
+void appendjsonnumber(std::string& out, double value);
+
+}  // namespace orrinth
