@@ -56,6 +56,20 @@ std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count) {
 
 namespace {
 
+// Workers hand over runs of systems, not single ones: one system takes a few
+// tens of microseconds, about what a hand-over between threads costs.
+constexpr std::uint64_t kSystemsPerItem = 32;
+
+// Systems first .. end of the run item `item` (never past the last system).
+struct SystemRange {
+    std::uint64_t first;
+    std::uint64_t end;
+};
+SystemRange systemsof(std::uint64_t item, std::uint64_t count) {
+    const std::uint64_t first = item * kSystemsPerItem;
+    return {first, first + std::min(kSystemsPerItem, count - first)};
+}
+
 // The whole run into one output: a file, a device, or the output stream.
 int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out, std::ostream& err,
              const GenEnvironment& env) {
@@ -64,13 +78,21 @@ int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out
         opts.output ? filesink(*opts.output, error) : streamsink(out);
     if (!sink) return fail(err, error);
     Progress progress(err, opts.count, env.stderrterminal);
-    const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
+    const std::uint64_t count = opts.count;
+    const NewMaker runmaker = [&] {
+        return [make = newmaker(), count](std::uint64_t item, std::string& bytes) mutable {
+            const SystemRange range = systemsof(item, count);
+            for (std::uint64_t i = range.first; i < range.end; ++i) make(i, bytes);
+        };
+    };
+    const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t item) {
         sink->write(bytes);
-        progress.done(i + 1);
+        progress.done(systemsof(item, count).end);
         return sink->ok();
     };
+    const std::uint64_t items = count / kSystemsPerItem + (count % kSystemsPerItem != 0);
     sink->write(runheader(opts.format));
-    runinorder({opts.count, jobsfor(opts, env)}, newmaker, deliver);
+    runinorder({items, jobsfor(opts, env)}, runmaker, deliver);
     sink->write(runfooter(opts.format));
     progress.finish();
     if (!sink->finish(error)) return fail(err, error);

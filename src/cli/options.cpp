@@ -105,12 +105,12 @@ enum class Asked { run, help, version };
 
 // The value of the option at args[i], as --option=VALUE or as the next
 // argument unless that starts with --; moves `i` past what it takes.
-std::optional<Failure> takevalue(const OptionSpec& spec, const std::vector<std::string>& args,
+std::optional<Failure> takevalue(const OptionSpec& known, const std::vector<std::string>& args,
                                  std::size_t& i, std::optional<std::string>& value) {
     const std::string& arg = args[i];
     const std::size_t equals = arg.find('=');
-    const std::string flag(spec.flag);
-    if (spec.value.empty()) {
+    const std::string flag(known.flag);
+    if (known.value.empty()) {
         if (equals == std::string::npos) {
             value = "";
             return std::nullopt;
@@ -123,7 +123,7 @@ std::optional<Failure> takevalue(const OptionSpec& spec, const std::vector<std::
     } else if (i + 1 < args.size() && !startswith(args[i + 1], "--")) {
         value = args[++i];
     } else {
-        return Failure{flag + " needs a value: " + flag + " " + std::string(spec.value)};
+        return Failure{flag + " needs a value: " + flag + " " + std::string(known.value)};
     }
     return std::nullopt;
 }
@@ -142,14 +142,14 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
                            ": orrinth-gen takes only options (see --help)"};
         }
         const std::string_view flag = std::string_view(arg).substr(0, arg.find('='));
-        const auto* spec = std::find_if(kOptions.begin(), kOptions.end(),
+        const auto* known = std::find_if(kOptions.begin(), kOptions.end(),
                                         [&](const OptionSpec& o) { return o.flag == flag; });
-        if (spec == kOptions.end()) {
+        if (known == kOptions.end()) {
             return Failure{"unknown option " + quoted(flag, kShownValue) + " (see --help)"};
         }
-        std::optional<std::string>& value = rawvalue(raw, spec->key);
+        std::optional<std::string>& value = rawvalue(raw, known->key);
         if (value) return Failure{std::string(flag) + " is given more than once"};
-        if (auto failure = takevalue(*spec, args, i, value)) return failure;
+        if (auto failure = takevalue(*known, args, i, value)) return failure;
     }
     return std::nullopt;
 }

@@ -42,9 +42,9 @@ TEST(Streaming, PeakMemoryStaysFlatAndSmall) {
         const char* few;
         const char* many;
     };
-    // format, --jobs, a short run, a long run
+    // format, --jobs, a short run (past the first hand-overs of 32 systems), a long run
     const Case cases[] = {
-        {"json", "1", "20", "2000"},
+        {"json", "1", "200", "2000"},
         {"text", "2", "500", "20000"},
     };
     const auto dir =
