@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "systemfile/systemjson.h"
 #include "readout/fillup.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
 #include "readout/utf8.h"
 #include "rtfread.h"
+#include "systemfile/systemjson.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string expected(std::string_view text) {
             pos += (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
             out += "\r\n";
         } else {
-            orrinth::fuzz::appendutf8(out, orrinth::nextcodepoint(text, pos));
+            orrinth::appendutf8(out, orrinth::nextcodepoint(text, pos));
         }
     }
     return out;

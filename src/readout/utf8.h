@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace orrinth {
@@ -11,5 +12,8 @@ inline constexpr char32_t kReplacementChar = 0xFFFD;
 // not start a well-formed sequence (stray continuation, overlong form, encoded
 // surrogate, beyond U+10FFFF, cut short) yields U+FFFD and advances by one.
 char32_t nextcodepoint(std::string_view text, std::size_t& pos);
+
+// Appends the UTF-8 form of a code point (at most U+10FFFF).
+void appendutf8(std::string& out, char32_t cp);
 
 }  // namespace orrinth

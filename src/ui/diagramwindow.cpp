@@ -15,6 +15,7 @@
 #include "diagram/svgwriter.h"
 #include "flow/diagramof.h"
 #include "flow/session.h"
+#include "ui/fileerror.h"
 #include "ui/scenepainter.h"
 
 namespace orrinth {
@@ -134,17 +135,8 @@ void DiagramWindow::savePicture() {
     if (!choice) return;
     const PictureTarget target = picturetarget(*choice);
     if (const auto reason = writeatomically(target.path, picturebytes(scene_, svg_, target.format)))
-        showsaveerror(target.path, *reason);
-}
-
-void DiagramWindow::showsaveerror(const QString& path, const QString& reason) {
-    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                                QStringLiteral("The picture could not be saved to %1.\n\n%2")
-                                    .arg(QDir::toNativeSeparators(path), reason),
-                                QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);  // a path is never markup
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+        showfileerror(this, QStringLiteral("The picture could not be saved to %1."), target.path,
+                      *reason);
 }
 
 }  // namespace orrinth

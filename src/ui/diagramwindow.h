@@ -29,8 +29,6 @@ class DiagramWindow : public QDialog {
     void savePicture();
 
   private:
-    void showsaveerror(const QString& path, const QString& reason);
-
     Scene scene_;
     std::string svg_;
     QString startfolder_;

@@ -16,6 +16,7 @@
 #include "flow/session.h"
 #include "systemfile/systemsave.h"
 #include "ui/diagramwindow.h"
+#include "ui/fileerror.h"
 #include "ui/look.h"
 
 namespace orrinth {
@@ -283,21 +284,12 @@ bool ResultsWindow::savetofile() {
             ? QByteArray::fromStdString(savedsystemfile(session_, texts, generated_, seed_))
             : savecontent(combined, target.format);
     if (const auto reason = writeatomically(target.path, bytes)) {
-        showsaveerror(target.path, *reason);
+        showfileerror(this, QStringLiteral("The readout could not be saved to %1."), target.path,
+                      *reason);
         return false;
     }
     saved_ = texts;
     return true;
-}
-
-void ResultsWindow::showsaveerror(const QString& path, const QString& reason) {
-    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                                QStringLiteral("The readout could not be saved to %1.\n\n%2")
-                                    .arg(QDir::toNativeSeparators(path), reason),
-                                QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);  // a path is never markup
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 void ResultsWindow::print() {

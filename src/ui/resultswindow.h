@@ -72,7 +72,6 @@ class ResultsWindow : public QDialog {
     void addshortcuts();
     void arrange();
     bool savetofile();
-    void showsaveerror(const QString& path, const QString& reason);
     std::string gathercombined();
 
     std::unique_ptr<Session> owned_;  // an opened system's own session

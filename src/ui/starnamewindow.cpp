@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "flow/session.h"
+#include "ui/fileerror.h"
 #include "ui/look.h"
 #include "ui/resultswindow.h"
 #include "ui/systemtypewindow.h"
@@ -97,22 +98,13 @@ void StarNameWindow::openSystem() {
 void StarNameWindow::openFile(const QString& path) {
     OpenOutcome outcome = opensystemfile(path, session_.fmt);
     if (!outcome.system) {
-        showopenerror(path, outcome.error);
+        showfileerror(this, QStringLiteral("The system in %1 could not be opened."), path,
+                      outcome.error);
         return;
     }
     opened_ = new ResultsWindow(std::move(*outcome.system));
     opened_->show();
     emit systemOpened(opened_);
-}
-
-void StarNameWindow::showopenerror(const QString& path, const QString& reason) {
-    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                                QStringLiteral("The system in %1 could not be opened.\n\n%2")
-                                    .arg(QDir::toNativeSeparators(path), reason),
-                                QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);  // a path is never markup
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 }  // namespace orrinth

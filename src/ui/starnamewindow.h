@@ -41,8 +41,6 @@ class StarNameWindow : public QWidget {
     void systemOpened(orrinth::ResultsWindow* window);
 
   private:
-    void showopenerror(const QString& path, const QString& reason);
-
     Session& session_;
     QLineEdit* edit1_ = nullptr;
     QPointer<SystemTypeWindow> systemtype_;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orrinth {
+
+// A file the person named could not be written or read: one message box over
+// `parent`, titled like it, with `message` (its %1 is the path) and the
+// operating system's reason. Shown without blocking, released when closed.
+void showfileerror(QWidget* parent, const QString& message, const QString& path,
+                   const QString& reason);
+
+}  // namespace orrinth
