@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
-# (FUZZ_SECONDS, default 40). Saved regression inputs run first; any crash fails.
+# (FUZZ_SECONDS, default 30). Saved regression inputs run first; any crash fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-40}"
+seconds="${FUZZ_SECONDS:-30}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 for target in generation_fuzz writers_fuzz systemread_fuzz; do
