@@ -95,6 +95,7 @@ void BM_GenerationReadoutAndJson(benchmark::State& state) {
     for (auto _ : state) {
         SystemRequest request;
         request.seed = seed++ % kSeeds;
+        request.withcombined = false;
         request.withjson = true;
         const GeneratedSystem& out = generatesystem(request, scratch);
         benchmark::DoNotOptimize(out.json.data());

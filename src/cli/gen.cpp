@@ -133,14 +133,22 @@ int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
 
-    SystemRequest request{0, opts.name, opts.flags, opts.format == OutputFormat::json,
-                          opts.format == OutputFormat::svg};
+    SystemRequest request{.seed = 0,
+                          .name = opts.name,
+                          .flags = opts.flags,
+                          .withcombined = opts.format == OutputFormat::rtf,
+                          .withjson = opts.format == OutputFormat::json,
+                          .withsvg = opts.format == OutputFormat::svg};
     const NewMaker newmaker = [&] {
         // Each worker keeps one scratch: storage lent from one system to the next.
         return [&, request, scratch = std::make_shared<SystemScratch>()](
                    std::uint64_t i, std::string& bytes) mutable {
             request.seed = master + i;  // wraps past the top: still one seed per system
-            appendsystem(opts.format, generatesystem(request, *scratch), i, bytes);
+            if (opts.format == OutputFormat::json) {
+                appendjsonline(request, *scratch, bytes);
+            } else {
+                appendsystem(opts.format, generatesystem(request, *scratch), i, bytes);
+            }
         };
     };
     return filepersystem(opts) ? runtofolder(opts, master, newmaker, err, env)

@@ -2,6 +2,7 @@
 
 #include "flow/diagramof.h"
 #include "readout/fillup.h"
+#include "readout/plaintext.h"
 #include "systemfile/systemjson.h"
 
 namespace orrinth {
@@ -52,19 +53,34 @@ GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scr
     s.flags = request.flags;
     generateplanets(s);
 
-    cleartexts(scratch.texts);
-    fillup(s.readout, s.sys, scratch.texts);
     GeneratedSystem& out = scratch.out;
+    cleartexts(out.texts);
+    // The boxes take the star readouts, unless the JSON still writes them.
+    if (request.withjson || request.keepstartexts) {
+        fillup(s.readout, s.sys, out.texts);
+    } else {
+        takeup(s.readout, s.sys, out.texts);
+    }
+    // The name is the only text from outside; the readout itself writes CR LF.
+    out.crlfonly = crlfonly(s.readout.starname);
     out.combined.clear();
     out.json.clear();
     out.svg.clear();
+    if (request.withcombined) appendcombinedtext(out.combined, out.texts);
     if (request.withjson) {
-        appendsystemjson(out.json, request.seed, s, scratch.texts, &scratch.numbers);
-    } else {
-        appendcombinedtext(out.combined, scratch.texts);
+        appendsystemjson(out.json, request.seed, s, out.texts, &scratch.numbers);
     }
     if (request.withsvg) out.svg = systemsvg(s);
     return out;
+}
+
+void appendjsonline(SystemRequest request, SystemScratch& scratch, std::string& out) {
+    request.withcombined = false;
+    request.withjson = false;
+    request.keepstartexts = true;
+    generatesystem(request, scratch);
+    appendsystemjson(out, request.seed, scratch.session, scratch.out.texts, &scratch.numbers);
+    out += '\n';
 }
 
 }  // namespace orrinth

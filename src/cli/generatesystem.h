@@ -13,12 +13,16 @@ struct SystemRequest {
     std::uint64_t seed = 0;
     std::optional<std::string> name;  // none: "Engage!" makes one
     RegionFlags flags;
+    bool withcombined = true;  // the combined text, as the results window saves it
     bool withjson = false;
     bool withsvg = false;
+    bool keepstartexts = false;  // the boxes copy the star readouts instead of taking them
 };
 
 struct GeneratedSystem {
-    std::string combined;  // what the results window saves; empty when JSON is asked for
+    ResultsTexts texts;    // the results window's texts
+    bool crlfonly = true;  // every line break in `texts` is CR LF already
+    std::string combined;  // combinedtext(texts), when asked for
     std::string json;      // one JSON line without its line end, when asked for
     std::string svg;       // the orbit diagram, when asked for
 };
@@ -28,7 +32,6 @@ struct GeneratedSystem {
 // it held before.
 struct SystemScratch {
     Session session{Dice::seeded(0)};
-    ResultsTexts texts;
     JsonNumberCache numbers;
     GeneratedSystem out;
 };
@@ -40,5 +43,9 @@ GeneratedSystem generatesystem(const SystemRequest& request);
 // The same system built in `scratch`. The result lives there until the next
 // call; the caller may take its strings.
 GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scratch);
+
+// The system as one line of orrinth-gen's JSON output, written straight into
+// `out` (a run's buffer) with no line of its own in between.
+void appendjsonline(SystemRequest request, SystemScratch& scratch, std::string& out);
 
 }  // namespace orrinth

@@ -143,7 +143,7 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
         }
         const std::string_view flag = std::string_view(arg).substr(0, arg.find('='));
         const auto* known = std::find_if(kOptions.begin(), kOptions.end(),
-                                        [&](const OptionSpec& o) { return o.flag == flag; });
+                                         [&](const OptionSpec& o) { return o.flag == flag; });
         if (known == kOptions.end()) {
             return Failure{"unknown option " + quoted(flag, kShownValue) + " (see --help)"};
         }

@@ -19,11 +19,11 @@ void appendsystem(OutputFormat format, const GeneratedSystem& system, std::uint6
     switch (format) {
         case OutputFormat::text:
             if (!first) out += kSystemSeparator;
-            // Text that is CRLF throughout already is its own plain-text form.
-            if (crlfonly(system.combined)) {
-                out += system.combined;
+            // Text that is CR LF throughout already is its own plain-text form.
+            if (system.crlfonly) {
+                appendcombinedtext(out, system.texts);
             } else {
-                out += plaintextdocument(system.combined);
+                out += plaintextdocument(combinedtext(system.texts));
             }
             break;
         case OutputFormat::rtf:

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace orrinth {
@@ -95,20 +95,50 @@ bool fastscaled(long double magnitude, int decimals, std::uint64_t& n) {
     return true;
 }
 
+// "00" "01" .. "99": the digits go out two at a time, halving the divisions.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+char* pairbefore(char* p, std::uint64_t pair) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[2 * pair], 2);
+    return p;
+}
+
+// The decimal digits of n written back to front ending at `end`.
+char* digitsbefore(char* end, std::uint64_t n) {
+    char* p = end;
+    for (; n >= 100; n /= 100) p = pairbefore(p, n % 100);
+    if (n >= 10) return pairbefore(p, n);
+    *--p = static_cast<char>('0' + n);
+    return p;
+}
+
 // n / 10^decimals with `decimals` places, written back to front ending at `end`;
 // returns the first character. The buffer holds 24 digits, a sign and the separator.
 char* placed(char* end, std::uint64_t n, int decimals, bool negative, std::string_view decimal) {
     char* p = end;
-    const auto places = static_cast<std::size_t>(decimals);
-    for (std::size_t i = 0; i < places; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-    if (places > 0) {
-        p -= decimal.size();
-        decimal.copy(p, decimal.size());
-    }
-    do {
+    int places = decimals;
+    for (; places >= 2; places -= 2, n /= 100) p = pairbefore(p, n % 100);
+    if (places == 1) {
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
-    } while (n != 0);
+    }
+    if (decimals > 0) {
+        p -= decimal.size();
+        if (decimal.size() == 1) {
+            *p = decimal[0];  // the usual '.' or ',' without a copy call
+        } else {
+            decimal.copy(p, decimal.size());
+        }
+    }
+    p = digitsbefore(p, n);
     if (negative) *--p = '-';
     return p;
 }
@@ -249,8 +279,13 @@ void appendgeneral(std::string& out, long double value, const NumFormat& fmt) {
 
 void appendinteger(std::string& out, std::int64_t value) {
     char buf[24];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, static_cast<std::size_t>(result.ptr - buf));
+    char* const end = buf + sizeof buf;
+    // The magnitude as unsigned, so that the lowest int64 has one too.
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    char* p = digitsbefore(end, magnitude);
+    if (value < 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 }  // namespace orrinth

@@ -37,6 +37,8 @@ const char* classletter(int classno);
 struct atmos {
     std::string gas;
     long double percent = 0;
+
+    bool operator==(const atmos&) const = default;
 };
 
 struct moon {
@@ -60,6 +62,8 @@ struct moon {
     std::string tectonic;
     std::string terrain;
     std::string life;
+
+    bool operator==(const moon&) const = default;
 };
 
 struct Planet {
@@ -89,7 +93,17 @@ struct Planet {
     std::string tectonic;
     std::string terrain;
     std::string life;
+
+    bool operator==(const Planet&) const = default;
 };
+
+// Puts a record back to the values of a fresh one while keeping the storage
+// its texts and lists hold, so that a long batch stops allocating once it has
+// met its largest bodies. The lists keep their entries as they are: with
+// `numgases` and `nummoons` 0 none is read, the atmosphere step clears slot 1
+// (the one entry read past the count) and the moon step blanks each moon it fills.
+void blank(moon& m);
+void blank(Planet& p);
 
 // The planet slots of the current star, 1..numorbits.
 using PlanetList = std::vector<Planet>;

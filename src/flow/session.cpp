@@ -39,17 +39,24 @@ void keeppass(const Session& s, StarPass& pass) {
     // previous star is not this star's.
     pass.planetcount = s.cur.numorbits > 0 ? s.cur.planetcount : 0;
     pass.oortcloud = s.sys.oortcloud;
-    pass.planettext = s.readout.planettext;
 }
 
-// The pass takes the star's used slots without copying them; the storage it
-// held (an earlier generation's) becomes the next star's working list, which
-// the slot step rebuilds before any use.
+// The pass takes the star's slots without copying them; the storage it held
+// (an earlier generation's) becomes the next star's working list, which the
+// slot step resets before any use. Slots past numorbits stay in place: every
+// reader stops at the count, and their storage serves later stars.
 void keeplist(Session& s, StarPass& pass) {
-    const auto used = std::min(
-        s.planetlist.size(), static_cast<std::size_t>(lastslot(s.cur.numorbits, s.planetlist)) + 1);
-    s.planetlist.resize(used);
     pass.planetlist.swap(s.planetlist);
+}
+
+// The pass for star k: an earlier generation's or an idle one, for its storage.
+StarPass takepass(std::vector<StarPass>& earlier, std::vector<StarPass>& idle, int k) {
+    const auto i = static_cast<std::size_t>(k) - 1;
+    if (i < earlier.size()) return std::move(earlier[i]);
+    if (idle.empty()) return {};
+    StarPass pass = std::move(idle.back());
+    idle.pop_back();
+    return pass;
 }
 
 }  // namespace
@@ -63,14 +70,19 @@ void generateplanets(Session& s, const StarObserver& observer) {
         s.dice, s.sys, s.cur, s.flags, s.planetlist,
         [&](int k, const std::string& letter) {
             buildplanettext(s.cur, s.planetlist, s.readout, letter, s.fmt);
-            s.readout.planettexts[static_cast<std::size_t>(k)] = s.readout.planettext;
-            const auto i = static_cast<std::size_t>(k) - 1;
-            s.passes.push_back(i < earlier.size() ? std::move(earlier[i]) : StarPass{});
+            // The star's text moves to its place; planettext is working storage again.
+            s.readout.planettexts[static_cast<std::size_t>(k)].swap(s.readout.planettext);
+            s.readout.planettext.clear();
+            s.passes.push_back(takepass(earlier, s.idlepasses, k));
             keeppass(s, s.passes.back());
             if (observer) observer(k, s);
             keeplist(s, s.passes.back());
         },
         s.fmt);
+    // A system with fewer stars than the last keeps the rest for a later one.
+    for (std::size_t i = s.passes.size(); i < earlier.size(); ++i) {
+        s.idlepasses.push_back(std::move(earlier[i]));
+    }
 }
 
 void cancelgeneration(Session& s) {

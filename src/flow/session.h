@@ -28,8 +28,9 @@ struct Session {
     RegionFlags flags;
     PlanetList planetlist;
     ReadoutState readout;
-    SystemSummary summary;         // the system-type window's texts
-    std::vector<StarPass> passes;  // star k at k - 1, after generateplanets
+    SystemSummary summary;             // the system-type window's texts
+    std::vector<StarPass> passes;      // star k at k - 1, after generateplanets
+    std::vector<StarPass> idlepasses;  // storage only, for a system with more stars
 };
 
 // Called after each star's planets and readout are done (k = 1..numstars). The

@@ -52,7 +52,8 @@ void planetclasses(Dice& dice, CurrentStar& cur, const RegionFlags& flags, Plane
         planet.classno = classforroll(planet.zone, dice.roll(2, 6));
         // A giant may not hug the star while other planets exist: it breaks up into
         // a belt and slot 2 takes the giant, whether or not slot 2 holds a planet.
-        if (n == 1 && planet.classno == kClassJ && cur.planetcount >= 2 && planets.size() > 2) {
+        if (n == 1 && planet.classno == kClassJ && cur.planetcount >= 2 &&
+            lastslot(cur.numorbits, planets) >= 2) {
             makebelt(planet);
             --cur.planetcount;
             planets[2].classno = kClassJ;

@@ -80,7 +80,8 @@ std::vector<Slot> roottable() {
             const long double q = mass / density;
             std::size_t i = hashof(q);
             while (table[i].used && table[i].q != q) i = (i + 1) % kTableSize;
-            table[i] = {q, std::pow(q, 1.0L / 3), true};
+            // Two of every three quotients repeat one already in: one pow each.
+            if (!table[i].used) table[i] = {q, std::pow(q, 1.0L / 3), true};
         }
     }
     return table;

@@ -113,8 +113,9 @@ int treatmoon(Dice& dice, const CurrentStar& cur, const RegionFlags& flags, Plan
 
 void fillmoons(Planet& planet, const std::array<int, 5>& counts) {
     planet.nummoons = std::accumulate(counts.begin(), counts.end(), 0);
-    planet.moons.clear();
     planet.moons.resize(static_cast<std::size_t>(std::max(kMoonSlots, planet.nummoons + 1)));
+    // Only counted entries are ever read; they start fresh, keeping their storage.
+    for (int j = 1; j <= planet.nummoons; ++j) blank(planet.moons[static_cast<std::size_t>(j)]);
     std::size_t slot = 1;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         for (int c = 0; c < counts[i]; ++c, ++slot) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "planets/steps.h"
@@ -15,8 +16,11 @@ long double orbitdistance(int n, long double spacing, long double offset) {
 }  // namespace
 
 void orbitaldistances(Dice& dice, const CurrentStar& cur, PlanetList& planets) {
-    // Every star starts from empty slots, so nothing of an earlier star shows through.
-    planets.assign(static_cast<std::size_t>(cur.numorbits) + 1, Planet{});
+    // Every star starts from blank slots, so nothing of an earlier star shows
+    // through. Slots past numorbits are never read; they keep their storage.
+    const auto used = static_cast<std::size_t>(std::max(cur.numorbits, 0)) + 1;
+    if (planets.size() < used) planets.resize(used);
+    for (std::size_t n = 0; n < used; ++n) blank(planets[n]);
     dice.reseed();
     const long double spacing = dice.d(6);
     const long double offset = dice.d(6);

@@ -40,9 +40,16 @@ void appendgroupsuffix(std::string& suffix, const StarGroup& group) {
     }
 }
 
-}  // namespace
+void showtext(std::string& box, const std::string& text) {
+    box = text;
+}
+void showtext(std::string& box, std::string& text) {
+    box.swap(text);
+}
 
-void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
+// State is const for fillup() and not for takeup(): the boxes copy or take.
+template <typename State>
+void filltexts(State& state, const StarSystem& sys, ResultsTexts& out) {
     out.label1.assign(state.starname).append(" Stellar Data and Geometry");
     std::string& details = out.systemdetails;
     details.assign(sys.systemtype)
@@ -65,8 +72,18 @@ void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out)
         const auto box = static_cast<std::size_t>(n);
         out.labels[box].assign(state.starname);
         if (sys.geometry != 1) appendgroupsuffix(out.labels[box], group);
-        out.boxes[box] = state.planettexts[static_cast<std::size_t>(group.members[0])];
+        showtext(out.boxes[box], state.planettexts[static_cast<std::size_t>(group.members[0])]);
     }
+}
+
+}  // namespace
+
+void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
+    filltexts(state, sys, out);
+}
+
+void takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
+    filltexts(state, sys, out);
 }
 
 std::string combinedtext(const ResultsTexts& texts) {

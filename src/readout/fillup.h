@@ -20,6 +20,10 @@ struct ResultsTexts {
 // the labels and boxes of the separate systems as they were.
 void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out);
 
+// fillup() for a caller done with the state's star readouts: the boxes take
+// them instead of copies, leaving the state's planettexts unspecified.
+void takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out);
+
 // The stellar box and the planet boxes with their labels, as one CRLF text: what
 // Save and Print write, so a user's edits in the boxes are included.
 std::string combinedtext(const ResultsTexts& texts);

@@ -9,11 +9,9 @@ void restore(const SavedSystem& saved, Session& s) {
     s.passes = saved.passes;
     s.readout = {};
     s.readout.starname = saved.starname;
-    for (std::size_t k = 1; k <= s.passes.size() && k < s.readout.planettexts.size(); ++k)
-        s.readout.planettexts[k] = s.passes[k - 1].planettext;
+    s.readout.planettexts = saved.planettexts;
     if (!s.passes.empty()) {
         const StarPass& last = s.passes.back();
-        s.readout.planettext = last.planettext;
         s.planetlist = last.planetlist;
         s.cur.numorbits = last.numorbits;
         s.cur.planetmod = last.planetmod;

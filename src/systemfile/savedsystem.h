@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,9 +22,10 @@ struct SavedSystem {
     RegionFlags flags;
     StarSystem sys;  // stars 1..numstars
     SystemSummary summary;
-    std::vector<StarPass> passes;  // star k at k - 1
-    ResultsTexts texts;            // as the person left them
-    ResultsTexts generated;        // as the generation wrote them
+    std::vector<StarPass> passes;            // star k at k - 1
+    std::array<std::string, 5> planettexts;  // star k's readout at k
+    ResultsTexts texts;                      // as the person left them
+    ResultsTexts generated;                  // as the generation wrote them
 };
 
 // The saved generation into a session, as generateplanets would have left it

@@ -1,5 +1,6 @@
 #include "systemfile/systemjson.h"
 
+#include <algorithm>
 #include <array>
 
 #include "stars/geometry.h"
@@ -99,7 +100,7 @@ Json box(const std::string& label, const std::string& text) {
 
 }  // namespace
 
-Json starjson(const starrec& star, const StarPass& pass) {
+Json starjson(const starrec& star, const StarPass& pass, const std::string& planettext) {
     return Json{
         {"desc", star.desc},
         {"colour", star.colour},
@@ -114,15 +115,15 @@ Json starjson(const starrec& star, const StarPass& pass) {
         {"planetmod", pass.planetmod},
         {"planetcount", pass.planetcount},
         {"oortcloud", oortcloudtext(pass.oortcloud)},
-        {"planettext", pass.planettext},
+        {"planettext", planettext},
         {"slots", listjson(pass.planetlist, pass.numorbits, slotjson)},
     };
 }
 
 Json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts) {
     Json stars = Json::array();
-    for (std::size_t k = 1; k <= s.passes.size(); ++k) {
-        stars.push_back(starjson(s.sys.stars[k], s.passes[k - 1]));
+    for (std::size_t k = 1; k <= std::min<std::size_t>(s.passes.size(), 4); ++k) {
+        stars.push_back(starjson(s.sys.stars[k], s.passes[k - 1], s.readout.planettexts[k]));
     }
     Json boxes = Json::array();
     for (std::size_t n = 0; n < 4; ++n) boxes.push_back(box(texts.labels[n], texts.boxes[n]));

@@ -120,7 +120,8 @@ struct Written {
     std::size_t size = 0;
 };
 
-void starjson(JsonOut& j, const starrec& star, const StarPass& pass, Written& readout) {
+void starjson(JsonOut& j, const starrec& star, const StarPass& pass, const std::string& planettext,
+              Written& readout) {
     j.beginobject();
     field(j, "desc", star.desc);
     field(j, "colour", star.colour);
@@ -141,9 +142,9 @@ void starjson(JsonOut& j, const starrec& star, const StarPass& pass, Written& re
     intfield(j, "planetcount", pass.planetcount);
     field(j, "oortcloud", oortcloudtext(pass.oortcloud));
     j.key("planettext");
-    readout.text = &pass.planettext;
+    readout.text = &planettext;
     readout.from = j.written();
-    j.string(pass.planettext);
+    j.string(planettext);
     readout.size = j.written() - readout.from;
     list(j, "slots", pass.planetlist, pass.numorbits, slotjson);
     j.endobject();
@@ -199,8 +200,8 @@ void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
     j.key("stars");
     j.beginarray();
     std::array<Written, 4> readouts{};
-    for (std::size_t k = 1; k <= s.passes.size(); ++k) {
-        starjson(j, s.sys.stars[k], s.passes[k - 1], readouts[std::min<std::size_t>(k, 4) - 1]);
+    for (std::size_t k = 1; k <= std::min<std::size_t>(s.passes.size(), 4); ++k) {
+        starjson(j, s.sys.stars[k], s.passes[k - 1], s.readout.planettexts[k], readouts[k - 1]);
     }
     j.endarray();
     j.key("stellar");

@@ -277,7 +277,7 @@ Planet readslot(const Node& n) {
     return p;
 }
 
-void readstar(const Node& n, starrec& star, StarPass& pass) {
+void readstar(const Node& n, starrec& star, StarPass& pass, std::string& planettext) {
     star.desc = n.text("desc");
     star.colour = n.text("colour");
     star.startype = n.integer("startype", kStarM, kMRedgiant);
@@ -295,7 +295,7 @@ void readstar(const Node& n, starrec& star, StarPass& pass) {
     pass.planetmod = n.integer("planetmod");
     pass.planetcount = n.integer("planetcount");
     pass.oortcloud = n.oortcloud("oortcloud");
-    pass.planettext = n.text("planettext");
+    planettext = n.text("planettext");
     const std::vector<Node> slots =
         n.list("slots", static_cast<std::size_t>(pass.numorbits), "numorbits");
     pass.planetlist.resize(slots.size() + 1);
@@ -379,8 +379,9 @@ SavedSystem readsystem(const Json& root) {
     const std::vector<Node> stars =
         n.list("stars", static_cast<std::size_t>(sys.numstars), "numstars");
     out.passes.resize(stars.size());
-    for (std::size_t k = 0; k < stars.size(); ++k)
-        readstar(stars[k].asobject(), sys.stars[k + 1], out.passes[k]);
+    for (std::size_t k = 0; k < stars.size(); ++k) {
+        readstar(stars[k].asobject(), sys.stars[k + 1], out.passes[k], out.planettexts[k + 1]);
+    }
 
     readtexts(n.object("stellar"), n, out.texts);
     out.generated = out.texts;

@@ -42,10 +42,11 @@ TEST(Streaming, PeakMemoryStaysFlatAndSmall) {
         const char* few;
         const char* many;
     };
-    // format, --jobs, a short run (past the first hand-overs of 32 systems), a long run
+    // format, --jobs, a run long enough for the storage lent from system to
+    // system to reach the largest bodies it meets, and one ten times as long
     const Case cases[] = {
-        {"json", "1", "200", "2000"},
-        {"text", "2", "500", "20000"},
+        {"json", "1", "2000", "20000"},
+        {"text", "2", "5000", "50000"},
     };
     const auto dir =
         std::filesystem::temp_directory_path() / ("orrinth-stream-" + std::to_string(getpid()));
@@ -61,8 +62,12 @@ TEST(Streaming, PeakMemoryStaysFlatAndSmall) {
         const long many = peak(c.many);
         ASSERT_GT(few, 0);
         ASSERT_GT(many, 0);
-        EXPECT_LT(many, 20 * 1024) << "kB";
-        EXPECT_LT(many, few + 2048) << "memory grows with the count: " << few << " kB vs " << many;
+        // Each worker keeps the storage of the largest bodies it has met, so a long
+        // run creeps up by a few MB at most; a queue or a buffer that grew with
+        // the count would add tens of MB here.
+        EXPECT_LT(many, 32 * 1024) << "kB";
+        EXPECT_LT(many, few + 6 * 1024)
+            << "memory grows with the count: " << few << " kB vs " << many;
     }
     std::filesystem::remove_all(dir);
 }

@@ -90,10 +90,11 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
         const SystemSummary summary = newgeneration(s);
         s.flags.nearnova = true;
         std::vector<SeenPass> passes;
-        generateplanets(s, [&](int, const Session& d) {
+        generateplanets(s, [&](int k, const Session& d) {
             passes.push_back({d.cur.numorbits, d.cur.planetmod,
                               d.cur.numorbits > 0 ? d.cur.planetcount : 0,
-                              oortcloudtext(d.sys.oortcloud), d.readout.planettext, d.planetlist});
+                              oortcloudtext(d.sys.oortcloud),
+                              d.readout.planettexts[static_cast<std::size_t>(k)], d.planetlist});
         });
         const ResultsTexts texts = resultstexts(s);
 

@@ -26,7 +26,6 @@ Session rereadout(Session s) {
         state.starname = s.readout.starname;
         const int k = static_cast<int>(i) + 1;
         buildplanettext(cur, pass.planetlist, state, starletter(k, s.sys.numsystems));
-        pass.planettext = state.planettext;
         s.readout.planettexts[static_cast<std::size_t>(k)] = state.planettext;
     }
     return s;

@@ -92,7 +92,7 @@ std::vector<std::string> readoutbodies(const Session& s) {
                               ")");
             moons = 0;
         };
-        for (const std::string& line : lines(s.passes[k - 1].planettext)) {
+        for (const std::string& line : lines(s.readout.planettexts[k])) {
             if (line.starts_with("Planet Name: ")) {
                 flush();
                 planet = line.substr(13);

@@ -68,7 +68,9 @@ TEST(Session, ContinueAgainKeepsTheStarsAndReportsEveryStar) {
     int calls = 0;
     generateplanets(s, [&](int k, const Session& seen) {
         EXPECT_EQ(k, ++calls);
-        EXPECT_EQ(seen.readout.planettexts[static_cast<std::size_t>(k)], seen.readout.planettext);
+        // The star's readout is in its place before anyone looks.
+        EXPECT_NE(seen.readout.planettexts[static_cast<std::size_t>(k)], "");
+        EXPECT_EQ(seen.readout.planettext, "");
     });
     EXPECT_EQ(calls, s.sys.numstars);
     generateplanets(s);

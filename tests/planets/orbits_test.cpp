@@ -36,7 +36,7 @@ TEST(OrbitalDistances, DoublingRuleFromSpacingAndOffset) {
 }
 
 // One list serves every star: nothing of an earlier star may show through.
-TEST(OrbitalDistances, StartsFromEmptySlots) {
+TEST(OrbitalDistances, StartsFromBlankSlots) {
     PlanetList planets(9);
     planets[2].classno = kClassBelt;
     planets[2].present = true;
@@ -46,12 +46,17 @@ TEST(OrbitalDistances, StartsFromEmptySlots) {
     cur.numorbits = 3;
     Dice dice = Dice::scripted({2, 5});
     orbitaldistances(dice, cur, planets);
-    ASSERT_EQ(planets.size(), 4u);
     EXPECT_EQ(planets[2].classno, 0);
     EXPECT_FALSE(planets[2].present);
-    EXPECT_EQ(planets[3].nummoons, 0);
-    EXPECT_TRUE(planets[3].moons.empty());
+    EXPECT_EQ(planets[3].nummoons, 0);  // its moon entries stay, unread
     EXPECT_EQ(planets[3].orbdist, 9);
+
+    // A longer list than the star needs keeps its slots for a later star.
+    cur.numorbits = 1;
+    dice = Dice::scripted({1, 1});
+    orbitaldistances(dice, cur, planets);
+    EXPECT_EQ(planets.size(), 9u);
+    EXPECT_EQ(planets[1].orbdist, 1);
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ struct Checker {
         const PlanetList& list = s.planetlist;
         std::vector<ReadoutBlock> blocks;
         std::string error;
-        ASSERT_TRUE(testing::parsereadout(s.readout.planettext, blocks, error))
+        ASSERT_TRUE(testing::parsereadout(s.readout.planettexts[static_cast<std::size_t>(k)],
+                                          blocks, error))
             << where(k, 0) << ": " << error;
         std::size_t b = 0;
         int planetno = 1;

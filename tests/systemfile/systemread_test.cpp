@@ -117,8 +117,8 @@ void expectstar(const starrec& r, const starrec& w, const std::string& where) {
 }
 
 void expectpass(const StarPass& r, const StarPass& w, const std::string& where) {
-    EXPECT_EQ(std::tie(r.numorbits, r.planetmod, r.planetcount, r.oortcloud, r.planettext),
-              std::tie(w.numorbits, w.planetmod, w.planetcount, w.oortcloud, w.planettext))
+    EXPECT_EQ(std::tie(r.numorbits, r.planetmod, r.planetcount, r.oortcloud),
+              std::tie(w.numorbits, w.planetmod, w.planetcount, w.oortcloud))
         << where;
     for (int p = 1; p <= w.numorbits; ++p)
         expectslot(r.planetlist[p], w.planetlist[p], where + " slot " + std::to_string(p));
@@ -164,6 +164,7 @@ TEST(SystemRead, EverySeededSystemComesBackFieldForField) {
             const std::string star = "star " + std::to_string(k);
             expectstar(s.sys.stars[k], w.sys.stars[k], star);
             expectpass(s.passes[k - 1], w.passes[k - 1], star);
+            EXPECT_EQ(s.planettexts[k], w.readout.planettexts[k]) << star;
         }
         expecttexts(s.texts, g.edited);
         expecttexts(s.generated, g.generated);

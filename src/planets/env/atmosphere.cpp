@@ -24,6 +24,9 @@ void atmosphere(Dice& dice, const EnvContext& ctx, const BodyRules& rules, const
     const int mod = atmosmod(ctx.curtype, masstenths(in.mass));
     out.numgases = 0;
     if (out.gases.size() < kGasSlots) out.gases.resize(kGasSlots);
+    // A list kept from an earlier body: only slot 1's name is read without
+    // being drawn, by the readout's "None" test on a body that draws no gases.
+    out.gases[1].gas.clear();
     GasDraw draw{out.gases, out.numgases};
 
     auto major = [&](MajorTable table) {
