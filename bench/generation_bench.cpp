@@ -154,16 +154,20 @@ class Discard : public std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-constexpr std::uint64_t kRunSystems = 500;
+constexpr std::uint64_t kRunSystems = 5000;
 
-// A whole orrinth-gen run: option parsing, generation, the writer and the sink.
+// A whole orrinth-gen run: option parsing, generation, the writer and the sink,
+// with --jobs from the argument. Timed by the wall clock, as workers' CPU time
+// is not the benchmark thread's.
 void BM_WholeRun(benchmark::State& state, const char* format) {
+    const std::string jobs = std::to_string(state.range(0));
     Discard discard;
     std::ostream out(&discard);
     std::ostringstream err;
     for (auto _ : state) {
-        const int status = rungen(
-            {"--seed", "42", "--count", std::to_string(kRunSystems), "--format", format}, out, err);
+        const int status = rungen({"--seed", "42", "--count", std::to_string(kRunSystems),
+                                   "--format", format, "--jobs", jobs},
+                                  out, err);
         if (status != 0) state.SkipWithError("orrinth-gen failed");
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kRunSystems));
@@ -190,9 +194,21 @@ BENCHMARK(BM_GenerationAndReadout);
 BENCHMARK(BM_GenerationReadoutAndJson);
 BENCHMARK(BM_JsonStreamingWriter);
 BENCHMARK(BM_JsonDocumentWriter);
-BENCHMARK_CAPTURE(BM_WholeRun, text, "text")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeRun, rtf, "rtf")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeRun, json, "json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, text, "text")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, rtf, "rtf")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRun, json, "json")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor);
 
 }  // namespace

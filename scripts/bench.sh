@@ -32,11 +32,13 @@ build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-2}" \
         labels["GenerationReadoutAndJson"] = "(c) generation + readout + JSON"
         labels["JsonStreamingWriter"] = "JSON writer alone: streaming"
         labels["JsonDocumentWriter"] = "JSON writer alone: nlohmann document"
-        labels["WholeRun/text"] = "whole orrinth-gen run, text"
-        labels["WholeRun/rtf"] = "whole orrinth-gen run, RTF"
-        labels["WholeRun/json"] = "whole orrinth-gen run, JSON"
+        for (j = 1; j <= 2; j++) {
+            labels["WholeRun/text/" j "/real_time"] = "whole orrinth-gen run, text, --jobs " j " (wall)"
+            labels["WholeRun/rtf/" j "/real_time"] = "whole orrinth-gen run, RTF, --jobs " j " (wall)"
+            labels["WholeRun/json/" j "/real_time"] = "whole orrinth-gen run, JSON, --jobs " j " (wall)"
+        }
         labels["Floor"] = "floor: same draws, reseeds and bytes"
-        print "| per system | CPU time (us) | systems/s |\n|---|---:|---:|"
+        print "| per system | time (us) | systems/s |\n|---|---:|---:|"
         for (i = 1; i <= n; i++) {
             k = order[i]
             us = 1e6 / rate[k]
