@@ -111,13 +111,18 @@ char* escape(char* p, unsigned char c) {
 // copied at a time until one needs more than copying.
 // How many leading bytes of s[0..16) need no more than copying.
 #if defined(__SSE2__)
-std::size_t plainrun16(const char* s) {
+// Bit i set where s[i] needs more than copying.
+unsigned specialmask16(const char* s) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
     // Signed: bytes from 0x80 up count as below 0x20 too.
     const __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    return static_cast<unsigned>(_mm_movemask_epi8(special));
+}
+
+std::size_t plainrun16(const char* s) {
+    const unsigned mask = specialmask16(s);
     return mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
 }
 #endif
@@ -250,6 +255,22 @@ void JsonOut::put(std::string_view bytes) {
 void JsonOut::string(std::string_view text) {
     const std::string_view whole = text;
     separate();
+#if defined(__SSE2__)
+    // Most strings of a system are short names from the tables ("Nitrogen",
+    // "Dead", "None"): one test and one copy each.
+    if (text.size() <= 16) {
+        char block[16] = {};
+        std::memcpy(block, text.data(), text.size());
+        if ((specialmask16(block) & ((1U << text.size()) - 1)) == 0) {
+            char* const p = room(18);
+            p[0] = '"';
+            std::memcpy(p + 1, block, 16);
+            p[text.size() + 1] = '"';
+            pos_ += text.size() + 2;
+            return;
+        }
+    }
+#endif
     constexpr std::size_t kShort = 64;
     if (text.size() <= kShort) {
         char* const begin = room(6 * kShort + 2);

@@ -17,8 +17,13 @@ struct GasDraw {
     int& numgases;
     long double total = 0;
 
-    // Slot n, growing the list when n lies beyond its end.
-    atmos& slot(int n);
+    // Slot n, growing the list when n lies beyond its end. Inline: every gas
+    // drawn comes through here.
+    atmos& slot(int n) {
+        const auto index = static_cast<std::size_t>(n);
+        if (index >= gases.size()) gases.resize(index + 1);
+        return gases[index];
+    }
 };
 
 enum class MajorTable { zone4, g, hk, y };
