@@ -121,6 +121,22 @@ unsigned specialmask16(const char* s) {
     return static_cast<unsigned>(_mm_movemask_epi8(special));
 }
 
+// The at most 16 bytes of `text` into block[0..16), with fixed-size copies
+// (two that may overlap) instead of a call for a variable size.
+void copyshort(char* block, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* s = text.data();
+    if (n >= 8) {
+        std::memcpy(block, s, 8);
+        std::memcpy(block + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(block, s, 4);
+        std::memcpy(block + n - 4, s + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) block[i] = s[i];
+    }
+}
+
 std::size_t plainrun16(const char* s) {
     const unsigned mask = specialmask16(s);
     return mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
@@ -260,7 +276,7 @@ void JsonOut::string(std::string_view text) {
     // "Dead", "None"): one test and one copy each.
     if (text.size() <= 16) {
         char block[16] = {};
-        std::memcpy(block, text.data(), text.size());
+        copyshort(block, text);
         if ((specialmask16(block) & ((1U << text.size()) - 1)) == 0) {
             char* const p = room(18);
             p[0] = '"';
