@@ -56,10 +56,11 @@ GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scr
     GeneratedSystem& out = scratch.out;
     cleartexts(out.texts);
     // The boxes take the star readouts, unless the JSON still writes them.
-    if (request.withjson || request.keepstartexts) {
+    out.shown = {};
+    if (request.withjson) {
         fillup(s.readout, s.sys, out.texts);
     } else {
-        takeup(s.readout, s.sys, out.texts);
+        out.shown = takeup(s.readout, s.sys, out.texts);
     }
     // The name is the only text from outside; the readout itself writes CR LF.
     out.crlfonly = crlfonly(s.readout.starname);
@@ -77,9 +78,17 @@ GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scr
 void appendjsonline(SystemRequest request, SystemScratch& scratch, std::string& out) {
     request.withcombined = false;
     request.withjson = false;
-    request.keepstartexts = true;
-    generatesystem(request, scratch);
-    appendsystemjson(out, request.seed, scratch.session, scratch.out.texts, &scratch.numbers);
+    const GeneratedSystem& system = generatesystem(request, scratch);
+    // The boxes took the star readouts: the stars' texts are read from there.
+    StarTexts startexts{};
+    for (std::size_t k = 0; k < startexts.size(); ++k) {
+        startexts[k] = &scratch.session.readout.planettexts[k];
+    }
+    for (std::size_t n = 0; n < system.shown.size(); ++n) {
+        if (system.shown[n] > 0)
+            startexts[static_cast<std::size_t>(system.shown[n])] = &system.texts.boxes[n];
+    }
+    appendsystemjson(out, request.seed, scratch.session, system.texts, startexts, &scratch.numbers);
     out += '\n';
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,11 +17,13 @@ struct SystemRequest {
     bool withcombined = true;  // the combined text, as the results window saves it
     bool withjson = false;
     bool withsvg = false;
-    bool keepstartexts = false;  // the boxes copy the star readouts instead of taking them
 };
 
 struct GeneratedSystem {
-    ResultsTexts texts;    // the results window's texts
+    ResultsTexts texts;  // the results window's texts
+    // For each planet box, the star whose readout it took from the session
+    // (0: none, or copied because the JSON was written here).
+    std::array<int, 4> shown{};
     bool crlfonly = true;  // every line break in `texts` is CR LF already
     std::string combined;  // combinedtext(texts), when asked for
     std::string json;      // one JSON line without its line end, when asked for

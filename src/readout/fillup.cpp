@@ -48,8 +48,10 @@ void showtext(std::string& box, std::string& text) {
 }
 
 // State is const for fillup() and not for takeup(): the boxes copy or take.
+// Returns, for each planet box, the star whose readout it shows (0: none).
 template <typename State>
-void filltexts(State& state, const StarSystem& sys, ResultsTexts& out) {
+std::array<int, 4> filltexts(State& state, const StarSystem& sys, ResultsTexts& out) {
+    std::array<int, 4> shown{};
     out.label1.assign(state.starname).append(" Stellar Data and Geometry");
     std::string& details = out.systemdetails;
     details.assign(sys.systemtype)
@@ -73,7 +75,9 @@ void filltexts(State& state, const StarSystem& sys, ResultsTexts& out) {
         out.labels[box].assign(state.starname);
         if (sys.geometry != 1) appendgroupsuffix(out.labels[box], group);
         showtext(out.boxes[box], state.planettexts[static_cast<std::size_t>(group.members[0])]);
+        shown[box] = group.members[0];
     }
+    return shown;
 }
 
 }  // namespace
@@ -82,8 +86,8 @@ void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out)
     filltexts(state, sys, out);
 }
 
-void takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
-    filltexts(state, sys, out);
+std::array<int, 4> takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
+    return filltexts(state, sys, out);
 }
 
 std::string combinedtext(const ResultsTexts& texts) {

@@ -21,8 +21,9 @@ struct ResultsTexts {
 void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out);
 
 // fillup() for a caller done with the state's star readouts: the boxes take
-// them instead of copies, leaving the state's planettexts unspecified.
-void takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out);
+// them instead of copies, leaving the state's planettexts unspecified. Returns,
+// for each planet box, the star whose readout it took (0: none).
+std::array<int, 4> takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out);
 
 // The stellar box and the planet boxes with their labels, as one CRLF text: what
 // Save and Print write, so a user's edits in the boxes are included.

@@ -271,22 +271,16 @@ void JsonOut::put(std::string_view bytes) {
 void JsonOut::string(std::string_view text) {
     const std::string_view whole = text;
     separate();
-#if defined(__SSE2__)
     // Most strings of a system are short names from the tables ("Nitrogen",
     // "Dead", "None"): one test and one copy each.
-    if (text.size() <= 16) {
-        char block[16] = {};
-        copyshort(block, text);
-        if ((specialmask16(block) & ((1U << text.size()) - 1)) == 0) {
-            char* const p = room(18);
-            p[0] = '"';
-            std::memcpy(p + 1, block, 16);
-            p[text.size() + 1] = '"';
-            pos_ += text.size() + 2;
-            return;
-        }
+    if (char block[16]; plainshort(text, block)) {
+        char* const p = room(18);
+        p[0] = '"';
+        std::memcpy(p + 1, block, 16);
+        p[text.size() + 1] = '"';
+        pos_ += text.size() + 2;
+        return;
     }
-#endif
     constexpr std::size_t kShort = 64;
     if (text.size() <= kShort) {
         char* const begin = room(6 * kShort + 2);
@@ -330,6 +324,17 @@ void JsonOut::string(std::string_view text) {
     }
     *room(1) = '"';
     ++pos_;
+}
+
+bool JsonOut::plainshort(std::string_view text, char (&block)[16]) {
+#if defined(__SSE2__)
+    if (text.size() > 16) return false;
+    std::memset(block, 0, sizeof block);
+    copyshort(block, text);
+    return (specialmask16(block) & ((1U << text.size()) - 1)) == 0;
+#else
+    return false;
+#endif
 }
 
 void JsonOut::repeat(std::size_t from, std::size_t size) {

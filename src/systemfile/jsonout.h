@@ -91,6 +91,46 @@ class JsonOut {
     }
 
     void string(std::string_view text);
+
+    // A whole member, name and value, in one reservation of room: a system
+    // writes about a thousand of them.
+    template <std::size_t N>
+    void member(const char (&name)[N], double value) {
+        char* p = memberstart(name, kJsonNumberRoom);
+        p = numbers_ ? numbers_->write(p, value) : writejsonnumber(p, value);
+        pos_ = static_cast<std::size_t>(p - buf_.data());
+    }
+    template <std::size_t N>
+    void member(const char (&name)[N], std::int64_t value) {
+        char* p = memberstart(name, 24);
+        if (value >= 0 && value < 10) {
+            *p++ = static_cast<char>('0' + value);  // codes, counts and flags
+        } else {
+            p = std::to_chars(p, p + 24, value).ptr;
+        }
+        pos_ = static_cast<std::size_t>(p - buf_.data());
+    }
+    template <std::size_t N>
+    void member(const char (&name)[N], bool value) {
+        char* p = memberstart(name, 5);
+        std::memcpy(p, value ? "true" : "false", 5);
+        pos_ = static_cast<std::size_t>(p - buf_.data()) + (value ? 4 : 5);
+    }
+    template <std::size_t N>
+    void member(const char (&name)[N], std::string_view text) {
+        char block[16];
+        if (plainshort(text, block)) {
+            char* p = memberstart(name, 18);
+            *p++ = '"';
+            std::memcpy(p, block, 16);
+            p[text.size()] = '"';
+            pos_ = static_cast<std::size_t>(p - buf_.data()) + text.size() + 1;
+            return;
+        }
+        key(name);
+        string(text);
+    }
+
     // Bytes written since the writer began, counting those of `out` before it.
     std::size_t written() const { return out_.size() + pos_; }
     // A value written before, at written() offsets [from, from + size), again.
@@ -148,6 +188,23 @@ class JsonOut {
             ++pos_;
         }
         started_[depth_] = true;
+    }
+    // Whether `text` has at most 16 bytes and nothing to escape; if so they are
+    // in `block`, the rest of it unspecified.
+    static bool plainshort(std::string_view text, char (&block)[16]);
+    // The comma a member needs and its quoted name, with `valueroom` bytes of
+    // room after them; returns where the value goes.
+    template <std::size_t N>
+    char* memberstart(const char (&name)[N], std::size_t valueroom) {
+        char* p = room(N + 3 + valueroom);
+        if (started_[depth_]) *p++ = ',';
+        started_[depth_] = true;
+        *p++ = '"';
+        std::memcpy(p, name, N - 1);
+        p += N - 1;
+        *p++ = '"';
+        *p++ = ':';
+        return p;
     }
     // At least n (at most kBuffer) writable bytes at pos_.
     char* room(std::size_t n) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,5 +27,12 @@ class JsonNumberCache;
 // from one system to the next spares the digit search of repeated numbers.
 void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
                       const ResultsTexts& texts, JsonNumberCache* numbers = nullptr);
+
+// The same with star k's readout read from *startexts[k] instead of the
+// session, for a caller whose boxes took the readouts (takeup()).
+using StarTexts = std::array<const std::string*, 5>;
+void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
+                      const ResultsTexts& texts, const StarTexts& startexts,
+                      JsonNumberCache* numbers);
 
 }  // namespace orrinth

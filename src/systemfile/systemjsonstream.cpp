@@ -16,26 +16,22 @@ double real(long double v) {
 
 template <std::size_t N>
 void field(JsonOut& j, const char (&key)[N], std::string_view text) {
-    j.key(key);
-    j.string(text);
+    j.member(key, text);
 }
 
 template <std::size_t N>
 void field(JsonOut& j, const char (&key)[N], long double value) {
-    j.key(key);
-    j.number(real(value));
+    j.member(key, real(value));
 }
 
 template <std::size_t N>
 void intfield(JsonOut& j, const char (&key)[N], std::int64_t value) {
-    j.key(key);
-    j.integer(value);
+    j.member(key, value);
 }
 
 template <std::size_t N>
 void boolfield(JsonOut& j, const char (&key)[N], bool value) {
-    j.key(key);
-    j.boolean(value);
+    j.member(key, value);
 }
 
 // The used entries 1..count of a 1-based list, never past its end.
@@ -156,7 +152,7 @@ void box(JsonOut& j, const std::string& label, const std::string& text,
     field(j, "label", label);
     j.key("text");
     const auto same = std::find_if(readouts.begin(), readouts.end(), [&](const Written& w) {
-        return w.text != nullptr && *w.text == text;
+        return w.text != nullptr && (w.text == &text || *w.text == text);
     });
     if (same != readouts.end()) {
         j.repeat(same->from, same->size);
@@ -170,6 +166,14 @@ void box(JsonOut& j, const std::string& label, const std::string& text,
 
 void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
                       const ResultsTexts& texts, JsonNumberCache* numbers) {
+    StarTexts startexts{};
+    for (std::size_t k = 0; k < startexts.size(); ++k) startexts[k] = &s.readout.planettexts[k];
+    appendsystemjson(out, seed, s, texts, startexts, numbers);
+}
+
+void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
+                      const ResultsTexts& texts, const StarTexts& startexts,
+                      JsonNumberCache* numbers) {
     JsonOut j(out, numbers);
     j.beginobject();
     j.key("seed");
@@ -201,7 +205,7 @@ void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
     j.beginarray();
     std::array<Written, 4> readouts{};
     for (std::size_t k = 1; k <= std::min<std::size_t>(s.passes.size(), 4); ++k) {
-        starjson(j, s.sys.stars[k], s.passes[k - 1], s.readout.planettexts[k], readouts[k - 1]);
+        starjson(j, s.sys.stars[k], s.passes[k - 1], *startexts[k], readouts[k - 1]);
     }
     j.endarray();
     j.key("stellar");
