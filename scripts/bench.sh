@@ -4,18 +4,21 @@
 # per format, and the floor; then, with valgrind, callgrind's instruction counts
 # of whole runs (1,000 systems of seed 42, output to /dev/null), which do not
 # drift with a noisy machine.
-#   BENCH_SECONDS=2   minimum time per benchmark
+#   BENCH_SECONDS=1   minimum time per repetition
+#   BENCH_REPS=5      repetitions; the table shows their median (this machine's
+#                     speed moves by up to a third from one minute to the next)
 #   CALLGRIND=0       skip the instruction counts
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test >/dev/null
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target orrinth_bench orrinth-gen >/dev/null
-build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-2}" \
+build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-1}" \
+    --benchmark_repetitions="${BENCH_REPS:-5}" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null | awk -F, '
     /^name,/ { for (i = 1; i <= NF; i++) { header[i] = $i; gsub(/"/, "", header[i]) } next }
-    /^"BM_/ {
-        name = $1; gsub(/"|BM_/, "", name)
+    /^"BM_.*_median"/ {
+        name = $1; gsub(/"|BM_|_median/, "", name)
         for (i = 1; i <= NF; i++) {
             if (header[i] == "cpu_time") cpu[name] = $i
             if (header[i] == "time_unit") unit[name] = $i

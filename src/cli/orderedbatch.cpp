@@ -39,29 +39,32 @@ class Batch {
                 if (stop_ || next_ >= count_) return;
                 index = next_++;
             }
-            bytes.clear();
-            try {
-                make(index, bytes);
-            } catch (...) {
-                fail(std::current_exception());
-                return;
-            }
-            {
-                std::lock_guard lock(mutex_);
-                Slot& slot = slots_[index % slots_.size()];
-                slot.bytes.swap(bytes);  // the slot's old storage is reused for the next item
-                slot.ready = true;
-            }
-            ready_.notify_one();
+            if (!makeone(make, index, bytes)) return;
         }
     }
 
-    void deliverall(const DeliverItem& deliver) {
+    // The calling thread delivers and, while the next item is not ready,
+    // makes items itself: one thread fewer than makers, so the deliveries do
+    // not take a core from the workers.
+    void deliverall(const DeliverItem& deliver, const MakeItem& make) {
+        std::string bytes;
         for (std::uint64_t i = 0; i < count_; ++i) {
             Slot& slot = slots_[i % slots_.size()];
+            for (;;) {
+                std::uint64_t index = 0;
+                {
+                    std::unique_lock lock(mutex_);
+                    ready_.wait(lock, [&] {
+                        return stop_ || slot.ready || (next_ < count_ && next_ < windowend());
+                    });
+                    if (slot.ready) break;
+                    if (stop_) return;
+                    index = next_++;
+                }
+                if (!makeone(make, index, bytes)) break;
+            }
             {
-                std::unique_lock lock(mutex_);
-                ready_.wait(lock, [&] { return stop_ || slot.ready; });
+                std::lock_guard lock(mutex_);
                 if (!slot.ready) return;
             }
             const bool more = deliver(slot.bytes, i);
@@ -90,6 +93,25 @@ class Batch {
     }
 
   private:
+    // Item `index` into its slot; false when the maker threw (the batch stops).
+    bool makeone(const MakeItem& make, std::uint64_t index, std::string& bytes) {
+        bytes.clear();
+        try {
+            make(index, bytes);
+        } catch (...) {
+            fail(std::current_exception());
+            return false;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            Slot& slot = slots_[index % slots_.size()];
+            slot.bytes.swap(bytes);  // the slot's old storage is reused for the next item
+            slot.ready = true;
+        }
+        ready_.notify_one();
+        return true;
+    }
+
     struct Slot {
         std::string bytes;
         bool ready = false;
@@ -137,7 +159,8 @@ void runinorder(const BatchPlan& plan, const NewMaker& newmaker, const DeliverIt
         for (unsigned j = 0; j < jobs; ++j) makers.push_back(newmaker());
         std::vector<std::jthread> workers;
         StopOnExit stopper{batch};
-        for (unsigned j = 0; j < jobs; ++j) {
+        // The last maker is the calling thread's.
+        for (unsigned j = 0; j + 1 < jobs; ++j) {
             try {
                 workers.emplace_back([&batch, &make = makers[j]] { batch.work(make); });
             } catch (const std::system_error& e) {
@@ -145,7 +168,7 @@ void runinorder(const BatchPlan& plan, const NewMaker& newmaker, const DeliverIt
                                          " threads for --jobs: " + e.code().message());
             }
         }
-        batch.deliverall(deliver);
+        batch.deliverall(deliver, makers.back());
     }
     batch.rethrow();
 }

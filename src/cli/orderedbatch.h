@@ -16,11 +16,12 @@ using DeliverItem = std::function<bool(std::string_view bytes, std::uint64_t ind
 
 struct BatchPlan {
     std::uint64_t count = 0;
-    unsigned jobs = 1;  // worker threads; 1 makes every item on the calling thread
+    unsigned jobs = 1;  // makers: the calling thread and jobs - 1 more threads
 };
 
 // Items 0..count-1 made on `jobs` threads and delivered strictly in order on
-// the calling thread, so the bytes delivered are the same for every `jobs`.
+// the calling thread, which makes items too while the next one is not ready,
+// so the bytes delivered are the same for every `jobs`.
 // At most kWindowPerJob * jobs finished items wait for delivery, so memory
 // stays bounded however long the batch. An exception from a maker stops the
 // batch and is rethrown here once every worker has ended.
