@@ -1,5 +1,6 @@
 #include "cli/orderedbatch.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -30,7 +31,7 @@ class Batch {
     Batch(std::uint64_t count, std::size_t window) : count_(count), slots_(window) {}
 
     void work(const MakeItem& make) {
-        std::string bytes;
+        Storage bytes;
         for (;;) {
             std::uint64_t index = 0;
             {
@@ -47,7 +48,7 @@ class Batch {
     // makes items itself: one thread fewer than makers, so the deliveries do
     // not take a core from the workers.
     void deliverall(const DeliverItem& deliver, const MakeItem& make) {
-        std::string bytes;
+        Storage bytes;
         for (std::uint64_t i = 0; i < count_; ++i) {
             Slot& slot = slots_[i % slots_.size()];
             for (;;) {
@@ -93,15 +94,26 @@ class Batch {
     }
 
   private:
+    // A maker's string and the largest item it has made.
+    struct Storage {
+        std::string bytes;
+        std::size_t largest = 0;
+    };
+
     // Item `index` into its slot; false when the maker threw (the batch stops).
-    bool makeone(const MakeItem& make, std::uint64_t index, std::string& bytes) {
+    bool makeone(const MakeItem& make, std::uint64_t index, Storage& storage) {
+        std::string& bytes = storage.bytes;
         bytes.clear();
+        // The storage comes from whichever slot it was swapped with: room for the
+        // largest item yet spares copying it over each time it grows.
+        bytes.reserve(storage.largest);
         try {
             make(index, bytes);
         } catch (...) {
             fail(std::current_exception());
             return false;
         }
+        storage.largest = std::max(storage.largest, bytes.size());
         {
             std::lock_guard lock(mutex_);
             Slot& slot = slots_[index % slots_.size()];

@@ -111,34 +111,8 @@ char* escape(char* p, unsigned char c) {
 // copied at a time until one needs more than copying.
 // How many leading bytes of s[0..16) need no more than copying.
 #if defined(__SSE2__)
-// Bit i set where s[i] needs more than copying.
-unsigned specialmask16(const char* s) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-    // Signed: bytes from 0x80 up count as below 0x20 too.
-    const __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)),
-                                         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
-                                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-    return static_cast<unsigned>(_mm_movemask_epi8(special));
-}
-
-// The at most 16 bytes of `text` into block[0..16), with fixed-size copies
-// (two that may overlap) instead of a call for a variable size.
-void copyshort(char* block, std::string_view text) {
-    const std::size_t n = text.size();
-    const char* s = text.data();
-    if (n >= 8) {
-        std::memcpy(block, s, 8);
-        std::memcpy(block + n - 8, s + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(block, s, 4);
-        std::memcpy(block + n - 4, s + n - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) block[i] = s[i];
-    }
-}
-
 std::size_t plainrun16(const char* s) {
-    const unsigned mask = specialmask16(s);
+    const unsigned mask = jsonbytes::specialmask16(s);
     return mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
 }
 #endif
@@ -164,7 +138,27 @@ char* escaped(char* p, std::string_view text) {
     const char* const end = s + text.size();
     while (s < end) {
 #if defined(__SSE2__)
-        if (end - s >= 16) {
+        if (end - s >= 32) {
+            // A readout line is about 30 bytes: one look at 32 finds its break.
+            const std::uint32_t special =
+                jsonbytes::specialmask16(s) | (jsonbytes::specialmask16(s + 16) << 16);
+            std::memcpy(p, s, 32);
+            if (special == 0) {
+                s += 32;
+                p += 32;
+                continue;
+            }
+            const auto k = static_cast<std::size_t>(std::countr_zero(special));
+            s += k;
+            p += k;
+            // A piece of a long text may end between the CR and the LF.
+            if (s[0] == '\r' && end - s >= 2 && s[1] == '\n') {
+                std::memcpy(p, "\\r\\n", 4);
+                p += 4;
+                s += 2;
+                continue;
+            }
+        } else if (end - s >= 16) {
             const std::size_t k = plainrun16(s);
             std::memcpy(p, s, 16);
             s += k;
@@ -273,7 +267,7 @@ void JsonOut::string(std::string_view text) {
     separate();
     // Most strings of a system are short names from the tables ("Nitrogen",
     // "Dead", "None"): one test and one copy each.
-    if (char block[16]; plainshort(text, block)) {
+    if (char block[16]; jsonbytes::plainshort(text, block)) {
         char* const p = room(18);
         p[0] = '"';
         std::memcpy(p + 1, block, 16);
@@ -324,17 +318,6 @@ void JsonOut::string(std::string_view text) {
     }
     *room(1) = '"';
     ++pos_;
-}
-
-bool JsonOut::plainshort(std::string_view text, char (&block)[16]) {
-#if defined(__SSE2__)
-    if (text.size() > 16) return false;
-    std::memset(block, 0, sizeof block);
-    copyshort(block, text);
-    return (specialmask16(block) & ((1U << text.size()) - 1)) == 0;
-#else
-    return false;
-#endif
 }
 
 void JsonOut::repeat(std::size_t from, std::size_t size) {

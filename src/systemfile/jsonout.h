@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "systemfile/jsonbytes.h"
+
 namespace orrinth {
 
 // A double as nlohmann writes it ("0.1", "3.0", "1e+20", "null" when not
@@ -119,7 +121,7 @@ class JsonOut {
     template <std::size_t N>
     void member(const char (&name)[N], std::string_view text) {
         char block[16];
-        if (plainshort(text, block)) {
+        if (jsonbytes::plainshort(text, block)) {
             char* p = memberstart(name, 18);
             *p++ = '"';
             std::memcpy(p, block, 16);
@@ -189,9 +191,6 @@ class JsonOut {
         }
         started_[depth_] = true;
     }
-    // Whether `text` has at most 16 bytes and nothing to escape; if so they are
-    // in `block`, the rest of it unspecified.
-    static bool plainshort(std::string_view text, char (&block)[16]);
     // The comma a member needs and its quoted name, with `valueroom` bytes of
     // room after them; returns where the value goes.
     template <std::size_t N>

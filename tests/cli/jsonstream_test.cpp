@@ -90,6 +90,22 @@ TEST(JsonStream, StringsMatchNlohmannForRandomBytes) {
     }
 }
 
+// Long texts go through the writer in pieces and blocks of 16 and 32 bytes: a
+// line break may fall across any of their edges.
+TEST(JsonStream, LongTextsMatchNlohmannWhereverTheirBreaksFall) {
+    for (std::size_t line = 1; line < 120; ++line) {
+        std::string text;
+        while (text.size() < 12000) text += std::string(line, 'a') + "\r\n";
+        text += "\t\"\xC3\xA9\r";
+        std::string streamed;
+        {
+            JsonOut j(streamed);
+            j.string(text);
+        }
+        ASSERT_EQ(streamed, dumped(Json(text))) << "lines of " << line;
+    }
+}
+
 TEST(JsonStream, NumbersMatchNlohmann) {
     std::vector<double> values = {0.0,
                                   -0.0,
