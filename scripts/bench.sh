@@ -54,11 +54,16 @@ build-bench/bench/orrinth_bench --benchmark_min_time="${BENCH_SECONDS:-1}" \
 [ "${CALLGRIND:-1}" = 0 ] && exit 0
 command -v valgrind >/dev/null || { echo "(no valgrind: instruction counts skipped)"; exit 0; }
 echo
-echo "| whole run, 1,000 systems of seed 42 | instructions per system (callgrind) |"
-echo "|---|---:|"
+echo "| whole run, 1,000 systems of seed 42 | instructions per system, default --jobs | --jobs 1 |"
+echo "|---|---:|---:|"
+count() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        build-bench/src/cli/orrinth-gen --seed 42 --count 1000 "$@" \
+        2>&1 >/dev/null | awk '/Collected :/ { printf "%.0f", $NF / 1000 }'
+}
+# With two threads the count moves by a percent or two from run to run, as the
+# hand-overs between them fall differently; one job gives the same count every time.
 for format in text rtf json; do
-    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-                build-bench/src/cli/orrinth-gen --seed 42 --count 1000 --format "$format" \
-                2>&1 >/dev/null | awk '/Collected :/ { print $NF }')
-    printf "| %s | %.0f |\n" "$format" "$((count / 1000))"
+    printf "| %s | %s | %s |\n" "$format" "$(count --format "$format")" \
+        "$(count --format "$format" --jobs 1)"
 done
