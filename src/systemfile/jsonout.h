@@ -107,9 +107,46 @@ class JsonOut {
         char* p = memberstart(name, 24);
         if (value >= 0 && value < 10) {
             *p++ = static_cast<char>('0' + value);  // codes, counts and flags
+        } else if (value >= 10 && value < 100) {
+            *p++ = static_cast<char>('0' + value / 10);  // orbits, gas counts
+            *p++ = static_cast<char>('0' + value % 10);
         } else {
             p = std::to_chars(p, p + 24, value).ptr;
         }
+        pos_ = static_cast<std::size_t>(p - buf_.data());
+    }
+
+    // An array element that is an object of two members, a text and a number
+    // (a gas and its share): one reservation of room when the text is short.
+    template <std::size_t N1, std::size_t N2>
+    void pairobject(const char (&textname)[N1], std::string_view text, const char (&numbername)[N2],
+              double value) {
+        char block[16];
+        if (!jsonbytes::plainshort(text, block)) {
+            beginobject();
+            member(textname, text);
+            member(numbername, value);
+            endobject();
+            return;
+        }
+        separate();
+        char* p = room(N1 + N2 + 16 + 10 + kJsonNumberRoom);
+        *p++ = '{';
+        *p++ = '"';
+        std::memcpy(p, textname, N1 - 1);
+        p += N1 - 1;
+        std::memcpy(p, "\":\"", 3);
+        p += 3;
+        std::memcpy(p, block, 16);
+        p += text.size();
+        std::memcpy(p, "\",\"", 3);
+        p += 3;
+        std::memcpy(p, numbername, N2 - 1);
+        p += N2 - 1;
+        *p++ = '"';
+        *p++ = ':';
+        p = numbers_ ? numbers_->write(p, value) : writejsonnumber(p, value);
+        *p++ = '}';
         pos_ = static_cast<std::size_t>(p - buf_.data());
     }
     template <std::size_t N>

@@ -45,12 +45,8 @@ void list(JsonOut& j, const char (&key)[N], const std::vector<T>& items, int cou
 }
 
 void gases(JsonOut& j, const std::vector<atmos>& items, int numgases) {
-    list(j, "gases", items, numgases, [](JsonOut& o, const atmos& g) {
-        o.beginobject();
-        field(o, "gas", g.gas);
-        field(o, "percent", g.percent);
-        o.endobject();
-    });
+    list(j, "gases", items, numgases,
+         [](JsonOut& o, const atmos& g) { o.pairobject("gas", g.gas, "percent", real(g.percent)); });
 }
 
 void moonjson(JsonOut& j, const moon& m) {

@@ -106,6 +106,26 @@ TEST(JsonStream, LongTextsMatchNlohmannWhereverTheirBreaksFall) {
     }
 }
 
+// Gases go out as two-member objects in one step; any text that is not a short
+// plain name takes the ordinary road.
+TEST(JsonStream, PairObjectsMatchNlohmann) {
+    const std::string texts[] = {
+        "Nitrogen",     "",          std::string(16, 'n'), std::string(17, 'n'), "Fl\"ou\\rine",
+        "\xC3\xA9ther", "tab\there", "bad \xFF byte"};
+    std::string streamed;
+    Json expected = Json::array();
+    {
+        JsonOut j(streamed);
+        j.beginarray();
+        for (const std::string& text : texts) {
+            j.pairobject("gas", text, "percent", 12.5);
+            expected.push_back(Json{{"gas", text}, {"percent", 12.5}});
+        }
+        j.endarray();
+    }
+    EXPECT_EQ(streamed, dumped(expected));
+}
+
 TEST(JsonStream, NumbersMatchNlohmann) {
     std::vector<double> values = {0.0,
                                   -0.0,
