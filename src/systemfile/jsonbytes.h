@@ -53,4 +53,21 @@ inline bool plainshort(std::string_view text, char (&block)[16]) {
 #endif
 }
 
+// Whether `text` has 17 to 32 bytes and nothing to escape ("No Surface
+// Liquids"); if so they are in block[0..size), the rest of it unspecified.
+inline bool plainmid(std::string_view text, char (&block)[32]) {
+#if defined(__SSE2__)
+    const std::size_t n = text.size();
+    if (n < 17 || n > 32) return false;
+    // Two windows of 16 that overlap when the text is shorter than 32.
+    std::memcpy(block, text.data(), 16);
+    std::memcpy(block + n - 16, text.data() + n - 16, 16);
+    return (specialmask16(block) | specialmask16(block + n - 16)) == 0;
+#else
+    (void)text;
+    (void)block;
+    return false;
+#endif
+}
+
 }  // namespace orrinth::jsonbytes

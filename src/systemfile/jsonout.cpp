@@ -275,6 +275,14 @@ void JsonOut::string(std::string_view text) {
         pos_ += text.size() + 2;
         return;
     }
+    if (char mid[32]; jsonbytes::plainmid(text, mid)) {
+        char* const p = room(34);
+        p[0] = '"';
+        std::memcpy(p + 1, mid, 32);
+        p[text.size() + 1] = '"';
+        pos_ += text.size() + 2;
+        return;
+    }
     constexpr std::size_t kShort = 64;
     if (text.size() <= kShort) {
         char* const begin = room(6 * kShort + 2);

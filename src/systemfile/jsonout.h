@@ -23,8 +23,9 @@ char* writejsonnumber(char* p, double value);
 class JsonNumberCache {
   public:
     // writejsonnumber(), through the cache.
+    JsonNumberCache() : entries_(kEntries) {}
+
     char* write(char* p, double value) {
-        if (entries_.empty()) entries_.resize(kEntries);
         std::uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         Entry& e = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kBits)];
@@ -42,7 +43,7 @@ class JsonNumberCache {
     static void fill(Entry& e, double value, std::uint64_t bits);
     static constexpr int kBits = 12;
     static constexpr std::size_t kEntries = std::size_t{1} << kBits;
-    std::vector<Entry> entries_;  // allocated at the first number
+    std::vector<Entry> entries_;
 };
 
 // Compact JSON written straight into a string, byte for byte as nlohmann's
@@ -63,6 +64,14 @@ class JsonOut {
     void beginobject() { open('{'); }
     void endobject() { close('}'); }
     void beginarray() { open('['); }
+    // A member whose value is an array, opened in one step.
+    template <std::size_t N>
+    void beginarray(const char (&name)[N]) {
+        char* p = memberstart(name, 1);
+        *p++ = '[';
+        pos_ = static_cast<std::size_t>(p - buf_.data());
+        started_ = false;
+    }
     void endarray() { close(']'); }
 
     // The next member's name; its value follows.
@@ -120,7 +129,7 @@ class JsonOut {
     // (a gas and its share): one reservation of room when the text is short.
     template <std::size_t N1, std::size_t N2>
     void pairobject(const char (&textname)[N1], std::string_view text, const char (&numbername)[N2],
-              double value) {
+                    double value) {
         char block[16];
         if (!jsonbytes::plainshort(text, block)) {
             beginobject();
@@ -166,6 +175,14 @@ class JsonOut {
             pos_ = static_cast<std::size_t>(p - buf_.data()) + text.size() + 1;
             return;
         }
+        if (char mid[32]; jsonbytes::plainmid(text, mid)) {
+            char* p = memberstart(name, 34);
+            *p++ = '"';
+            std::memcpy(p, mid, 32);
+            p[text.size()] = '"';
+            pos_ = static_cast<std::size_t>(p - buf_.data()) + text.size() + 1;
+            return;
+        }
         key(name);
         string(text);
     }
@@ -204,17 +221,18 @@ class JsonOut {
     }
 
   private:
+    // One flag is enough for every level: a level being opened starts empty,
+    // and the level a closed one sat in holds at least that entry.
     void open(char bracket) {
         separate();
         *room(1) = bracket;
         ++pos_;
-        ++depth_;
-        started_[depth_] = false;
+        started_ = false;
     }
     void close(char bracket) {
-        --depth_;
         *room(1) = bracket;
         ++pos_;
+        started_ = true;
     }
     // The comma before an element or member that is not the first of its level.
     void separate() {
@@ -222,19 +240,19 @@ class JsonOut {
             afterkey_ = false;
             return;
         }
-        if (started_[depth_]) {
+        if (started_) {
             *room(1) = ',';
             ++pos_;
         }
-        started_[depth_] = true;
+        started_ = true;
     }
     // The comma a member needs and its quoted name, with `valueroom` bytes of
     // room after them; returns where the value goes.
     template <std::size_t N>
     char* memberstart(const char (&name)[N], std::size_t valueroom) {
         char* p = room(N + 3 + valueroom);
-        if (started_[depth_]) *p++ = ',';
-        started_[depth_] = true;
+        if (started_) *p++ = ',';
+        started_ = true;
         *p++ = '"';
         std::memcpy(p, name, N - 1);
         p += N - 1;
@@ -256,8 +274,7 @@ class JsonOut {
     JsonNumberCache* numbers_;
     std::array<char, kBuffer> buf_;
     std::size_t pos_ = 0;
-    std::size_t depth_ = 0;
-    std::array<bool, 32> started_{};  // whether a level already holds an entry
+    bool started_ = false;  // whether the level being written already holds an entry
     bool afterkey_ = false;
 };
 

@@ -37,16 +37,16 @@ void boolfield(JsonOut& j, const char (&key)[N], bool value) {
 // The used entries 1..count of a 1-based list, never past its end.
 template <std::size_t N, typename T, typename F>
 void list(JsonOut& j, const char (&key)[N], const std::vector<T>& items, int count, F&& entry) {
-    j.key(key);
-    j.beginarray();
+    j.beginarray(key);
     const int n = lastslot(count, items);
     for (int i = 1; i <= n; ++i) entry(j, items[static_cast<std::size_t>(i)]);
     j.endarray();
 }
 
 void gases(JsonOut& j, const std::vector<atmos>& items, int numgases) {
-    list(j, "gases", items, numgases,
-         [](JsonOut& o, const atmos& g) { o.pairobject("gas", g.gas, "percent", real(g.percent)); });
+    list(j, "gases", items, numgases, [](JsonOut& o, const atmos& g) {
+        o.pairobject("gas", g.gas, "percent", real(g.percent));
+    });
 }
 
 void moonjson(JsonOut& j, const moon& m) {
