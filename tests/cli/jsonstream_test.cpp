@@ -109,9 +109,19 @@ TEST(JsonStream, LongTextsMatchNlohmannWhereverTheirBreaksFall) {
 // Gases go out as two-member objects in one step; any text that is not a short
 // plain name takes the ordinary road.
 TEST(JsonStream, PairObjectsMatchNlohmann) {
-    const std::string texts[] = {
-        "Nitrogen",     "",          std::string(16, 'n'), std::string(17, 'n'), "Fl\"ou\\rine",
-        "\xC3\xA9ther", "tab\there", "bad \xFF byte"};
+    // Lengths around the 16- and 32-byte fast paths, plain and not.
+    const std::string texts[] = {"Nitrogen",
+                                 "",
+                                 std::string(16, 'n'),
+                                 std::string(17, 'n'),
+                                 std::string(32, 'n'),
+                                 std::string(33, 'n'),
+                                 "No Surface \"Liquids\"",
+                                 std::string(31, 'n') + "\x01",
+                                 "Fl\"ou\\rine",
+                                 "\xC3\xA9ther",
+                                 "tab\there",
+                                 "bad \xFF byte"};
     std::string streamed;
     Json expected = Json::array();
     {
