@@ -268,8 +268,8 @@ class JsonOut {
     void flush();
     void put(std::string_view bytes);
 
-    // Small enough that each flush is a short copy.
-    static constexpr std::size_t kBuffer = 2048;
+    // About a page: a few flushes per system, each a short copy.
+    static constexpr std::size_t kBuffer = 4000;
     std::string& out_;
     JsonNumberCache* numbers_;
     std::array<char, kBuffer> buf_;
