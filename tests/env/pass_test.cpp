@@ -164,6 +164,41 @@ TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
     EXPECT_TRUE(planets[3].moons[1].life.empty());
 }
 
+TEST(MoonEnv, AFrigidLockedMoonStopsAtAbsoluteZeroAfterEveryRule) {
+    PlanetList planets(2);
+    planets[1] = earthlike(kClassJ);
+    Planet& p = planets[1];
+    p.zone = 4;
+    p.basetemp = -200;
+    p.nummoons = 1;
+    p.moons[1] = satellite(kClassM, 1, kDensity1);
+
+    Dice dice = Dice::scripted(concat({
+        {6, 1, 2},  // tilt
+        {1, 1, 6},  // frigid major gas: Hydrogen 60
+        {6, 6, 6},
+        {6, 6, 6},
+        {6, 6, 6},
+        {6, 6, 6},
+        {6, 6, 6},
+        {6, 6, 6},
+        {6, 6, 6},           // Neon 6 each, up to 100
+        {6, 4},              // pressroll 6 + 1 (frigid) - 2 (locked day): class 4
+        {6, 6},              // ocean roll 12: "100% Water"
+        {6, 6, 6, 6, 6, 6},  // 2d6 = 12: Very active, heat 4d6 = 24
+    }));
+    moonenv(dice, gdwarf(1), OortCloud::standard, planets);
+
+    // (-200 - 5) doubled is -410, warmed to -386 by the tectonic heat: the
+    // heat is added to the temperature the dice made, and only the result is
+    // held at absolute zero (-273 + 24 would be -249).
+    const moon& m = p.moons[1];
+    EXPECT_EQ(m.tectonic, "Very active");
+    EXPECT_EQ(m.surftemp, -273);
+    EXPECT_EQ(m.life, "None");
+    EXPECT_EQ(dice.remaining(), 0u);
+}
+
 TEST(EnvPasses, CountsBeyondTheListsAreSafe) {
     PlanetList planets(2);
     planets[1] = earthlike(kClassG);

@@ -44,6 +44,7 @@ void checkbody(const Body& b, bool ismoon, BodyTally& tally, const std::string& 
     EXPECT_LE(sum, 100 + 1e-9L) << where;
     EXPECT_EQ(b.pressure == 0, b.numgases == 0) << where << " class " << b.classno;
     EXPECT_EQ(kTectonics.count(b.tectonic), 1u) << where << " " << b.tectonic;
+    EXPECT_GE(b.surftemp, -273) << where;
     EXPECT_FALSE(b.terrain.empty()) << where;
     if (b.hydro == "No Surface Liquids") {
         EXPECT_EQ(b.life, "None") << where;

@@ -20,6 +20,7 @@ void bodyenv(Dice& dice, const EnvContext& ctx, const BodyRules& rules, const Bo
     out.terrain = terrain(rules.terrain, waters.hydropct, out.surftemp, in.mass, out.tectonic,
                           ctx.fmt != nullptr ? *ctx.fmt : NumFormat{});
     out.life = life(dice, ctx, out.hydro, out.surftemp);
+    floortemperature(out);
 }
 
 }  // namespace orrinth
