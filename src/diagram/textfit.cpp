@@ -1,7 +1,11 @@
 #include "diagram/textfit.h"
 
+#include <algorithm>
 #include <array>
 
+#include <uniwidth.h>
+
+#include "diagram/graphemes.h"
 #include "readout/utf8.h"
 
 namespace orrinth {
@@ -25,8 +29,24 @@ constexpr std::array<short, 95> kBold = {
     732, 850, 770, 720, 682, 812, 773,1103, 770, 724, 725, 457, 365, 457, 837, 500,
     500, 674, 715, 592, 715, 678, 435, 715, 711, 342, 342, 665, 342,1041, 711, 687,
     715, 715, 493, 595, 478, 711, 651, 923, 645, 651, 582, 711, 365, 711, 837};
+
+// Characters wider than any class rule gives them, in ems.
+struct Wide {
+    char32_t cp;
+    double ems;
+};
+constexpr std::array<Wide, 5> kExtraWide = {{
+    {0x2E3A, 2.0},  // two-em dash
+    {0x2E3B, 3.0},  // three-em dash
+    {0xFDFA, 3.0},  // Arabic ligatures of whole phrases
+    {0xFDFB, 2.5},
+    {0xFDFD, 4.5},
+}};
 // clang-format on
 
+// East Asian wide, fullwidth and emoji characters: a CJK face draws them an em
+// wide, a colour emoji face up to a quarter more.
+constexpr double kWideEms = 1.3;
 // Fallback faces differ from DejaVu; a little room keeps them inside too.
 constexpr double kSlack = 1.04;
 constexpr std::string_view kEllipsis = "\u2026";
@@ -40,11 +60,41 @@ double advance(char32_t cp, bool bold) {
         const auto i = static_cast<std::size_t>(cp - 0x20);
         return (bold ? kBold[i] : kRegular[i]) / 1000.0;
     }
-    return 1.0;  // wide enough for accented letters, symbols and CJK alike
+    for (const Wide& w : kExtraWide) {
+        if (w.cp == cp) return w.ems;
+    }
+    switch (uc_width(cp, "UTF-8")) {
+        case 0:
+            return 0;  // a combining mark, joiner or variation selector
+        case 2:
+            return kWideEms;
+        default:
+            return 1.0;  // wide enough for accented letters, Cyrillic, Greek, symbols
+    }
 }
 
 double cpwidth(char32_t cp, double size, bool bold) {
     return advance(cp, bold) * size * kSlack;
+}
+
+// The widths of the text's grapheme clusters, after their starts.
+struct Clusters {
+    std::vector<std::size_t> starts;  // and the end
+    std::vector<double> widths;
+};
+
+Clusters clustersof(std::string_view clean, double size, bool bold) {
+    Clusters c{graphemestarts(clean), {}};
+    for (std::size_t i = 0; i + 1 < c.starts.size(); ++i)
+        c.widths.push_back(
+            textwidth(clean.substr(c.starts[i], c.starts[i + 1] - c.starts[i]), size, bold));
+    return c;
+}
+
+std::string_view trimmed(std::string_view s, bool front, bool back) {
+    while (front && s.starts_with(' ')) s.remove_prefix(1);
+    while (back && s.ends_with(' ')) s.remove_suffix(1);
+    return s;
 }
 
 }  // namespace
@@ -70,60 +120,65 @@ std::string fittext(std::string_view text, double size, bool bold, double room) 
     const std::string clean = cleantext(text);
     if (textwidth(clean, size, bold) <= room) return clean;
     const double budget = room - textwidth(kEllipsis, size, bold);
+    if (budget <= 0) return {};
+    const Clusters c = clustersof(clean, size, bold);
     double width = 0;
     std::size_t end = 0;
-    for (std::size_t pos = 0; pos < clean.size();) {
-        width += cpwidth(nextcodepoint(clean, pos), size, bold);
-        if (width > budget) break;
-        end = pos;
+    for (std::size_t i = 0; i < c.widths.size() && width + c.widths[i] <= budget; ++i) {
+        width += c.widths[i];
+        end = c.starts[i + 1];
     }
     // No dangling space before the ellipsis.
-    while (end > 0 && clean[end - 1] == ' ') --end;
-    return budget > 0 ? clean.substr(0, end) + std::string(kEllipsis) : std::string();
+    return std::string(trimmed(std::string_view(clean).substr(0, end), false, true)) +
+           std::string(kEllipsis);
+}
+
+std::string fitmiddle(std::string_view text, double size, bool bold, double room) {
+    const std::string clean = cleantext(text);
+    if (textwidth(clean, size, bold) <= room) return clean;
+    const double budget = room - textwidth(kEllipsis, size, bold);
+    if (budget <= 0) return {};
+    const Clusters c = clustersof(clean, size, bold);
+    const std::size_t n = c.widths.size();
+    std::size_t head = 0, tail = n;  // clusters [0, head) and [tail, n) are kept
+    double headw = 0, tailw = 0;
+    while (head < tail && headw + c.widths[head] <= budget / 2) headw += c.widths[head++];
+    while (tail > head && tailw + c.widths[tail - 1] <= budget - headw) tailw += c.widths[--tail];
+    const std::string_view all = clean;
+    return std::string(trimmed(all.substr(0, c.starts[head]), false, true)) +
+           std::string(kEllipsis) + std::string(trimmed(all.substr(c.starts[tail]), true, false));
 }
 
 std::vector<std::string> wraptext(std::string_view text, double size, bool bold, double room,
                                   std::size_t maxlines) {
     const std::string clean = cleantext(text);
     std::vector<std::string> lines;
+    if (maxlines == 0) return lines;
     std::string line;
     double width = 0;
     const double space = cpwidth(' ', size, bold);
-    auto flush = [&] {
-        lines.push_back(line);
-        line.clear();
-        width = 0;
-    };
     std::size_t pos = 0;
-    while (pos < clean.size() && lines.size() < maxlines) {
+    while (pos < clean.size()) {
         const std::size_t stop = std::min(clean.find(' ', pos), clean.size());
         const std::string word = clean.substr(pos, stop - pos);
         const double w = textwidth(word, size, bold);
-        if (!line.empty() && width + space + w > room) flush();
-        if (lines.size() >= maxlines) break;
-        if (w <= room || !line.empty()) {
-            if (!line.empty()) line += ' ', width += space;
-            line += word, width += w;
-            pos = stop + 1;
-            continue;
+        if (!line.empty() && width + space + w > room) {
+            if (lines.size() + 1 == maxlines) break;  // the rest joins the last line
+            lines.push_back(std::move(line));
+            line.clear();
+            width = 0;
         }
-        // A word wider than a whole line: as much of it as fits.
-        std::size_t cut = pos, p = pos;
-        double used = 0;
-        while (p < stop) {
-            const std::size_t before = p;
-            used += cpwidth(nextcodepoint(clean, p), size, bold);
-            if (used > room && before > pos) break;
-            cut = p;
+        if (line.empty()) {
+            line = w <= room ? word : fitmiddle(word, size, bold, room);
+            width = textwidth(line, size, bold);
+        } else {
+            line += ' ' + word;
+            width += space + w;
         }
-        line = clean.substr(pos, cut - pos);
-        pos = cut;
-        flush();
+        pos = stop + 1;
     }
-    if (!line.empty() && lines.size() < maxlines) flush();
-    if (pos < clean.size() && !lines.empty()) {
-        lines.back() = fittext(lines.back() + " " + clean.substr(pos), size, bold, room);
-    }
+    if (pos < clean.size()) line = fitmiddle(line + " " + clean.substr(pos), size, bold, room);
+    if (!line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 
