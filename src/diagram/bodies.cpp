@@ -20,7 +20,7 @@ using namespace layout;
 constexpr double kRingX = 1.9;  // ring radii in disc radii
 constexpr double kRingY = 0.42;
 constexpr double kAirGap = 3.5;     // the air ring outside the disc
-constexpr double kLifeMarkR = 4.8;  // the planet's life mark
+constexpr double kLifeMarkR = 5.5;  // the planet's life mark
 constexpr double kWordRoom = 84;    // the life word at most
 constexpr Colour kRing{0x7D7264};
 
@@ -59,7 +59,7 @@ void disc(Group& g, const Planet& p, double y, Used& used) {
     if (p.ringed)
         g.shapes.emplace_back(Ellipse{0, y, r * kRingX, r * kRingY, {{}, kRing, 2, 1, false}});
     if (breathable(p)) {
-        g.shapes.emplace_back(airmark(0, y, r + kAirGap));
+        g.children.push_back(markgroup(kAirTitle, {airmark(0, y, r + kAirGap)}));
         used.air = true;
     }
     g.shapes.emplace_back(Circle{0, y, r, filled(classcolour(p.pclass), kOutline)});
@@ -71,7 +71,9 @@ void disc(Group& g, const Planet& p, double y, Used& used) {
     const LifeLevel level = lifelevel(p.life);
     used.life[static_cast<std::size_t>(level)] = true;
     const double d = std::max(r, breathable(p) ? r + kAirGap : 0.0) * 0.72 + 3;
-    for (Shape& s : lifemark(level, d, y - d, kLifeMarkR)) g.shapes.push_back(std::move(s));
+    if (level != LifeLevel::None)
+        g.children.push_back(
+            markgroup(std::string(levelname(level)), lifemark(level, d, y - d, kLifeMarkR)));
 }
 
 // Text lines under the disc sit on one soft chip, so band edges and grid lines

@@ -36,7 +36,7 @@ struct Measures {
 // clang-format off
 //                                       width widthmm margin gap heading lead title small label word tick legend pad titlebase subbase plottop plotleft plotright starleft starright legendrow
 inline constexpr Measures kScreenMeasures{1200,   0,     24,  16,  20,    26,  16,   12,   12,  11,  11,  12,    16,  26,      45,     56,     176,     28,       12,      160,      24};
-inline constexpr Measures kPrintMeasures { 718, 190,      8,  10,  16,    21,  14,   11,   12,  11,  11,  11,    10,  22,      39,     48,     112,     14,        6,      100,      19};
+inline constexpr Measures kPrintMeasures { 718, 190,      8,  10,  16,    21,  14,   11,   12,  11,  11,  11,    10,  22,      39,     48,     112,     22,        6,      100,      19};
 // clang-format on
 
 inline const Measures& measuresof(DiagramLayout layout) {

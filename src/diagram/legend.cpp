@@ -90,7 +90,7 @@ Group legendgroup(const Used& used, const Measures& m, double top, double& botto
     }
     if (used.companions)
         flow.place({companionmark(6, 0, 6.5, Colour{0xF7D046}, Colour{0xB8921A})}, 12,
-                   "B 1100 AU: another star of the system, at its distance");
+                   "another star of the system, with its distance");
     bottom = flow.y + m.legendrow / 2;
     return g;
 }

@@ -125,6 +125,14 @@ std::vector<Shape> lifemark(LifeLevel level, double cx, double cy, double size) 
     return {};
 }
 
+Group markgroup(std::string title, std::vector<Shape> shapes) {
+    Group g;
+    g.kind = GroupKind::Note;
+    g.title = std::move(title);
+    g.shapes = std::move(shapes);
+    return g;
+}
+
 Circle airmark(double cx, double cy, double r) {
     return {cx, cy, r, {{}, kAirRing, 2, 1, false}};
 }

@@ -40,4 +40,10 @@ std::vector<Shape> lifemark(LifeLevel level, double cx, double cy, double size);
 // The mark of breathable air: a blue ring.
 Circle airmark(double cx, double cy, double r);
 
+inline constexpr const char* kAirTitle = "Breathable air";
+
+// A mark as a group of its own titled with what it means ("Complex life",
+// "Breathable air"), for screen readers and for anyone reading the file.
+Group markgroup(std::string title, std::vector<Shape> shapes);
+
 }  // namespace orrinth

@@ -12,7 +12,7 @@ namespace orrinth {
 namespace {
 
 constexpr double kDotR = 3;
-constexpr double kMarkR = 3.6;
+constexpr double kMarkR = 4.2;
 constexpr double kMarkW = 2 * kMarkR + 2;
 constexpr double kEntryGap = 6;
 
@@ -29,17 +29,23 @@ double entrywidth(const Entry& e) {
            textwidth(e.number, kMoonText, true);
 }
 
-void drawentry(Group& g, const Entry& e, double x, double y) {
+// "Moon 2: Complex life, breathable air", its marks and its number.
+Group entrygroup(const Entry& e, double x, double y) {
     const double mid = y - kMoonText * 0.35;
-    if (e.air) {
-        g.shapes.emplace_back(airmark(x + kMarkR, mid, kMarkR - 0.6));
-        x += kMarkW;
-    }
+    std::string title = "Moon " + e.number + ":";
+    std::vector<Shape> shapes;
     if (e.level != LifeLevel::None) {
-        for (Shape& s : lifemark(e.level, x + kMarkR, mid, kMarkR)) g.shapes.push_back(s);
+        title += " " + std::string(levelname(e.level));
+        shapes = lifemark(e.level, x + kMarkR, mid, kMarkR);
         x += kMarkW;
     }
-    g.shapes.emplace_back(Text{x, y, e.number, kMoonText, true, Anchor::Start, kInk});
+    if (e.air) {
+        title += e.level != LifeLevel::None ? ", breathable air" : " breathable air";
+        shapes.emplace_back(airmark(x + kMarkR, mid, kMarkR - 0.6));
+        x += kMarkW;
+    }
+    shapes.emplace_back(Text{x, y, e.number, kMoonText, true, Anchor::Start, kInk});
+    return markgroup(std::move(title), std::move(shapes));
 }
 
 }  // namespace
@@ -91,7 +97,7 @@ Group moonsgroup(const Planet& p, const std::string& planetname, double x, doubl
             w += kEntryGap + entries[last++].width;
         double at = x - w / 2;
         for (std::size_t i = first; i < last; ++i) {
-            drawentry(g, entries[i], at, y);
+            g.children.push_back(entrygroup(entries[i], at, y));
             at += entries[i].width + kEntryGap;
         }
         foot = y + 4;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <string_view>
 
@@ -66,8 +67,9 @@ Group onestar(const starrec& star, const PanelStar& ps, const StarLook& look, do
         const std::string text = letterof(ps.k);
         const double size = std::clamp(r * 0.9, m.tick, kLetterMost);
         const double w = textwidth(text, size, true);
-        // Inside when the letter's box fits within the disc, else above its glow.
-        const bool inside = w * w + (size * 0.73) * (size * 0.73) <= 4 * r * r * 0.8;
+        // Inside when the letter's box fits the disc with a rim to spare, else above its glow.
+        const double cap = size * 0.73;
+        const bool inside = std::sqrt(w * w + cap * cap) <= 1.5 * r;
         const bool dark = look.fill == Colour{0x111111};
         const double base = inside ? y + size * 0.36 : y - r * std::max(kGlow, look.halo) - 3;
         g.shapes.emplace_back(Text{x, base, text, size, true, Anchor::Middle,
