@@ -168,12 +168,14 @@ TEST(DiagramText, WidthIsMeasuredByCharacterClass) {
         double least, most;
     } cases[] = {
         {"ASCII by the face", "iW", 1.2, 1.35},
-        {"accented Latin, an em each", "\xC3\x86r\xC3\xB8", 2.4, 2.6},
+        {"accented Latin, as wide as its widest letter", "\xC3\x86r\xC3\xB8", 2.6, 2.8},
         {"a combining accent adds nothing", "e\xCC\x81", 0.6, 0.7},
         {"ZWJ and variation selector add nothing", "\xE2\x80\x8D\xEF\xB8\x8F", 0, 0},
+        {"Cyrillic as wide as DejaVu Bold draws it", "\xD0\x96", 1.45, 1.55},
         {"CJK is wide", "\xE6\x98\x9F\xE6\x98\x9F", 2.6, 2.8},
         {"fullwidth forms are wide", "\xEF\xBC\xA1", 1.3, 1.4},
-        {"emoji are wide", "\xF0\x9F\x98\x80", 1.3, 1.4},
+        {"emoji as wide as DejaVu draws its own", "\xF0\x9F\x98\x80", 1.7, 1.75},
+        {"other emoji as wide as a colour face", "\xF0\x9F\xA6\x8A", 1.3, 1.4},
         {"a three-em dash is three ems", "\xE2\xB8\xBB", 3.0, 3.2},
     };
     for (const auto& c : cases) {
