@@ -77,7 +77,8 @@ Scene systemdiagram(const DiagramInput& in) {
     scene.width = m.width;
     scene.widthmm = m.widthmm;
     scene.title = cleantext(in.summary.systype);
-    scene.background = kPaper;
+    // Paper needs no tint of its own.
+    scene.background = in.layout == DiagramLayout::Print ? kPanelFill : kPaper;
     double y = m.margin - 6;
     scene.groups.push_back(heading(in, m, y));
     y += m.headinglead * 0.7;
