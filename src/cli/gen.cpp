@@ -138,7 +138,8 @@ int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream
                           .flags = opts.flags,
                           .withcombined = opts.format == OutputFormat::rtf,
                           .withjson = opts.format == OutputFormat::json,
-                          .withsvg = opts.format == OutputFormat::svg};
+                          .withsvg = opts.format == OutputFormat::svg,
+                          .layout = opts.layout};
     const NewMaker newmaker = [&] {
         // Each worker keeps one scratch: storage lent from one system to the next.
         return [&, request, scratch = std::make_shared<SystemScratch>()](

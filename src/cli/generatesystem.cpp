@@ -71,7 +71,7 @@ GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scr
     if (request.withjson) {
         appendsystemjson(out.json, request.seed, s, out.texts, &scratch.numbers);
     }
-    if (request.withsvg) out.svg = systemsvg(s);
+    if (request.withsvg) out.svg = systemsvg(s, request.layout);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "diagram/layout.h"
 #include "flow/session.h"
 #include "systemfile/jsonout.h"
 
@@ -17,6 +18,7 @@ struct SystemRequest {
     bool withcombined = true;  // the combined text, as the results window saves it
     bool withjson = false;
     bool withsvg = false;
+    DiagramLayout layout = DiagramLayout::Screen;  // of the svg picture
 };
 
 struct GeneratedSystem {

@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint64_t kMaxUnsigned = std::numeric_limits<std::uint64_t>::max();
 constexpr std::size_t kShownValue = 40;  // characters of a bad value quoted back
 
-enum class Key { name, core, dark, nova, seed, count, format, jobs, output };
+enum class Key { name, core, dark, nova, seed, count, format, layout, jobs, output };
 
 struct OptionSpec {
     std::string_view flag;
@@ -28,7 +28,7 @@ struct OptionSpec {
 };
 // clang-format off
 // option,     key,          value
-constexpr std::array<OptionSpec, 9> kOptions = {{
+constexpr std::array<OptionSpec, 10> kOptions = {{
     {"--name",   Key::name,   "NAME"},
     {"--core",   Key::core,   ""},
     {"--dark",   Key::dark,   ""},
@@ -36,6 +36,7 @@ constexpr std::array<OptionSpec, 9> kOptions = {{
     {"--seed",   Key::seed,   "N"},
     {"--count",  Key::count,  "N"},
     {"--format", Key::format, "FORMAT"},
+    {"--layout", Key::layout, "LAYOUT"},
     {"--jobs",   Key::jobs,   "N"},
     {"--output", Key::output, "FILE"},
 }};
@@ -52,6 +53,18 @@ constexpr std::array<FormatName, 4> kFormats = {{
     {"rtf",  OutputFormat::rtf},
     {"json", OutputFormat::json},
     {"svg",  OutputFormat::svg},
+}};
+// clang-format on
+
+struct LayoutName {
+    std::string_view name;
+    DiagramLayout layout;
+};
+// clang-format off
+// name,     layout
+constexpr std::array<LayoutName, 2> kLayouts = {{
+    {"screen", DiagramLayout::Screen},
+    {"print",  DiagramLayout::Print},
 }};
 // clang-format on
 
@@ -195,6 +208,15 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
                            quoted(*format, kShownValue)};
         }
         opts.format = known->format;
+    }
+    if (const auto& layout = rawvalue(raw, Key::layout)) {
+        const auto* known = std::find_if(kLayouts.begin(), kLayouts.end(),
+                                         [&](const LayoutName& l) { return l.name == *layout; });
+        if (known == kLayouts.end()) {
+            return Failure{"--layout must be screen or print, not " + quoted(*layout, kShownValue)};
+        }
+        if (opts.format != OutputFormat::svg) return Failure{"--layout needs --format svg"};
+        opts.layout = known->layout;
     }
     if (auto& output = rawvalue(raw, Key::output)) {
         if (output->empty()) return Failure{"--output needs a file name, not ''"};

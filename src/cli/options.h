@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/layout.h"
 #include "planets/regionflags.h"
 
 namespace orrinth {
@@ -20,7 +21,8 @@ struct GenOptions {
     std::optional<std::uint64_t> seed;  // none: drawn from the system's entropy
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
-    std::optional<unsigned> jobs;       // none: one per core
+    DiagramLayout layout = DiagramLayout::Screen;  // of an svg picture
+    std::optional<unsigned> jobs;                  // none: one per core
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
 };
 

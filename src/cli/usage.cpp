@@ -18,6 +18,8 @@ Options:
   --count N        Number of systems (default 1)
   --format FORMAT  text, rtf, json or svg (default text); svg with --count above 1
                    writes FOLDER/<seed>.svg for each system into the --output folder
+  --layout LAYOUT  The svg picture: screen, a wide strip (default), or print, a
+                   portrait page 190 mm wide for A4 or US Letter, text 8 pt or more
   --jobs N         Systems made on N threads, 1 to 256 (default: one per core);
                    the output is the same for every N
   --output FILE    Write to FILE instead of stdout; a regular file is replaced only

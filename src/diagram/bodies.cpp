@@ -6,7 +6,8 @@
 #include <numbers>
 
 #include "diagram/facts.h"
-#include "diagram/layout.h"
+#include "diagram/life.h"
+#include "diagram/moonrows.h"
 #include "diagram/palette.h"
 #include "diagram/textfit.h"
 
@@ -16,10 +17,12 @@ namespace {
 
 using namespace layout;
 
-constexpr double kLabelSize = 12;
 constexpr double kRingX = 1.9;  // ring radii in disc radii
 constexpr double kRingY = 0.42;
-constexpr double kMoonR = 2.7;
+constexpr double kAirGap = 3.5;     // the air ring outside the disc
+constexpr double kLifeMarkR = 5.5;  // the planet's life mark
+constexpr double kWordRoom = 84;    // the life word at most
+constexpr Colour kRing{0x7D7264};
 
 struct Dot {
     double dx, dy, r;
@@ -40,60 +43,47 @@ Paint filled(Colour fill, Colour stroke, double width = 1) {
 }
 
 // The lower half of the ring, drawn over the disc.
-Polygon frontring(double cx, double cy, double rx, double ry, Colour colour) {
+Polygon frontring(double cx, double cy, double rx, double ry) {
     Polygon arc;
     constexpr int kSteps = 24;
     for (int i = 0; i <= kSteps; ++i) {
         const double a = std::numbers::pi * i / kSteps;
         arc.points.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
     }
-    arc.paint = {{}, colour, 2, 1, false};
+    arc.paint = {{}, kRing, 2, 1, false};
     return arc;
 }
 
-// From the column's foot down to the body's true distance on the axis.
-void leader(Group& g, const ColumnPlace& at, double foot) {
-    Polygon line;
-    line.points = {{at.x, foot}, {at.x, kAxisY - 12}, {at.truex, kAxisY - 2}};
-    line.paint = {{}, kFaint, 1, 1, false};
-    g.shapes.emplace_back(line);
-    g.shapes.emplace_back(Circle{at.truex, kAxisY, 2.4, filled(kInk, kPanelFill, 0.8)});
+void disc(Group& g, const Planet& p, double y, Used& used) {
+    const double r = planetradius(p.diameter);
+    if (p.ringed)
+        g.shapes.emplace_back(Ellipse{0, y, r * kRingX, r * kRingY, {{}, kRing, 2, 1, false}});
+    if (breathable(p)) {
+        g.children.push_back(markgroup(kAirTitle, {airmark(0, y, r + kAirGap)}));
+        used.air = true;
+    }
+    g.shapes.emplace_back(Circle{0, y, r, filled(classcolour(p.pclass), kOutline)});
+    if (r >= 5) {
+        g.shapes.emplace_back(
+            Circle{-r * 0.35, y - r * 0.38, r * 0.32, {Colour{0xFFFFFF}, {}, 1, 0.35, false}});
+    }
+    if (p.ringed) g.shapes.emplace_back(frontring(0, y, r * kRingX, r * kRingY));
+    const LifeLevel level = lifelevel(p.life);
+    used.life[static_cast<std::size_t>(level)] = true;
+    const double d = std::max(r, breathable(p) ? r + kAirGap : 0.0) * 0.72 + 3;
+    if (level != LifeLevel::None)
+        g.children.push_back(
+            markgroup(std::string(levelname(level)), lifemark(level, d, y - d, kLifeMarkR)));
 }
 
-Group moonsgroup(const Planet& p, const std::string& planetname, double x, const NumFormat& fmt,
-                 double& foot) {
-    const std::vector<const moon*> moons = reportedmoons(p);
-    Group g;
-    g.kind = GroupKind::Moons;
-    g.title = planetname + " moons (" + integer(static_cast<std::int64_t>(moons.size())) + ")";
-    g.facts = moonfacts(p, fmt);
-    const auto count = static_cast<int>(moons.size());
-    if (count > kMoonDots) {
-        // Past a dozen: one dot and the count.
-        const double y = kMoonTop;
-        g.shapes.emplace_back(Circle{x - 9, y, kMoonR, filled({0x9E9E9E}, kOutline, 0.6)});
-        g.shapes.emplace_back(
-            Text{x - 4, y + 4, "\u00D7" + integer(count), 11, true, Anchor::Start, kInk});
-        const bool life =
-            std::any_of(moons.begin(), moons.end(), [](const moon* m) { return haslife(m->life); });
-        if (life) g.shapes.emplace_back(lifemark(x, y + 12, 3.5));
-        foot = y + (life ? 17 : 8);
-        return g;
-    }
-    for (int i = 0; i < count; ++i) {
-        const moon& m = *moons[static_cast<std::size_t>(i)];
-        const double mx = count == 1 ? x : x + (i % 2 == 0 ? -4.5 : 4.5);
-        const double my = kMoonTop + (i / 2) * kMoonStep;
-        if (haslife(m.life)) {
-            g.shapes.emplace_back(lifemark(mx, my, 3.6));
-        } else {
-            g.shapes.emplace_back(
-                Circle{mx, my, kMoonR, filled(classcolour(m.mclass), kOutline, 0.6)});
-        }
-        foot = my + 5;
-    }
-    return g;
-}
+// Text lines under the disc sit on one soft chip, so band edges and grid lines
+// never cross their letters.
+struct TextLine {
+    std::string text;
+    double size;
+    bool bold;
+    Colour colour;
+};
 
 }  // namespace
 
@@ -102,61 +92,61 @@ double planetradius(long double diameter) {
     return std::min(kMaxPlanetR, 2.5 + 3.8 * std::pow(d, 0.45));
 }
 
-double planethalf(const Planet& p, const std::string& label) {
-    const double r = planetradius(p.diameter);
-    const double disc = p.ringed ? r * kRingX + 1 : r + 1;
-    const double life = haslife(p.life) ? r * 0.75 + 7 : 0;
-    const double text = textwidth(label, kLabelSize, true) / 2 + 3;  // its chip
-    const double moons = p.nummoons > kMoonDots ? 18 : 8;
-    return std::max({disc, life, text, moons});
-}
-
-Polygon lifemark(double cx, double cy, double size) {
-    Polygon d;
-    d.points = {{cx, cy - size}, {cx + size, cy}, {cx, cy + size}, {cx - size, cy}};
-    d.paint = filled(kLifeMark, kPanelFill, 1);
-    return d;
-}
-
-Group planetgroup(const Planet& p, const std::string& name, int number, ColumnPlace at,
-                  const NumFormat& fmt) {
-    Group g;
+Column planetcolumn(const Planet& p, const std::string& name, int number, const Measures& m,
+                    const NumFormat& fmt, Used& used) {
+    Column c;
+    Group& g = c.group;
     g.kind = GroupKind::Planet;
     g.title = name;
     g.facts = planetfacts(p, fmt);
-    const double r = planetradius(p.diameter);
-    const double x = at.x, y = kRowY;
-    const Colour ring{0x7D7264};
-    if (p.ringed)
-        g.shapes.emplace_back(Ellipse{x, y, r * kRingX, r * kRingY, {{}, ring, 2, 1, false}});
-    g.shapes.emplace_back(Circle{x, y, r, filled(classcolour(p.pclass), kOutline)});
-    if (r >= 5) {
-        g.shapes.emplace_back(
-            Circle{x - r * 0.35, y - r * 0.38, r * 0.32, {Colour{0xFFFFFF}, {}, 1, 0.35, false}});
+    const double y = m.rowy();
+    disc(g, p, y, used);
+    used.classes.insert(p.pclass);
+    used.rings = used.rings || p.ringed;
+
+    std::vector<TextLine> lines = {
+        {integer(number) + " " + cleantext(p.pclass), m.label, true, kInk}};
+    if (const std::string word = lifeword(p.life); !word.empty())
+        lines.push_back({fittext(word, m.word, false, kWordRoom), m.word, false, kSoftInk});
+    double wide = 0;
+    for (const TextLine& l : lines) wide = std::max(wide, textwidth(l.text, l.size, l.bold));
+    const double base = y + kLabelDrop;
+    const double last = base + kLine * static_cast<double>(lines.size() - 1);
+    g.shapes.emplace_back(Rect{-wide / 2 - 3,
+                               base - m.label,
+                               wide + 6,
+                               last - base + m.label + 4,
+                               3,
+                               {kPanelFill, {}, 1, 0.75, false}});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& l = lines[i];
+        g.shapes.emplace_back(Text{0, base + kLine * static_cast<double>(i), l.text, l.size, l.bold,
+                                   Anchor::Middle, l.colour});
     }
-    if (p.ringed) g.shapes.emplace_back(frontring(x, y, r * kRingX, r * kRingY, ring));
-    if (haslife(p.life)) g.shapes.emplace_back(lifemark(x + r * 0.75 + 2, y - r * 0.75 - 2, 4.5));
-    // The label on a soft chip, so band edges and grid lines never cross its letters.
-    const std::string label = integer(number) + " " + cleantext(p.pclass);
-    const double w = textwidth(label, kLabelSize, true);
-    g.shapes.emplace_back(
-        Rect{x - w / 2 - 3, kLabelBase - 12, w + 6, 16, 3, {kPanelFill, {}, 1, 0.75, false}});
-    g.shapes.emplace_back(Text{x, kLabelBase, label, kLabelSize, true, Anchor::Middle, kInk});
-    double foot = kLabelBase + 5;
-    if (!reportedmoons(p).empty()) g.children.push_back(moonsgroup(p, name, x, fmt, foot));
-    leader(g, at, foot + 3);
-    return g;
+    c.foot = last + 5;
+    if (!reportedmoons(p).empty())
+        g.children.push_back(moonsgroup(p, name, 0, last + kLine + 1, fmt, used, c.foot));
+    return c;
 }
 
-Group beltgroup(const Planet& p, ColumnPlace at, const NumFormat& fmt) {
-    Group g;
+Column beltcolumn(const Planet& p, const Measures& m, const NumFormat& fmt) {
+    Column c;
+    Group& g = c.group;
     g.kind = GroupKind::Belt;
     g.title = p.pclass + " in orbit of " + general(p.orbdist, fmt) + " AU";
     for (const Dot& d : kBeltScatter) {
-        g.shapes.emplace_back(Circle{at.x + d.dx, kRowY + d.dy, d.r, {kBeltDots, {}, 1, 1, false}});
+        g.shapes.emplace_back(Circle{d.dx, m.rowy() + d.dy, d.r, {kBeltDots, {}, 1, 1, false}});
     }
-    leader(g, at, kRowY + 26);
-    return g;
+    c.foot = m.rowy() + 26;
+    return c;
+}
+
+void addleader(Group& g, double x, double truex, double foot, double axisy) {
+    Polygon line;
+    line.points = {{x, foot + 3}, {x, axisy - 12}, {truex, axisy - 2}};
+    line.paint = {{}, kFaint, 1, 1, false};
+    g.shapes.emplace_back(line);
+    g.shapes.emplace_back(Circle{truex, axisy, 2.4, filled(kInk, kPanelFill, 0.8)});
 }
 
 }  // namespace orrinth

@@ -4,6 +4,8 @@
 
 #include "core/numformat.h"
 #include "core/records.h"
+#include "diagram/layout.h"
+#include "diagram/legend.h"
 #include "diagram/scene.h"
 
 namespace orrinth {
@@ -11,25 +13,22 @@ namespace orrinth {
 // A disc's radius in pixels from the diameter (Earth = 1), giants capped.
 double planetradius(long double diameter);
 
-// Half the width a planet's column needs: disc, rings, label and moons.
-double planethalf(const Planet& p, const std::string& label);
-inline constexpr double kBeltHalf = 7;
-
-// Where one body's column stands: `x` where it is drawn, `truex` its distance on
-// the axis; a leader joins the two.
-struct ColumnPlace {
-    double x = 0;
-    double truex = 0;
+// One body's column, drawn around x = 0 from the planet row down to `foot`;
+// the panel moves it to its place and then adds its leader.
+struct Column {
+    Group group;
+    double foot = 0;
 };
 
-// The planet's disc, rings, life mark, "3 T" label and leader; its reported
-// moons are a child group of their own.
-Group planetgroup(const Planet& p, const std::string& name, int number, ColumnPlace at,
-                  const NumFormat& fmt);
+// The planet's disc, rings, breathable-air ring, life mark, "3 T" label with the
+// life in a word or two below, and its reported moons as a child group.
+Column planetcolumn(const Planet& p, const std::string& name, int number, const Measures& m,
+                    const NumFormat& fmt, Used& used);
 // An asteroid belt: a band of small dots, titled with its readout line.
-Group beltgroup(const Planet& p, ColumnPlace at, const NumFormat& fmt);
+Column beltcolumn(const Planet& p, const Measures& m, const NumFormat& fmt);
 
-// The life mark: a small dark diamond with a light rim.
-Polygon lifemark(double cx, double cy, double size);
+// The thin line from a column's foot at x to the body's true distance on the
+// axis at truex, and the dot there.
+void addleader(Group& g, double x, double truex, double foot, double axisy);
 
 }  // namespace orrinth

@@ -19,10 +19,8 @@ Box around(double x0, double y0, double x1, double y1, const Paint& p) {
 
 Box textbox(const Text& t) {
     const double w = textwidth(t.text, t.size, t.bold);
-    const double x0 = t.anchor == Anchor::Start    ? t.x
-                      : t.anchor == Anchor::Middle ? t.x - w / 2
-                                                   : t.x - w;
-    return {x0, t.y - t.size * kAscent, x0 + w, t.y + t.size * kDescent};
+    const double from = t.anchor == Anchor::Start ? 0 : t.anchor == Anchor::Middle ? -w / 2 : -w;
+    return {t.x + from, t.y - t.size * kAscent, t.x + from + w, t.y + t.size * kDescent};
 }
 
 }  // namespace

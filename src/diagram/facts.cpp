@@ -80,10 +80,6 @@ std::vector<std::string> starfacts(const starrec& star, const NumFormat& fmt) {
     return out;
 }
 
-bool haslife(const std::string& life) {
-    return !life.empty() && life != "None";
-}
-
 std::string letterof(int k) {
     constexpr std::string_view kLetters = "?ABCD";
     return std::string(1, kLetters[static_cast<std::size_t>(k >= 1 && k <= 4 ? k : 0)]);

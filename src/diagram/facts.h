@@ -18,9 +18,6 @@ std::vector<std::string> starfacts(const starrec& star, const NumFormat& fmt);
 // The moons the readout reports, in its order.
 std::vector<const moon*> reportedmoons(const Planet& p);
 
-// Any life but "None" earns a body its mark.
-bool haslife(const std::string& life);
-
 // "A".."D" for star 1..4.
 std::string letterof(int k);
 

@@ -1,32 +1,58 @@
 #pragma once
 
-namespace orrinth::layout {
+namespace orrinth {
 
-// The picture's fixed measures, in pixels.
-inline constexpr double kWidth = 1200;
-inline constexpr double kMargin = 24;
-inline constexpr double kPanelX = kMargin;
-inline constexpr double kPanelW = kWidth - 2 * kMargin;
-inline constexpr double kPanelGap = 16;
+// Which picture to make: the wide strip for screens, or a portrait page whose
+// smallest text prints at 8 pt or more on A4 and US Letter alike.
+enum class DiagramLayout { Screen, Print };
 
-// Inside a panel, from its top left corner.
-inline constexpr double kPad = 16;        // text from the panel's edges
-inline constexpr double kTitleBase = 26;  // the panel title's baseline
-inline constexpr double kSubBase = 45;    // the star descriptions' baseline
-inline constexpr double kPlotTop = 56;    // zone bands start
-inline constexpr double kPlotLeft = 176;  // the distance axis starts
-inline constexpr double kPlotRight = kPanelW - 28;
-inline constexpr double kStarAreaLeft = 12;
-inline constexpr double kStarAreaRight = 160;
-inline constexpr double kRowY = kPlotTop + 58;    // planet centres
-inline constexpr double kLabelBase = kRowY + 40;  // "3 T"
-inline constexpr double kMoonTop = kRowY + 50;    // first row of moon dots
-inline constexpr double kAxisY = kRowY + 108;     // the distance axis
-inline constexpr double kPanelH = kAxisY + 30;
+// The picture's measures in pixels. A print pixel is 1/96 inch, so the print
+// picture is 190 mm wide: the width A4 and Letter both leave inside 10 mm margins.
+struct Measures {
+    double width;
+    double widthmm;  // the printed width; 0 for a screen picture
+    double margin;
+    double panelgap;
+
+    // Text sizes; the print sizes are 11 px (8.25 pt) at least.
+    double heading, headinglead;
+    double title, small, label, word, tick, legend;
+
+    // Inside a panel, from its top left corner.
+    double pad;        // text from the panel's edges
+    double titlebase;  // the panel title's baseline
+    double subbase;    // the star descriptions' baseline
+    double plottop;    // the zone words' strip, then the bands
+    double plotleft;   // the distance axis starts
+    double plotright;  // from the panel's right edge
+    double starleft, starright;
+    double legendrow;
+
+    double panelw() const { return width - 2 * margin; }
+    double axisright() const { return panelw() - plotright; }
+    double rowy() const { return plottop + 58; }  // planet centres
+};
+
+// clang-format off
+//                                       width widthmm margin gap heading lead title small label word tick legend pad titlebase subbase plottop plotleft plotright starleft starright legendrow
+inline constexpr Measures kScreenMeasures{1200,   0,     24,  16,  20,    26,  16,   12,   12,  11,  11,  12,    16,  26,      45,     56,     176,     28,       12,      160,      24};
+inline constexpr Measures kPrintMeasures { 718, 190,      8,  10,  16,    21,  14,   11,   12,  11,  11,  11,    10,  22,      39,     48,     112,     22,        6,      100,      19};
+// clang-format on
+
+inline const Measures& measuresof(DiagramLayout layout) {
+    return layout == DiagramLayout::Print ? kPrintMeasures : kScreenMeasures;
+}
+
+namespace layout {
+
+// Measures both layouts share, in pixels from a panel's planet row.
+inline constexpr double kLabelDrop = 40;  // the "3 T" baseline below the row
+inline constexpr double kLine = 13;       // a line of small text under a planet
+inline constexpr double kLeastAxisDrop = 108;
 inline constexpr double kStarLine = 14;  // a line naming a star's type
-
 inline constexpr double kMaxPlanetR = 22;
-inline constexpr double kMoonStep = 8;
-inline constexpr int kMoonDots = 12;  // past a dozen moons, a count instead
+inline constexpr double kZoneStrip = 18;  // the zone words above the bands' edges
 
-}  // namespace orrinth::layout
+}  // namespace layout
+
+}  // namespace orrinth

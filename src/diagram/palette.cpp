@@ -44,13 +44,16 @@ constexpr std::array<StarColour, 7> kStars = {{
     {"Blue",         {0x8DB4F0}, {0x3F6CB0}},
 }};
 
+// Neighbouring fills differ by 15 or more in luma (on 0..255), so the bands
+// stay apart in grey too: hot 239, temperate 212, cold 231, frigid 212 by
+// Rec. 601 weights; 238, 216, 232 and 211 by luminance in linear light.
 //                                    name         fill        ink
 constexpr std::array<ZoneLook, 5> kZones = {{
     {"",          {0xFFFFFF}, {0x5A5F66}},
-    {"Hot",       {0xFBE1CF}, {0x9A4410}},
-    {"Temperate", {0xD3EDE3}, {0x006A4E}},
+    {"Hot",       {0xFDEBDD}, {0x9A4410}},
+    {"Temperate", {0xBFE0CE}, {0x006A4E}},
     {"Cold",      {0xDDE9F6}, {0x2C5A8C}},
-    {"Frigid",    {0xEAE7F4}, {0x574F86}},
+    {"Frigid",    {0xD5D0E8}, {0x4A4378}},
 }};
 // clang-format on
 

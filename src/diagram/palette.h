@@ -18,6 +18,8 @@ inline constexpr Colour kFaint{0xB9B4AA};
 inline constexpr Colour kOutline{0x2B2B2B};
 inline constexpr Colour kBeltDots{0x7A6A58};
 inline constexpr Colour kLifeMark{0x1F2328};
+inline constexpr Colour kAirRing{0x1E88E5};
+inline constexpr Colour kZoneEdge{0x7D7568};  // a boundary between two zones
 
 // The disc colour of a planet or moon by its class letter ("D".."Y", "T").
 Colour classcolour(std::string_view classletter);
@@ -27,9 +29,9 @@ Colour starcolour(std::string_view colour);
 Colour staredge(std::string_view colour);
 
 struct ZoneLook {
-    const char* name;  // shown on the band
-    Colour fill;
-    Colour ink;  // the band's label and edges
+    const char* name;  // shown above the band
+    Colour fill;       // each a different grey on paper printed in black
+    Colour ink;        // the band's word and the temperate edges
 };
 
 // Zones 1..4: hot, temperate, cold, frigid.

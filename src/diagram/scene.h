@@ -69,7 +69,19 @@ struct Text {
 using Shape = std::variant<Rect, Circle, Ellipse, Line, Polygon, Text>;
 
 // What a group of shapes stands for. Bodies are the things a reader looks up.
-enum class GroupKind { Heading, Panel, Zone, Axis, Star, Planet, Belt, Moons, Note, Legend };
+enum class GroupKind {
+    Heading,
+    Panel,
+    Zone,
+    Axis,
+    Star,
+    Planet,
+    Belt,
+    Moons,
+    Note,
+    Legend,
+    Companion
+};
 
 // Shapes drawn together, with the name a screen reader or a tooltip gives them.
 struct Group {
@@ -87,6 +99,7 @@ struct Scene {
     std::string title;  // the system-type sentence
     Colour background;
     std::vector<Group> groups;
+    double widthmm = 0;  // the printed width of a picture meant for paper; 0: none
 };
 
 }  // namespace orrinth

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
 #include <string_view>
 
 #include "diagram/facts.h"
-#include "diagram/layout.h"
 #include "diagram/palette.h"
 #include "diagram/textfit.h"
 
@@ -15,8 +16,7 @@ namespace {
 
 constexpr double kGlow = 1.3;      // the glow around a disc, in radii
 constexpr double kOverlap = 0.78;  // companions' centres, in summed radii
-constexpr double kRoomHigh = 84;   // the cluster's height at most
-constexpr double kTypeSize = 11;
+constexpr double kLetterMost = 14;
 
 // clang-format off
 // Disc radius by star-type code 1..14 (index 0 unused).
@@ -31,45 +31,28 @@ constexpr std::array<double, 15> kRadius = {
 
 struct PhenomenonLook {
     std::string_view name;
-    double radius;
-    Colour fill;
-    Colour edge;
-    double halo;  // a faint ring around it, in radii; 0: none
+    StarLook look;
 };
 
-// phenomenon              radius  fill        edge        halo
+// phenomenon               radius  fill        edge        halo
 constexpr std::array<PhenomenonLook, 8> kPhenomena = {{
-    {"Black Hole",          11, {0x111111}, {0xE69F00}, 1.9},
-    {"Neutron Star",         6, {0xE8F0FF}, {0x3F6CB0}, 0},
-    {"Pulsar",               6, {0xE8F0FF}, {0x3F6CB0}, 2.6},
-    {"Protostar",           16, {0xF29A3F}, {0xB0621A}, 1.7},
-    {"T Tauri Star",        16, {0xF7D046}, {0xB8921A}, 1.6},
-    {"Variable Star",       19, {0xF7D046}, {0xB8921A}, 1.35},
-    {"Planetary Nebula",     8, {0xF6F6F2}, {0x6F8DB8}, 3.6},
-    {"Lazarus Star",        14, {0xE8654A}, {0xA8321C}, 1.5},
+    {"Black Hole",          {11, {0x111111}, {0xE69F00}, 1.9}},
+    {"Neutron Star",        { 6, {0xE8F0FF}, {0x3F6CB0}, 0}},
+    {"Pulsar",              { 6, {0xE8F0FF}, {0x3F6CB0}, 2.6}},
+    {"Protostar",           {16, {0xF29A3F}, {0xB0621A}, 1.7}},
+    {"T Tauri Star",        {16, {0xF7D046}, {0xB8921A}, 1.6}},
+    {"Variable Star",       {19, {0xF7D046}, {0xB8921A}, 1.35}},
+    {"Planetary Nebula",    { 8, {0xF6F6F2}, {0x6F8DB8}, 3.6}},
+    {"Lazarus Star",        {14, {0xE8654A}, {0xA8321C}, 1.5}},
 }};
 // clang-format on
 
-struct Look {
-    double radius;
-    Colour fill;
-    Colour edge;
-    double halo;
-};
-
-Look starlook(const starrec& star) {
-    const std::string type = shorttype(star.desc);
-    for (const PhenomenonLook& p : kPhenomena) {
-        if (star.desc.starts_with("Stellar Phenomenon") && type == p.name)
-            return {p.radius, p.fill, p.edge, p.halo};
-    }
-    const int t = star.startype >= 1 && star.startype <= 14 ? star.startype : 0;
-    return {kRadius[static_cast<std::size_t>(t)], starcolour(star.colour), staredge(star.colour),
-            0};
+double reach(const StarLook& look) {
+    return look.radius * std::max(kGlow, look.halo);
 }
 
-Group onestar(const starrec& star, const PanelStar& ps, const Look& look, double x, double y,
-              double scale, bool letter, const NumFormat& fmt) {
+Group onestar(const starrec& star, const PanelStar& ps, const StarLook& look, double x, double y,
+              double scale, bool letter, const Measures& m, const NumFormat& fmt) {
     Group g;
     g.kind = GroupKind::Star;
     g.title = ps.name;
@@ -81,20 +64,36 @@ Group onestar(const starrec& star, const PanelStar& ps, const Look& look, double
     }
     g.shapes.emplace_back(Circle{x, y, r, {look.fill, look.edge, 1.2, 1, false}});
     if (letter) {
+        const std::string text = letterof(ps.k);
+        const double size = std::clamp(r * 0.9, m.tick, kLetterMost);
+        const double w = textwidth(text, size, true);
+        // Inside when the letter's box fits the disc with a rim to spare, else above its glow.
+        const double cap = size * 0.73;
+        const bool inside = std::sqrt(w * w + cap * cap) <= 1.5 * r;
         const bool dark = look.fill == Colour{0x111111};
-        const double size = std::clamp(r * 0.9, 9.0, 14.0);
-        g.shapes.emplace_back(Text{x, y + size * 0.36, letterof(ps.k), size, true, Anchor::Middle,
-                                   dark ? Colour{0xFFFFFF} : kInk});
+        const double base = inside ? y + size * 0.36 : y - r * std::max(kGlow, look.halo) - 3;
+        g.shapes.emplace_back(Text{x, base, text, size, true, Anchor::Middle,
+                                   inside && dark ? Colour{0xFFFFFF} : kInk});
     }
     return g;
 }
 
 }  // namespace
 
-std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar>& stars, double x0,
-                              double x1, double y, double labeltop, bool letters,
+StarLook starlook(const starrec& star) {
+    const std::string type = shorttype(star.desc);
+    for (const PhenomenonLook& p : kPhenomena) {
+        if (star.desc.starts_with("Stellar Phenomenon") && type == p.name) return p.look;
+    }
+    const int t = star.startype >= 1 && star.startype <= 14 ? star.startype : 0;
+    return {kRadius[static_cast<std::size_t>(t)], starcolour(star.colour), staredge(star.colour),
+            0};
+}
+
+std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar>& stars,
+                              const StarPlace& place, bool letters, const Measures& m,
                               const NumFormat& fmt) {
-    std::vector<Look> looks;
+    std::vector<StarLook> looks;
     for (const PanelStar& ps : stars)
         looks.push_back(starlook(sys.stars[static_cast<std::size_t>(ps.k)]));
     // Centres along a row, companions overlapping the star before them.
@@ -103,23 +102,29 @@ std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar
         cx[i] = cx[i - 1] + kOverlap * (looks[i - 1].radius + looks[i].radius);
     double lo = 0, hi = 0, high = 0;
     for (std::size_t i = 0; i < looks.size(); ++i) {
-        const double reach = looks[i].radius * std::max(kGlow, looks[i].halo);
-        lo = std::min(lo, cx[i] - reach), hi = std::max(hi, cx[i] + reach);
-        high = std::max(high, 2 * reach);
+        lo = std::min(lo, cx[i] - reach(looks[i])), hi = std::max(hi, cx[i] + reach(looks[i]));
+        high = std::max(high, 2 * reach(looks[i]));
     }
-    const double scale = std::min({1.0, (x1 - x0) / (hi - lo), kRoomHigh / high});
-    const double middle = (x0 + x1) / 2 - (lo + hi) / 2 * scale;
+    const double scale = std::min({1.0, (place.x1 - place.x0) / (hi - lo), place.high / high});
+    const double middle = (place.x0 + place.x1) / 2 - (lo + hi) / 2 * scale;
 
+    // Largest first, so a small star is never hidden under a companion.
+    std::vector<std::size_t> order(stars.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return looks[a].radius > looks[b].radius;
+    });
     std::vector<Group> out;
-    double labely = labeltop;
-    for (std::size_t i = 0; i < stars.size(); ++i) {
+    for (std::size_t i : order) {
         const starrec& star = sys.stars[static_cast<std::size_t>(stars[i].k)];
-        Group g = onestar(star, stars[i], looks[i], middle + cx[i] * scale, y, scale, letters, fmt);
+        Group g = onestar(star, stars[i], looks[i], middle + cx[i] * scale, place.y, scale, letters,
+                          m, fmt);
         const std::string line =
             (letters ? letterof(stars[i].k) + ": " : "") + shorttype(star.desc);
-        g.shapes.emplace_back(Text{(x0 + x1) / 2, labely, fittext(line, kTypeSize, false, x1 - x0),
-                                   kTypeSize, false, Anchor::Middle, kSoftInk});
-        labely += layout::kStarLine;
+        const double labely = place.labeltop + layout::kStarLine * static_cast<double>(i);
+        g.shapes.emplace_back(Text{(place.x0 + place.x1) / 2, labely,
+                                   fittext(line, m.tick, false, place.x1 - place.x0), m.tick, false,
+                                   Anchor::Middle, kSoftInk});
         out.push_back(std::move(g));
     }
     return out;

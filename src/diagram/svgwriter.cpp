@@ -11,8 +11,9 @@ namespace orrinth {
 namespace {
 
 // What the writer calls each kind of group, as its class attribute.
-constexpr std::array<const char*, 10> kKindNames = {"heading", "panel", "zones", "axis", "star",
-                                                    "planet",  "belt",  "moons", "note", "legend"};
+constexpr std::array<const char*, 11> kKindNames = {"heading", "panel",  "zones",    "axis",
+                                                    "star",    "planet", "belt",     "moons",
+                                                    "note",    "legend", "companion"};
 
 std::string hex(Colour c) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -152,7 +153,14 @@ std::string writesvg(const Scene& scene) {
     w.out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg";
     w.attr("xmlns", "http://www.w3.org/2000/svg");
     w.attr("version", "1.1");
-    w.attr("width", scene.width), w.attr("height", scene.height);
+    if (scene.widthmm > 0) {
+        // Printed at its size, a pixel is 1/96 inch wherever the picture goes.
+        const double mm = scene.widthmm / scene.width;
+        w.attr("width", svgnumber(scene.width * mm) + "mm");
+        w.attr("height", svgnumber(scene.height * mm) + "mm");
+    } else {
+        w.attr("width", scene.width), w.attr("height", scene.height);
+    }
     w.attr("viewBox", "0 0 " + svgnumber(scene.width) + " " + svgnumber(scene.height));
     w.attr("font-family", "DejaVu Sans, Verdana, sans-serif");
     w.out += ">\n<title>" + xmlescape(scene.title) + "</title>\n";

@@ -10,7 +10,8 @@ namespace orrinth {
 // A standalone SVG 1.1 document of the scene. Numbers are written with two
 // decimals at most and a '.' whatever the locale, so a scene always gives the
 // same bytes. Every group with a title becomes a <g> whose first child is its
-// <title>, followed by a <desc> of its facts joined by "; ".
+// <title>, followed by a <desc> of its facts joined by "; ". A picture for paper
+// gives its width and height in millimetres.
 std::string writesvg(const Scene& scene);
 
 // Text as XML character data or attribute value: cleaned (see cleantext) and

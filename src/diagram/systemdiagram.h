@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/numformat.h"
+#include "diagram/layout.h"
 #include "diagram/scene.h"
 #include "planets/starpass.h"
 #include "readout/fillup.h"
@@ -20,11 +21,12 @@ struct DiagramInput {
     const std::string& starname;
     const ResultsTexts& texts;  // the results window's labels name the panels
     const NumFormat& fmt;       // numbers in the facts
+    DiagramLayout layout = DiagramLayout::Screen;
 };
 
 // The orbit diagram: the system-type sentence as heading, one panel per separate
-// system with its stars, zones, distance axis, planets, belts and moons, and a
-// legend of what the picture uses.
+// system with its stars, zones, distance axis, planets, belts, moons and
+// companion stars, and a legend of what the picture uses.
 Scene systemdiagram(const DiagramInput& in);
 
 }  // namespace orrinth

@@ -6,13 +6,13 @@
 
 namespace orrinth {
 
-Scene systemscene(const Session& s) {
+Scene systemscene(const Session& s, DiagramLayout layout) {
     const ResultsTexts texts = resultstexts(s);
-    return systemdiagram({s.sys, s.summary, s.passes, s.readout.starname, texts, s.fmt});
+    return systemdiagram({s.sys, s.summary, s.passes, s.readout.starname, texts, s.fmt, layout});
 }
 
-std::string systemsvg(const Session& s) {
-    return writesvg(systemscene(s));
+std::string systemsvg(const Session& s, DiagramLayout layout) {
+    return writesvg(systemscene(s, layout));
 }
 
 }  // namespace orrinth

@@ -8,6 +8,8 @@
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -49,6 +51,9 @@ class DiagramView : public QWidget {
         const QPointF at = (QPointF(help->pos()) - offset()) / scale();
         if (const Group* body = bodyat(scene_, at.x(), at.y())) {
             QToolTip::showText(help->globalPos(), bodytip(*body), this);
+        } else if (const Group* cut = shortenedat(scene_, at.x(), at.y())) {
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(cut->title).toHtmlEscaped(),
+                               this);
         } else {
             QToolTip::hideText();
             e->ignore();
@@ -97,7 +102,10 @@ PictureTarget picturetarget(const SaveChoice& choice) {
 }
 
 DiagramWindow::DiagramWindow(const Session& session, QWidget* parent)
-    : QDialog(parent), scene_(systemscene(session)), svg_(writesvg(scene_)) {
+    : QDialog(parent),
+      scene_(systemscene(session)),
+      paper_(systemscene(session, DiagramLayout::Print)),
+      svg_(writesvg(scene_)) {
     setObjectName(QStringLiteral("DiagramWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
@@ -111,15 +119,20 @@ DiagramWindow::DiagramWindow(const Session& session, QWidget* parent)
     auto* save = new QPushButton(QStringLiteral("Save picture\u2026"), this);
     save->setObjectName(QStringLiteral("SavePicture"));
     save->setAutoDefault(false);
+    auto* print = new QPushButton(QStringLiteral("Print\u2026"), this);
+    print->setObjectName(QStringLiteral("PrintPicture"));
+    print->setAutoDefault(false);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Close"));
     close->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &DiagramWindow::savePicture);
+    connect(print, &QPushButton::clicked, this, &DiagramWindow::print);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save);
+    buttons->addWidget(print);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view, 1);
@@ -137,6 +150,13 @@ void DiagramWindow::savePicture() {
     if (const auto reason = writeatomically(target.path, picturebytes(scene_, svg_, target.format)))
         showfileerror(this, QStringLiteral("The picture could not be saved to %1."), target.path,
                       *reason);
+}
+
+void DiagramWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (!printrunner_(dialog)) return;
+    printpicture(paper_, printer);
 }
 
 }  // namespace orrinth

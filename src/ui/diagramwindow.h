@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "diagram/scene.h"
+#include "ui/printreadout.h"
 #include "ui/savereadout.h"
 
 namespace orrinth {
@@ -13,8 +14,9 @@ namespace orrinth {
 struct Session;
 
 // The orbit diagram of one finished system, drawn to fit the window, with a
-// tooltip on every body and "Save picture…" for an SVG or a PNG file. It keeps
-// its own copy, so a later "Continue" does not change a diagram on screen.
+// tooltip on every body and on every shortened name, "Save picture…" for an SVG
+// or a PNG file and "Print…" for its print layout on one page. It keeps its own
+// copy, so a later "Continue" does not change a diagram on screen.
 class DiagramWindow : public QDialog {
     Q_OBJECT
   public:
@@ -22,17 +24,22 @@ class DiagramWindow : public QDialog {
 
     // The dialog behind "Save picture…"; tests replace it.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
+    // The print dialog behind "Print…"; tests replace it.
+    void setPrintRunner(PrintRunner runner) { printrunner_ = std::move(runner); }
 
     const Scene& scene() const { return scene_; }
 
   public slots:
     void savePicture();
+    void print();
 
   private:
     Scene scene_;
+    Scene paper_;  // the print layout
     std::string svg_;
     QString startfolder_;
     SaveChooser chooser_ = filedialogchooser();
+    PrintRunner printrunner_ = execprintdialog();
 };
 
 QString svgfilter();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -17,6 +18,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QVBoxLayout>
+
+#include "diagram/scene.h"
+#include "ui/scenepainter.h"
 
 namespace orrinth {
 
@@ -120,6 +125,18 @@ void settabstops(QTextDocument& doc, QPaintDevice& device) {
     doc.setDefaultTextOption(option);
 }
 
+// The page between bands `band` high at its top and foot for a picture, with the
+// text's margins where they leave the picture its printed width, narrower ones
+// where they would not.
+QRectF picturearea(const QPrinter& printer, qreal band, const Scene& scene) {
+    const QRectF paper = printer.pageRect(QPrinter::DevicePixel);
+    const qreal dpi = printer.resolution();
+    const qreal wanted = scene.widthmm / 25.4 * dpi;
+    const qreal side = std::clamp((paper.width() - wanted) / 2, 0.0, kMarginInches * dpi);
+    const qreal margin = kMarginInches * dpi;
+    return {side, margin + band, paper.width() - 2 * side, paper.height() - 2 * margin - 2 * band};
+}
+
 }  // namespace
 
 PrintRunner execprintdialog() {
@@ -130,9 +147,42 @@ void prepareprintdialog(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, 10);
     dialog.setFromTo(1, 10);
+    auto* tab = new QWidget(&dialog);
+    tab->setWindowTitle(QStringLiteral("Diagram"));
+    auto* box = new QCheckBox(QStringLiteral("Orbit diagram as the last page"), tab);
+    box->setObjectName(QStringLiteral("PrintDiagram"));
+    box->setChecked(true);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(box);
+    layout->addStretch();
+    dialog.setOptionTabs({tab});
 }
 
-void printdocument(const QTextDocument& document, QPrinter& printer, const QString& heading) {
+bool diagramchosen(const QPrintDialog& dialog) {
+    const auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("PrintDiagram"));
+    return box && box->isChecked();
+}
+
+void paintpicture(QPainter& painter, const QRectF& area, double dpi, const Scene& scene) {
+    if (scene.width <= 0 || scene.height <= 0) return;
+    const double printed = scene.widthmm > 0 ? scene.widthmm / 25.4 * dpi / scene.width : 1e9;
+    const double scale =
+        std::min({printed, area.width() / scene.width, area.height() / scene.height});
+    painter.save();
+    painter.translate(area.left() + (area.width() - scene.width * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    paintscene(painter, scene);
+    painter.restore();
+}
+
+void printpicture(const Scene& scene, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    paintpicture(painter, picturearea(printer, 0, scene), printer.resolution(), scene);
+}
+
+void printdocument(const QTextDocument& document, QPrinter& printer, const QString& heading,
+                   const Scene* diagram) {
     const std::unique_ptr<QTextDocument> doc(document.clone());
     doc->documentLayout()->setPaintDevice(&printer);
     // The margin is kept outside the document: its own margins are in screen units.
@@ -144,7 +194,8 @@ void printdocument(const QTextDocument& document, QPrinter& printer, const QStri
     doc->setPageSize(page);
     settabstops(*doc, printer);
 
-    const int pages = doc->pageCount();
+    const int textpages = doc->pageCount();
+    const int pages = textpages + (diagram ? 1 : 0);
     QPainter painter;
     for (int number = 1; number <= pages; ++number) {
         if (!chosen(printer, number)) continue;
@@ -165,6 +216,11 @@ void printdocument(const QTextDocument& document, QPrinter& printer, const QStri
         painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignBottom,
                          QStringLiteral("Page %1 of %2").arg(number).arg(pages));
 
+        if (number > textpages) {
+            paintpicture(painter, picturearea(printer, band, *diagram), printer.resolution(),
+                         *diagram);
+            continue;
+        }
         const QRectF view(0, (number - 1) * page.height(), page.width(), page.height());
         painter.save();
         painter.translate(margin, margin + band - view.top());

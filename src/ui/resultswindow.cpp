@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "flow/diagramof.h"
 #include "flow/session.h"
 #include "systemfile/systemsave.h"
 #include "ui/diagramwindow.h"
@@ -300,7 +301,9 @@ void ResultsWindow::print() {
     if (!printrunner_(dialog)) return;
     const QString heading =
         QString::fromUtf8(session_.readout.starname) + QStringLiteral(" System Readout");
-    printdocument(*richedit5_->document(), printer, heading);
+    const Scene diagram = systemscene(session_, DiagramLayout::Print);
+    printdocument(*richedit5_->document(), printer, heading,
+                  diagramchosen(dialog) ? &diagram : nullptr);
 }
 
 void ResultsWindow::cancel() {

@@ -95,6 +95,19 @@ const Group* deepest(const std::vector<Group>& groups, double x, double y) {
     return nullptr;
 }
 
+const Group* shortened(const std::vector<Group>& groups, double x, double y) {
+    for (const Group& g : groups) {
+        if (const Group* inner = shortened(g.children, x, y)) return inner;
+        for (const Shape& s : g.shapes) {
+            const Text* t = std::get_if<Text>(&s);
+            if (t && !g.title.empty() && t->text.find("\u2026") != std::string::npos &&
+                shapebounds(s).contains(x, y))
+                return &g;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QFont scenefont(double pixels, bool bold) {
@@ -126,6 +139,10 @@ QImage scenepicture(const Scene& scene, double scale) {
 
 const Group* bodyat(const Scene& scene, double x, double y) {
     return deepest(scene.groups, x, y);
+}
+
+const Group* shortenedat(const Scene& scene, double x, double y) {
+    return shortened(scene.groups, x, y);
 }
 
 QString bodytip(const Group& body) {

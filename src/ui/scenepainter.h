@@ -22,6 +22,10 @@ QImage scenepicture(const Scene& scene, double scale);
 // The deepest body (star, planet, belt, moons) at a point of the scene.
 const Group* bodyat(const Scene& scene, double x, double y);
 
+// The group whose shortened text ("Kalora…heum A") lies at a point, to show
+// its whole title.
+const Group* shortenedat(const Scene& scene, double x, double y);
+
 // A tooltip for a body: its name and its facts, as escaped rich text.
 QString bodytip(const Group& body);
 

@@ -85,6 +85,8 @@ TEST(Gen, MistakesNameTheOptionAndTheFault) {
         {{"--format", "svg", "--count", "2", "--output", "/nonexistent/pictures"},
          "--format svg with --count above 1 needs --output to name an existing folder, not "
          "'/nonexistent/pictures'"},
+        {{"--format", "svg", "--layout", "a4"}, "--layout must be screen or print, not 'a4'"},
+        {{"--layout", "print"}, "--layout needs --format svg"},
         {{"--jobs", "0"}, "--jobs must be a whole number from 1 to 256, not '0'"},
         {{"--jobs", "-1"}, "--jobs must be a whole number from 1 to 256, not '-1'"},
         {{"--jobs=two"}, "--jobs must be a whole number from 1 to 256, not 'two'"},
@@ -320,6 +322,9 @@ TEST(Gen, SvgPicturesGoOnePerSeedIntoTheFolder) {
     const GenRun one = gen({"--seed", "22", "--format", "svg"});
     ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.out, readall(fs::path(ORRINTH_FIXTURES_DIR) / "diagram-seed22.svg"));
+    EXPECT_EQ(gen({"--seed", "22", "--format", "svg", "--layout", "screen"}).out, one.out);
+    EXPECT_EQ(gen({"--seed", "651", "--format", "svg", "--layout=print"}).out,
+              readall(fs::path(ORRINTH_FIXTURES_DIR) / "diagram-seed651-print.svg"));
 
     const fs::path folder =
         fs::temp_directory_path() / ("orrinth-svg-" + std::to_string(::getpid()));

@@ -25,21 +25,23 @@ std::string readall(const fs::path& path) {
 }
 
 TEST(DiagramGolden, SeededSystemsMatchTheirPictures) {
-    // fixture, seed, name, flags
+    // fixture, seed, name, flags, layout
     const struct {
         const char* file;
         std::uint64_t seed;
         std::optional<std::string> name;
         RegionFlags flags;
+        DiagramLayout layout;
     } cases[] = {
-        {"diagram-seed7.svg", 7, std::nullopt, {}},
-        {"diagram-seed3-dark-kalora.svg", 3, "Kalora", {false, true, false}},
-        {"diagram-seed22.svg", 22, std::nullopt, {}},
+        {"diagram-seed7.svg", 7, std::nullopt, {}, DiagramLayout::Screen},
+        {"diagram-seed3-dark-kalora.svg", 3, "Kalora", {false, true, false}, DiagramLayout::Screen},
+        {"diagram-seed22.svg", 22, std::nullopt, {}, DiagramLayout::Screen},
+        {"diagram-seed651-print.svg", 651, std::nullopt, {}, DiagramLayout::Print},
     };
     const fs::path dir = ORRINTH_FIXTURES_DIR;
     const bool regenerate = std::getenv("ORRINTH_REGENERATE") != nullptr;
     for (const auto& c : cases) {
-        const std::string svg = systemsvg(test::generated(c.seed, c.name, c.flags));
+        const std::string svg = systemsvg(test::generated(c.seed, c.name, c.flags), c.layout);
         const fs::path file = dir / c.file;
         if (regenerate) {
             std::ofstream(file, std::ios::binary) << svg;

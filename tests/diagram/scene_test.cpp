@@ -37,11 +37,44 @@ void expectlaidout(const Scene& scene) {
     EXPECT_GE(panels, 1);
 }
 
+// Text of one body's column never runs into another's.
+void expectapart(const Scene& scene) {
+    for (const Group& panel : scene.groups) {
+        std::vector<std::vector<Box>> columns;
+        for (const Group& body : panel.children) {
+            if (body.kind != GroupKind::Planet) continue;
+            columns.emplace_back();
+            eachgroup({body}, [&](const Group& g) {
+                for (const Shape& s : g.shapes) {
+                    if (std::holds_alternative<Text>(s)) columns.back().push_back(shapebounds(s));
+                }
+            });
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            for (std::size_t j = i + 1; j < columns.size(); ++j) {
+                for (const Box& a : columns[i]) {
+                    for (const Box& b : columns[j]) {
+                        EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                            << panel.title << ": planets " << i + 1 << " and " << j + 1;
+                    }
+                }
+            }
+        }
+    }
+}
+
+constexpr DiagramLayout kLayouts[] = {DiagramLayout::Screen, DiagramLayout::Print};
+
 TEST(DiagramScene, ExtremeSystemsStayInsideTheirPanels) {
-    for (const test::ExtremeCase& c : test::extremecases()) {
+    for (const auto& [c, layout] : [] {
+             std::vector<std::pair<test::ExtremeCase, DiagramLayout>> all;
+             for (const test::ExtremeCase& c : test::extremecases())
+                 for (DiagramLayout l : kLayouts) all.emplace_back(c, l);
+             return all;
+         }()) {
         SCOPED_TRACE(c.name);
         const Session s = c.make();
-        const Scene scene = systemscene(s);
+        const Scene scene = systemscene(s, layout);
         expectlaidout(scene);
         EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
         eachgroup(scene.groups, [](const Group& g) {
@@ -54,14 +87,17 @@ TEST(DiagramScene, ExtremeSystemsStayInsideTheirPanels) {
     }
 }
 
-TEST(DiagramScene, SeededSystemsStayInsideTheirPanels) {
+TEST(DiagramScene, SeededSystemsStayInsideTheirPanelsWithTheirColumnsApart) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
         const Session s =
             test::generated(seed, std::nullopt, {seed % 2 == 0, seed % 3 == 0, seed % 5 == 0});
-        const Scene scene = systemscene(s);
-        expectlaidout(scene);
-        EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
+        for (DiagramLayout layout : kLayouts) {
+            const Scene scene = systemscene(s, layout);
+            expectlaidout(scene);
+            expectapart(scene);
+            EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
+        }
         if (HasFailure()) break;
     }
 }
@@ -83,6 +119,13 @@ TEST(DiagramScene, LongNamesAreCutInSightAndWholeInTheTitles) {
     });
     EXPECT_TRUE(titled);
     EXPECT_EQ(scene.title, s.summary.systype);
+    // The heading keeps the sentence's end and names the whole in its title.
+    const Group& heading = scene.groups.front();
+    ASSERT_EQ(heading.kind, GroupKind::Heading);
+    EXPECT_EQ(heading.title, s.summary.systype);
+    EXPECT_LE(heading.shapes.size(), 3u);
+    const std::string& last = std::get<Text>(heading.shapes.back()).text;
+    EXPECT_TRUE(s.summary.systype.ends_with(last.substr(last.find("\u2026") + 3))) << last;
 }
 
 TEST(DiagramScene, TheSameSystemGivesTheSameBytes) {

@@ -9,6 +9,9 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +84,9 @@ class DiagramWindowTest : public QObject {
     void picturesFollowTheChoice();
     void aFailedSaveReportsWhyAndKeepsTheOldFile();
     void measuredTextIsNeverNarrowerThanDrawn();
+    void measuredScriptsAreNeverNarrowerThanDrawn();
+    void printPrintsThePaperLayoutOnOnePage();
+    void aShortenedNameShowsWholeInItsTooltip();
 };
 
 void DiagramWindowTest::theButtonSitsLeftOfSave() {
@@ -209,6 +215,76 @@ void DiagramWindowTest::measuredTextIsNeverNarrowerThanDrawn() {
                                     .arg(textwidth(t.text, t.size, t.bold))));
         });
     }
+}
+
+// Text of any script: the face's own, or what Qt falls back to.
+void DiagramWindowTest::measuredScriptsAreNeverNarrowerThanDrawn() {
+    // Latin, Cyrillic and Greek, CJK and Hangul, Arabic and Hebrew, Devanagari,
+    // combining marks and emoji, the widest characters.
+    const char* samples[] = {
+        "\xC3\x86r\xC3\xB8 \xC3\x9F\xC3\xA9\xC3\xB1 \xC5\x81\xC3\xB3"
+        "d\xC5\xBA",
+        "\xD0\x96\xD0\xA9\xD0\xAE\xD0\xA8 \xCE\xA9\xCE\xA8\xCE\xA6",
+        "\xE6\x98\x9F\xE7\xB3\xBB \xED\x95\x9C\xEA\xB8\x80 \xEF\xBC\xA1\xEF\xBC\xB7",
+        "\xD8\xA7\xD9\x84\xD9\x86\xD8\xAC\xD9\x85 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
+        "\xE0\xA4\xA8\xE0\xA4\xBF\xE0\xA4\xB9\xE0\xA4\xBE\xE0\xA4\xB0",
+        "e\xCC\x81\xCC\x81 \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9 "
+        "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",
+        "\xE2\xB8\xBB \xEF\xB7\xBD WWW@@@",
+    };
+    for (const char* sample : samples) {
+        for (const bool bold : {false, true}) {
+            const double drawn =
+                QFontMetricsF(scenefont(16, bold)).horizontalAdvance(QString::fromUtf8(sample));
+            QVERIFY2(
+                drawn <= textwidth(sample, 16, bold) + 0.5,
+                qPrintable(QString::fromUtf8(sample) + QStringLiteral(": %1 drawn, %2 measured")
+                                                           .arg(drawn)
+                                                           .arg(textwidth(sample, 16, bold))));
+        }
+    }
+}
+
+void DiagramWindowTest::printPrintsThePaperLayoutOnOnePage() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("diagram.pdf"));
+    Opened o;
+    bool asked = false;
+    o.diagram->setPrintRunner([&](QPrintDialog& dialog) {
+        asked = true;
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(pdf);
+        return true;
+    });
+    click(o.diagram, "PrintPicture");
+    QVERIFY(asked);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished() && text.exitCode() == 0);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(printed.count(QLatin1Char('\f')), 1);
+    QVERIFY2(printed.contains(QStringLiteral("sizes not to scale")), qPrintable(printed));
+}
+
+void DiagramWindowTest::aShortenedNameShowsWholeInItsTooltip() {
+    const Session s = extremecases()[4].make();  // a 300-character name
+    DiagramWindow window(s);
+    window.show();
+    const Scene& scene = window.scene();
+    const Text* cut = nullptr;
+    for (const Shape& shape : scene.groups.front().shapes) {
+        const Text* t = std::get_if<Text>(&shape);
+        if (!cut && t && t->text.find("\u2026") != std::string::npos) cut = t;
+    }
+    QVERIFY(cut);
+    auto* view = control(&window, "DiagramView");
+    const double scale = std::min(view->width() / scene.width, view->height() / scene.height);
+    const QPointF offset((view->width() - scene.width * scale) / 2,
+                         (view->height() - scene.height * scale) / 2);
+    const QPoint at = (QPointF(cut->x + 20, cut->y - 5) * scale + offset).toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QCoreApplication::sendEvent(view, &help);
+    QCOMPARE(QToolTip::text(), QString::fromUtf8(s.summary.systype).toHtmlEscaped());
 }
 
 QTEST_MAIN(DiagramWindowTest)

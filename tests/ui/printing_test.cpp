@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -64,6 +65,8 @@ class PrintingTest : public QObject {
     void thePrintoutHoldsTheReadoutInTheChosenRange();
     void starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers_data();
     void starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers();
+    void theDiagramIsTheLastPageWhileTicked_data();
+    void theDiagramIsTheLastPageWhileTicked();
 };
 
 void PrintingTest::theDialogOffersPagesOneToTen() {
@@ -183,6 +186,35 @@ void PrintingTest::starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers() {
                     .contains(name + QStringLiteral(" System Readout")));
         QCOMPARE(lines.last().trimmed(), QStringLiteral("Page %1 of %2").arg(n).arg(pages.size()));
     }
+}
+
+void PrintingTest::theDiagramIsTheLastPageWhileTicked_data() {
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("ticked, as the dialog opens") << true;
+    QTest::newRow("unticked") << false;
+}
+
+void PrintingTest::theDiagramIsTheLastPageWhileTicked() {
+    QFETCH(bool, ticked);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("readout.pdf"));
+    Driver driver(4242);
+    driver.accept(QStringLiteral("Rigel"));
+    ResultsWindow* results = driver.proceed();
+    results->setPrintRunner([&](QPrintDialog& dialog) {
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("PrintDiagram"));
+        if (!box || !box->isChecked()) return false;
+        box->setChecked(ticked);
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(pdf);
+        return true;
+    });
+    click(results, "Print");
+    QStringList pages = pdftext(pdf).split(QLatin1Char('\f'));
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    QVERIFY(!pages.isEmpty());
+    QCOMPARE(pages.last().contains(QStringLiteral("sizes not to scale")), ticked);
+    QVERIFY(pages.last().contains(QStringLiteral("Page %1 of %1").arg(pages.size())));
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,0 +1,140 @@
+#include "diagram/life.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "diagram/palette.h"
+
+namespace orrinth {
+
+namespace {
+
+struct KnownLife {
+    std::string_view text;
+    LifeLevel level;
+};
+
+// clang-format off
+// The outcomes life reaches without the complex-life table; every other text
+// but "None" came from it.
+// life text                   level
+constexpr std::array<KnownLife, 4> kBeforeComplex = {{
+    {"Prebiotic molecules",    LifeLevel::Simple},
+    {"Unicellular life",       LifeLevel::Simple},
+    {"Lichen, mosses, algae",  LifeLevel::Plants},
+    {"Plants",                 LifeLevel::Plants},
+}};
+
+// level                   legend
+constexpr std::array<std::string_view, kLifeLevels> kLevelNames = {
+    "",
+    "Prebiotic molecules or unicellular life",
+    "Lichen, mosses, algae or plants",
+    "Complex life",
+    "Intellect (I3: Intellect 3+)",
+};
+// clang-format on
+
+constexpr std::string_view kIntellect = "(Intellect ";
+constexpr std::size_t kLongestWord = 14;
+
+constexpr double kLeastOxygen = 100;  // millibars
+constexpr double kMostOxygen = 500;
+constexpr int kColdest = -20;  // degrees C
+constexpr int kHottest = 45;
+
+Paint markpaint(bool filled) {
+    return {filled ? std::optional<Colour>(kLifeMark) : std::optional<Colour>(kPanelFill),
+            filled ? kPanelFill : kLifeMark, filled ? 1.0 : 1.5, 1, false};
+}
+
+Polygon star(double cx, double cy, double size) {
+    Polygon p;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 == 0 ? size : size * 0.45;
+        p.points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    p.paint = markpaint(true);
+    return p;
+}
+
+}  // namespace
+
+LifeLevel lifelevel(std::string_view life) {
+    if (life.empty() || life == "None") return LifeLevel::None;
+    for (const KnownLife& k : kBeforeComplex) {
+        if (k.text == life) return k.level;
+    }
+    return life.find(kIntellect) == std::string_view::npos ? LifeLevel::Complex
+                                                           : LifeLevel::Intellect;
+}
+
+std::string lifeword(std::string_view life) {
+    if (lifelevel(life) == LifeLevel::None) return {};
+    std::string word(life.substr(0, std::min(life.find(','), life.find(" ("))));
+    // "Prebiotic molecules" and "Unicellular life" say it in their first word.
+    if (word.size() > kLongestWord) word.resize(std::min(word.find(' '), word.size()));
+    const std::size_t at = life.find(kIntellect);
+    if (at != std::string_view::npos && at + kIntellect.size() < life.size())
+        word += std::string(" I") + life[at + kIntellect.size()];
+    return word;
+}
+
+std::string_view levelname(LifeLevel level) {
+    return kLevelNames[static_cast<std::size_t>(level)];
+}
+
+bool breathable(const std::vector<atmos>& gases, int numgases, long double pressure, int surftemp) {
+    const int n = lastslot(numgases, gases);
+    bool nitrogen = false;
+    long double oxygen = 0;
+    for (int g = 1; g <= n; ++g) {
+        const atmos& gas = gases[static_cast<std::size_t>(g)];
+        nitrogen = nitrogen || gas.gas == "Nitrogen";
+        if (gas.gas == "Oxygen") oxygen += gas.percent;
+    }
+    const long double partial = pressure * oxygen / 100;
+    return nitrogen && partial >= kLeastOxygen && partial <= kMostOxygen && surftemp >= kColdest &&
+           surftemp <= kHottest;
+}
+
+std::vector<Shape> lifemark(LifeLevel level, double cx, double cy, double size) {
+    Polygon diamond;
+    diamond.points = {{cx, cy - size}, {cx + size, cy}, {cx, cy + size}, {cx - size, cy}};
+    switch (level) {
+        case LifeLevel::None:
+            return {};
+        case LifeLevel::Simple:
+            diamond.paint = markpaint(false);
+            return {diamond};
+        case LifeLevel::Plants: {
+            Polygon triangle;
+            const double s = size * 1.1;
+            triangle.points = {{cx, cy - s}, {cx + s, cy + s * 0.8}, {cx - s, cy + s * 0.8}};
+            triangle.paint = markpaint(true);
+            return {triangle};
+        }
+        case LifeLevel::Complex:
+            diamond.paint = markpaint(true);
+            return {diamond};
+        case LifeLevel::Intellect:
+            return {star(cx, cy, size * 1.3)};
+    }
+    return {};
+}
+
+Group markgroup(std::string title, std::vector<Shape> shapes) {
+    Group g;
+    g.kind = GroupKind::Note;
+    g.title = std::move(title);
+    g.shapes = std::move(shapes);
+    return g;
+}
+
+Circle airmark(double cx, double cy, double r) {
+    return {cx, cy, r, {{}, kAirRing, 2, 1, false}};
+}
+
+}  // namespace orrinth
