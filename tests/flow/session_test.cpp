@@ -81,6 +81,36 @@ TEST(Session, ContinueAgainKeepsTheStarsAndReportsEveryStar) {
     }
 }
 
+// A later "Continue" restarts from the seed and its count: the planets of the
+// third press are the same whatever was ticked at the first two.
+TEST(Session, LaterContinuesDependOnlyOnSeedCountAndTicks) {
+    const auto third = [](const std::vector<RegionFlags>& earlier) {
+        Session s(Dice::clock());
+        seedgeneration(s, 42);
+        acceptname(s, "Kalora");
+        newgeneration(s);
+        for (std::size_t n = 0; n < earlier.size(); ++n) {
+            s.flags = earlier[n];
+            continuegeneration(s, n);
+        }
+        s.flags = {false, true, false};
+        continuegeneration(s, 2);
+        EXPECT_EQ(s.origin->again, 2U);
+        return combinedtext(resultstexts(s));
+    };
+    const std::string alone = third({});
+    EXPECT_EQ(third({{true, false, false}, {false, false, true}}), alone);
+    EXPECT_EQ(third({{}, {true, true, true}}), alone);
+
+    Session first(Dice::clock());
+    seedgeneration(first, 42);
+    acceptname(first, "Kalora");
+    newgeneration(first);
+    first.flags = {false, true, false};
+    continuegeneration(first, 0);
+    EXPECT_NE(combinedtext(resultstexts(first)), alone);
+}
+
 TEST(Session, CancelClearsTheRunState) {
     Session s(Dice::seeded(13));
     newgeneration(s);
