@@ -20,8 +20,9 @@ class DiagramWindow : public QDialog {
   public:
     explicit DiagramWindow(const Session& session, QWidget* parent = nullptr);
 
-    // The dialog behind "Save picture…"; tests replace it.
+    // The dialogs behind "Save picture…"; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
+    void setReplaceAsker(ReplaceAsker asker) { replaceasker_ = std::move(asker); }
 
     const Scene& scene() const { return scene_; }
 
@@ -31,8 +32,8 @@ class DiagramWindow : public QDialog {
   private:
     Scene scene_;
     std::string svg_;
-    QString startfolder_;
     SaveChooser chooser_ = filedialogchooser();
+    ReplaceAsker replaceasker_ = replacequestion();
 };
 
 QString svgfilter();

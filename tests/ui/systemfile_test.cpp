@@ -18,6 +18,7 @@
 
 #include "systemfile/systemjson.h"
 #include "systemfile/systemsave.h"
+#include "ui/safewrite.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -132,7 +133,7 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
         left = results->currenttexts();
         leftfields = fields(annotated.driver.session);
         bool asked = false;
-        results->setDiscardAsker([&](QWidget*) {
+        results->setDiscardAsker([&](QWidget*, const QString&) {
             asked = true;
             return QMessageBox::Cancel;
         });
@@ -152,9 +153,10 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
         QVERIFY(QTest::qWaitForWindowActive(&later.main));
         QTest::keyClick(&later.main, Qt::Key_O, Qt::ControlModifier);
     }
-    if (way == 2) later.main.openFile(path);
+    if (way == 2) later.main.openFile(rawpath(path));
     QVERIFY(opened && opened->isVisible() && opened->isModal());
-    QCOMPARE(opened->windowHandle()->title(), name + QStringLiteral(" System Readout"));
+    QCOMPARE(opened->windowHandle()->title(),
+             name + QStringLiteral(" System Readout \u2014 system.json"));
     expectsametexts(opened->currenttexts(), left);
     QCOMPARE(fields(opened->session()), leftfields);
     QCOMPARE(opened->session().readout.starname, utf8(name));
@@ -162,10 +164,10 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
 
     // Saved again, untouched: the same file; as text: the same readout.
     answersave(opened, dir.filePath(QStringLiteral("again.json")), jsonfilter());
-    click(opened, "Save");
+    click(opened, "SaveAs");
     QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.json"))), filebytes(path));
     answersave(opened, dir.filePath(QStringLiteral("again")), textfilter());
-    click(opened, "Save");
+    click(opened, "SaveAs");
     QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.txt"))),
              QByteArray::fromStdString(combinedtext(left)));
 }
@@ -181,10 +183,12 @@ void SystemFileTest::aGeneratorLineOpensWithItsSeed() {
     writefile(path, QByteArray::fromStdString(line + "\n" + line + "\n"));
 
     Driver driver(1);
-    driver.main.openFile(path);
+    driver.main.openFile(rawpath(path));
     const QList<ResultsWindow*> opened = openresults();
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened[0]->windowTitle(), QStringLiteral("Gliese System Readout"));
+    // Two systems in the file: saving back would lose one, so it belongs to no file.
+    QCOMPARE(opened[0]->windowHandle()->title(), QStringLiteral("Gliese System Readout"));
+    QVERIFY(!opened[0]->systemFile());
     expectsametexts(opened[0]->currenttexts(), texts);
     QCOMPARE(fields(opened[0]->session()), fields(reference.session));
 
@@ -242,11 +246,11 @@ void SystemFileTest::badFilesShowOneMessageAndOpenNothing() {
     }
 
     Driver driver(5);
-    driver.main.openFile(path);
+    driver.main.openFile(rawpath(path));
     const auto boxes = driver.main.findChildren<QMessageBox*>();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0]->isVisible());
-    QVERIFY2(boxes[0]->text().contains(path), qPrintable(boxes[0]->text()));
+    QVERIFY2(unbroken(boxes[0]->text()).contains(path), qPrintable(boxes[0]->text()));
     QVERIFY2(boxes[0]->text().contains(reason), qPrintable(boxes[0]->text()));
     QVERIFY(openresults().isEmpty());
 
@@ -309,7 +313,7 @@ void SystemFileTest::closingAsksOnlyWhenTypedNotesWouldBeLost() {
         return cancelsave ? std::nullopt : std::optional<SaveChoice>({path, jsonfilter()});
     });
     int questions = 0;
-    results->setDiscardAsker([&](QWidget*) {
+    results->setDiscardAsker([&](QWidget*, const QString&) {
         ++questions;
         return static_cast<QMessageBox::StandardButton>(answer);
     });
@@ -339,7 +343,7 @@ void SystemFileTest::theQuestionOffersSaveDiscardCancel() {
         buttons = box->standardButtons();
         box->button(QMessageBox::Discard)->click();
     });
-    QCOMPARE(discardquestion()(results), QMessageBox::Discard);
+    QCOMPARE(discardquestion()(results, {}), QMessageBox::Discard);
     QCOMPARE(text, QStringLiteral("Discard your changes?"));
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
 }
