@@ -84,9 +84,11 @@ TEST(Session, ContinueAgainKeepsTheStarsAndReportsEveryStar) {
 // A later "Continue" restarts from the seed and its count: the planets of the
 // third press are the same whatever was ticked at the first two.
 TEST(Session, LaterContinuesDependOnlyOnSeedCountAndTicks) {
-    const auto third = [](const std::vector<RegionFlags>& earlier) {
+    // Press `n` with Dark ticked, after the presses `earlier` with their ticks.
+    const auto press = [](std::uint64_t seed, const std::vector<RegionFlags>& earlier,
+                          std::uint64_t n) {
         Session s(Dice::clock());
-        seedgeneration(s, 42);
+        seedgeneration(s, seed);
         acceptname(s, "Kalora");
         newgeneration(s);
         for (std::size_t n = 0; n < earlier.size(); ++n) {
@@ -94,21 +96,18 @@ TEST(Session, LaterContinuesDependOnlyOnSeedCountAndTicks) {
             continuegeneration(s, n);
         }
         s.flags = {false, true, false};
-        continuegeneration(s, 2);
-        EXPECT_EQ(s.origin->again, 2U);
+        continuegeneration(s, n);
+        EXPECT_EQ(s.origin->again, n);
         return combinedtext(resultstexts(s));
     };
-    const std::string alone = third({});
-    EXPECT_EQ(third({{true, false, false}, {false, false, true}}), alone);
-    EXPECT_EQ(third({{}, {true, true, true}}), alone);
-
-    Session first(Dice::clock());
-    seedgeneration(first, 42);
-    acceptname(first, "Kalora");
-    newgeneration(first);
-    first.flags = {false, true, false};
-    continuegeneration(first, 0);
-    EXPECT_NE(combinedtext(resultstexts(first)), alone);
+    int differs = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const std::string third = press(seed, {}, 2);
+        EXPECT_EQ(press(seed, {{true, false, false}, {false, false, true}}, 2), third) << seed;
+        EXPECT_EQ(press(seed, {{}, {true, true, true}}, 2), third) << seed;
+        differs += press(seed, {}, 1) != third;  // each press rolls new planets
+    }
+    EXPECT_GT(differs, 20);  // some systems have no planets to change
 }
 
 TEST(Session, CancelClearsTheRunState) {

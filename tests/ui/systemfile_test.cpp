@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 
@@ -81,6 +82,26 @@ void expectsametexts(const ResultsTexts& a, const ResultsTexts& b) {
     }
 }
 
+// A system file as the desktop program saves it, from seed 31.
+std::string systemfile(const std::string& name) {
+    Reference reference(31);
+    reference.accept(name);
+    const ResultsTexts texts = reference.proceed({});
+    return savedsystemfile(reference.session, texts, texts, 31);
+}
+
+// The one results window open now.
+ResultsWindow* theresults() {
+    const QList<ResultsWindow*> open = openresults();
+    if (open.size() != 1) return nullptr;
+    open[0]->activateWindow();  // for its shortcuts
+    return QTest::qWaitForWindowActive(open[0]) ? open[0] : nullptr;
+}
+
+std::string boxtext(const QString& path, std::size_t box) {
+    return nlohmann::json::parse(filebytes(path))["boxes"][box]["text"].get<std::string>();
+}
+
 // A generation with notes typed into every box.
 struct Annotated {
     explicit Annotated(std::uint64_t seed, const QString& name = QStringLiteral("Achernar"))
@@ -107,6 +128,8 @@ class SystemFileTest : public QObject {
     void closingAsksOnlyWhenTypedNotesWouldBeLost_data();
     void closingAsksOnlyWhenTypedNotesWouldBeLost();
     void theQuestionOffersSaveDiscardCancel();
+    void anOpenedSystemBelongsToItsFile();
+    void namesThatAreNotUtf8OpenAndSave();
 };
 
 void SystemFileTest::savedSystemOpensAsItWasLeft_data() {
@@ -346,6 +369,94 @@ void SystemFileTest::theQuestionOffersSaveDiscardCancel() {
     QCOMPARE(discardquestion()(results, {}), QMessageBox::Discard);
     QCOMPARE(text, QStringLiteral("Discard your changes?"));
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+}
+
+// Open a system, add a note, Ctrl+S: the note is in that same file, and no
+// dialog asked. Save As as a system moves the window to the new file; as text
+// it only exports.
+void SystemFileTest::anOpenedSystemBelongsToItsFile() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("kalora.json"));
+    const QString copy = dir.filePath(QStringLiteral("copy"));
+    writefile(first, QByteArray::fromStdString(systemfile("Kalora")));
+    Driver driver(1);
+    driver.main.openFile(rawpath(first));
+    ResultsWindow* results = theresults();
+    QVERIFY(results);
+    QStringList proposed;
+    QString filter;
+    results->setSaveChooser([&](QWidget*, const QString& p, const QStringList&) {
+        proposed << p;
+        return std::optional<SaveChoice>({copy, filter});
+    });
+    const auto title = [&] { return results->windowHandle()->title(); };
+    const QString kalora = QStringLiteral("Kalora System Readout \u2014 ");
+    QCOMPARE(title(), kalora + QStringLiteral("kalora.json"));
+
+    typeinto(results, "RichEdit1", QStringLiteral(" ice"));
+    QCOMPARE(title(), kalora + QStringLiteral("kalora.json*"));
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(proposed.isEmpty());
+    QCOMPARE(title(), kalora + QStringLiteral("kalora.json"));
+    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice"));
+
+    filter = textfilter();  // an export: the window stays with kalora.json
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(proposed, QStringList{first});
+    QVERIFY(filebytes(copy + QStringLiteral(".txt")).contains(" ice"));
+    typeinto(results, "RichEdit1", QStringLiteral("!"));
+    QVERIFY(results->isWindowModified());
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice!"));
+
+    filter = jsonfilter();  // a new system file: the window moves there
+    click(results, "SaveAs");
+    QCOMPARE(title(), kalora + QStringLiteral("copy.json"));
+    typeinto(results, "RichEdit1", QStringLiteral("?"));
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(proposed.size(), 2);
+    QVERIFY(QByteArray::fromStdString(boxtext(copy + QStringLiteral(".json"), 0)).endsWith("!?"));
+    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice!"));
+
+    typeinto(results, "RichEdit1", QStringLiteral("x"));
+    QString named;
+    results->setDiscardAsker([&](QWidget*, const QString& file) {
+        named = file;
+        return QMessageBox::Discard;
+    });
+    click(results, "Cancel");
+    QCOMPARE(named, QStringLiteral("copy.json"));
+}
+
+// A file name is bytes: one that is not UTF-8 opens, saves back and shows in
+// titles and messages with replacement characters.
+void SystemFileTest::namesThatAreNotUtf8OpenAndSave() {
+    QTemporaryDir dir;
+    const std::string folder = rawpath(dir.path()) + "/";
+    const std::string name = folder + "caf\xE9.json";
+    std::ofstream(std::filesystem::path(name), std::ios::binary) << systemfile("Kalora");
+    Driver driver(1);
+    driver.main.openFile(name);
+    ResultsWindow* results = theresults();
+    QVERIFY(results);
+    QVERIFY2(results->windowHandle()->title().endsWith(QStringLiteral("caf\uFFFD.json")),
+             qPrintable(results->windowHandle()->title()));
+    typeinto(results, "RichEdit2", QStringLiteral(" noted"));
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    std::ifstream saved(std::filesystem::path(name), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    QVERIFY(
+        nlohmann::json::parse(bytes)["boxes"][1]["text"].get<std::string>().ends_with(" noted"));
+    const std::filesystem::directory_iterator files(folder);
+    QCOMPARE(std::distance(begin(files), end(files)), 1);  // no temporary left
+    results->close();
+
+    driver.main.openFile(folder + "gone\xFF.json");
+    auto* box = driver.main.findChild<QMessageBox*>();
+    QVERIFY(box);
+    QVERIFY2(unbroken(box->text()).contains(QStringLiteral("/gone\uFFFD.json")),
+             qPrintable(box->text()));
+    QVERIFY(box->text().contains(QStringLiteral("No such file or directory")));
 }
 
 QTEST_MAIN(SystemFileTest)

@@ -41,11 +41,13 @@ inline QString unbroken(QString text) {
 }
 
 // The remembered folders go to a folder of the test run's own, never the
-// person's settings.
-inline QString isolatesettings() {
+// person's settings; a test may point them elsewhere after this.
+inline void isolatesettings() {
     static QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    return dir.path();
+    [[maybe_unused]] static const bool once = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        return true;
+    }();
 }
 
 // The real windows, driven as a user would drive them; every accepted name
