@@ -9,18 +9,12 @@ namespace orrinth {
 
 void showfileerror(QWidget* parent, const QString& message, const std::string& path,
                    const QString& reason) {
-    auto* box =
-        new QMessageBox(QMessageBox::Critical, parent->windowTitle(),
-                        message.arg(breakable(shownpath(path))) + QStringLiteral("\n\n") + reason,
-                        QMessageBox::Ok, parent);
+    auto* box = new QMessageBox(QMessageBox::Critical, parent->windowTitle(),
+                                message.arg(shownpath(path)) + QStringLiteral("\n\n") + reason,
+                                QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);  // a path is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-}
-
-QString breakable(const QString& path) {
-    QString out = path;
-    return out.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
 }
 
 }  // namespace orrinth

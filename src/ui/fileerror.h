@@ -15,8 +15,4 @@ namespace orrinth {
 void showfileerror(QWidget* parent, const QString& message, const std::string& path,
                    const QString& reason);
 
-// A path that a message box may wrap after each slash: a long one would
-// otherwise make the box wider than the screen.
-QString breakable(const QString& path);
-
 }  // namespace orrinth

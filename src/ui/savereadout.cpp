@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "readout/rtf.h"
-#include "ui/fileerror.h"
 #include "ui/look.h"
 #include "ui/safewrite.h"
 
@@ -53,7 +52,7 @@ SaveChooser filedialogchooser() {
 ReplaceAsker replacequestion() {
     return [](QWidget* parent, const QString& shown) {
         QMessageBox box(QMessageBox::Warning, parent->windowTitle(),
-                        QStringLiteral("%1 already exists.\n\nReplace it?").arg(breakable(shown)),
+                        QStringLiteral("%1 already exists.\n\nReplace it?").arg(shown),
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setTextFormat(Qt::PlainText);  // a path is never markup
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Replace"));

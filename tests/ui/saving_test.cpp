@@ -227,7 +227,7 @@ void SavingTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
 
     auto* box = saver.results->findChild<QMessageBox*>();
     QVERIFY(box && box->isVisible());
-    QVERIFY2(unbroken(box->text()).contains(reason), qPrintable(box->text()));
+    QVERIFY2(box->text().contains(reason), qPrintable(box->text()));
     QVERIFY(saver.results->isVisible());
     QCOMPARE(filebytes(old), QByteArray("the old readout\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),

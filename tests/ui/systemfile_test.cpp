@@ -273,7 +273,7 @@ void SystemFileTest::badFilesShowOneMessageAndOpenNothing() {
     const auto boxes = driver.main.findChildren<QMessageBox*>();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0]->isVisible());
-    QVERIFY2(unbroken(boxes[0]->text()).contains(path), qPrintable(boxes[0]->text()));
+    QVERIFY2(boxes[0]->text().contains(path), qPrintable(boxes[0]->text()));
     QVERIFY2(boxes[0]->text().contains(reason), qPrintable(boxes[0]->text()));
     QVERIFY(openresults().isEmpty());
 
@@ -454,8 +454,7 @@ void SystemFileTest::namesThatAreNotUtf8OpenAndSave() {
     driver.main.openFile(folder + "gone\xFF.json");
     auto* box = driver.main.findChild<QMessageBox*>();
     QVERIFY(box);
-    QVERIFY2(unbroken(box->text()).contains(QStringLiteral("/gone\uFFFD.json")),
-             qPrintable(box->text()));
+    QVERIFY2(box->text().contains(QStringLiteral("/gone\uFFFD.json")), qPrintable(box->text()));
     QVERIFY(box->text().contains(QStringLiteral("No such file or directory")));
 }
 

@@ -35,11 +35,6 @@ inline std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// A message's text without the break chances put after each slash of a path.
-inline QString unbroken(QString text) {
-    return text.remove(QChar(0x200B));
-}
-
 // The remembered folders go to a folder of the test run's own, never the
 // person's settings; a test may point them elsewhere after this.
 inline void isolatesettings() {
