@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,8 @@ class SavingTest : public QObject {
     void replacingAFileAsksFirst();
     void aFailedSaveReportsWhyAndKeepsTheOldFile_data();
     void aFailedSaveReportsWhyAndKeepsTheOldFile();
+    void aSaveKeepsWhatTheFileIs_data();
+    void aSaveKeepsWhatTheFileIs();
 };
 
 void SavingTest::nameAndContentFollowTheChoice_data() {
@@ -232,6 +235,47 @@ void SavingTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
     QCOMPARE(filebytes(old), QByteArray("the old readout\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
              failure == 2 ? 2 : 1);
+}
+
+void SavingTest::aSaveKeepsWhatTheFileIs_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symlink") << "symlink";
+    QTest::newRow("mode") << "mode";
+    QTest::newRow("FIFO") << "FIFO";
+}
+
+// A link is followed and stays a link, a replaced file keeps its mode, and a
+// FIFO is written straight, never replaced (without a reader: its reason).
+void SavingTest::aSaveKeepsWhatTheFileIs() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("real.txt"));
+    const QString named = dir.filePath(QStringLiteral("named.txt"));
+    writefile(file, "old\r\n");
+    const QByteArray name = QFile::encodeName(named);
+    if (kind == QLatin1String("symlink")) QVERIFY(QFile::link(file, named));
+    if (kind == QLatin1String("mode"))
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    if (kind == QLatin1String("FIFO")) QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    Saver saver;
+    saver.save(kind == QLatin1String("mode") ? file : named, textfilter());
+
+    struct stat info {};
+    QCOMPARE(::lstat(kind == QLatin1String("mode") ? QFile::encodeName(file).constData()
+                                                   : name.constData(),
+                     &info),
+             0);
+    if (kind == QLatin1String("FIFO")) {
+        QVERIFY(S_ISFIFO(info.st_mode));
+        auto* box = saver.results->findChild<QMessageBox*>();
+        QVERIFY(box && box->text().contains(QString::fromLocal8Bit(std::strerror(ENXIO))));
+        return;
+    }
+    QCOMPARE(filebytes(file), QByteArray::fromStdString(saver.combined()));
+    if (kind == QLatin1String("symlink")) QVERIFY(S_ISLNK(info.st_mode));
+    if (kind == QLatin1String("mode")) QCOMPARE(info.st_mode & 07777, 0640U);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(),
+             kind == QLatin1String("mode") ? 1 : 2);
 }
 
 QTEST_MAIN(SavingTest)
