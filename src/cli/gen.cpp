@@ -135,6 +135,7 @@ int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     SystemRequest request{.seed = 0,
                           .name = opts.name,
+                          .again = opts.again,
                           .flags = opts.flags,
                           .withcombined = opts.format == OutputFormat::rtf,
                           .withjson = opts.format == OutputFormat::json,

@@ -9,10 +9,9 @@ namespace orrinth {
 
 namespace {
 
-// Everything of a fresh Session(Dice::seeded(seed)) that the generation can
-// read, with the strings and lists keeping their storage.
-void restart(Session& s, std::uint64_t seed) {
-    s.dice = Dice::seeded(seed);
+// Everything of a fresh Session that the generation can read, with the
+// strings and lists keeping their storage. The dice come from the seed.
+void restart(Session& s) {
     s.sys = StarSystem{};
     s.cur = CurrentStar{};
     s.flags = RegionFlags{};
@@ -39,7 +38,8 @@ GeneratedSystem generatesystem(const SystemRequest& request) {
 
 GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scratch) {
     Session& s = scratch.session;
-    restart(s, request.seed);
+    restart(s);
+    seedgeneration(s, request.seed, !request.name);
     if (request.name) {
         acceptname(s, *request.name);
     } else {
@@ -51,7 +51,7 @@ GeneratedSystem& generatesystem(const SystemRequest& request, SystemScratch& scr
     newgeneration(s);
     s.passes.swap(passes);
     s.flags = request.flags;
-    generateplanets(s);
+    continuegeneration(s, request.again);
 
     GeneratedSystem& out = scratch.out;
     cleartexts(out.texts);

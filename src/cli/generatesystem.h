@@ -14,6 +14,7 @@ namespace orrinth {
 struct SystemRequest {
     std::uint64_t seed = 0;
     std::optional<std::string> name;  // none: "Engage!" makes one
+    std::uint64_t again = 0;          // "Continue" pressed this many more times
     RegionFlags flags;
     bool withcombined = true;  // the combined text, as the results window saves it
     bool withjson = false;

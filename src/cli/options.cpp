@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint64_t kMaxUnsigned = std::numeric_limits<std::uint64_t>::max();
 constexpr std::size_t kShownValue = 40;  // characters of a bad value quoted back
 
-enum class Key { name, core, dark, nova, seed, count, format, layout, jobs, output };
+enum class Key { name, core, dark, nova, seed, again, count, format, layout, jobs, output };
 
 struct OptionSpec {
     std::string_view flag;
@@ -27,18 +27,19 @@ struct OptionSpec {
     std::string_view value;  // empty: a flag that takes no value
 };
 // clang-format off
-// option,     key,          value
-constexpr std::array<OptionSpec, 10> kOptions = {{
-    {"--name",   Key::name,   "NAME"},
-    {"--core",   Key::core,   ""},
-    {"--dark",   Key::dark,   ""},
-    {"--nova",   Key::nova,   ""},
-    {"--seed",   Key::seed,   "N"},
-    {"--count",  Key::count,  "N"},
-    {"--format", Key::format, "FORMAT"},
-    {"--layout", Key::layout, "LAYOUT"},
-    {"--jobs",   Key::jobs,   "N"},
-    {"--output", Key::output, "FILE"},
+// option,       key,          value
+constexpr std::array<OptionSpec, 11> kOptions = {{
+    {"--name",     Key::name,   "NAME"},
+    {"--core",     Key::core,   ""},
+    {"--dark",     Key::dark,   ""},
+    {"--nova",     Key::nova,   ""},
+    {"--seed",     Key::seed,   "N"},
+    {"--continue", Key::again,  "N"},
+    {"--count",    Key::count,  "N"},
+    {"--format",   Key::format, "FORMAT"},
+    {"--layout",   Key::layout, "LAYOUT"},
+    {"--jobs",     Key::jobs,   "N"},
+    {"--output",   Key::output, "FILE"},
 }};
 // clang-format on
 
@@ -194,10 +195,12 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     opts.flags.coreregion = rawvalue(raw, Key::core).has_value();
     opts.flags.darkregion = rawvalue(raw, Key::dark).has_value();
     opts.flags.nearnova = rawvalue(raw, Key::nova).has_value();
-    std::optional<std::uint64_t> count, jobs;
+    std::optional<std::uint64_t> again, count, jobs;
     if (auto f = number(rawvalue(raw, Key::seed), "--seed", 0, kMaxUnsigned, opts.seed)) return f;
+    if (auto f = number(rawvalue(raw, Key::again), "--continue", 0, kMaxUnsigned, again)) return f;
     if (auto f = number(rawvalue(raw, Key::count), "--count", 1, kMaxUnsigned, count)) return f;
     if (auto f = number(rawvalue(raw, Key::jobs), "--jobs", 1, kMaxJobs, jobs)) return f;
+    if (again) opts.again = *again;
     if (count) opts.count = *count;
     if (jobs) opts.jobs = static_cast<unsigned>(*jobs);
     if (const auto& format = rawvalue(raw, Key::format)) {

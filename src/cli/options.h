@@ -19,6 +19,7 @@ struct GenOptions {
     std::optional<std::string> name;  // none: a generated name; valid UTF-8 without controls
     RegionFlags flags;
     std::optional<std::uint64_t> seed;  // none: drawn from the system's entropy
+    std::uint64_t again = 0;            // --continue: "Continue" pressed this many more times
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
     DiagramLayout layout = DiagramLayout::Screen;  // of an svg picture

@@ -15,6 +15,8 @@ Options:
   --nova           Nearby supernova or planetary nebula
   --seed N         Master seed, 0 to 18446744073709551615: system i (from 0) uses
                    seed N + i (default: drawn below 2^53, reported on stderr)
+  --continue N     The planets of "Continue" pressed N more times around the same
+                   stars, as the desktop program rolls them (default 0)
   --count N        Number of systems (default 1)
   --format FORMAT  text, rtf, json or svg (default text); svg with --count above 1
                    writes FOLDER/<seed>.svg for each system into the --output folder

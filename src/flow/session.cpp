@@ -16,12 +16,21 @@ void acceptname(Session& s, std::string text) {
     s.readout.starname = std::move(text);
 }
 
-const SystemSummary& newgeneration(Session& s) {
+namespace {
+
+// What the planet steps read before they write it, as a new generation starts.
+void resetworkingstate(Session& s) {
     s.sys.oortcloud = OortCloud::standard;
     s.readout.planettext.clear();
     s.readout.atmosline = " ";
     s.readout.matmosline = " ";
     s.cur.planetno = 1;
+}
+
+}  // namespace
+
+const SystemSummary& newgeneration(Session& s) {
+    resetworkingstate(s);
     stellartype(s.dice, s.sys, s.fmt);
     s.summary = systemsummary(s.readout.starname, s.sys);
     s.sys.systemtype = s.summary.systype;
@@ -83,6 +92,28 @@ void generateplanets(Session& s, const StarObserver& observer) {
     for (std::size_t i = s.passes.size(); i < earlier.size(); ++i) {
         s.idlepasses.push_back(std::move(earlier[i]));
     }
+}
+
+void seedgeneration(Session& s, std::uint64_t seed, bool namerolled) {
+    s.dice = Dice::seeded(seed);
+    s.origin = SystemSeed{seed, 0, namerolled};
+}
+
+std::uint64_t againseed(std::uint64_t seed, std::uint64_t again) {
+    std::uint64_t state = seed ^ (again * 0xD1B54A32D192ED03ULL);
+    return splitmix64(state);
+}
+
+void continuegeneration(Session& s, std::uint64_t again, const StarObserver& observer) {
+    if (s.origin) {
+        s.origin->again = again;
+        if (again > 0) {
+            s.dice = Dice::seeded(againseed(s.origin->seed, again));
+            s.cur = CurrentStar{};
+            resetworkingstate(s);
+        }
+    }
+    generateplanets(s, observer);
 }
 
 void cancelgeneration(Session& s) {

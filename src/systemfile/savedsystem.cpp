@@ -10,6 +10,8 @@ void restore(const SavedSystem& saved, Session& s) {
     s.readout = {};
     s.readout.starname = saved.starname;
     s.readout.planettexts = saved.planettexts;
+    s.origin.reset();
+    if (saved.seed) s.origin = SystemSeed{*saved.seed, saved.again, false};
     if (!s.passes.empty()) {
         const StarPass& last = s.passes.back();
         s.planetlist = last.planetlist;

@@ -17,7 +17,8 @@ inline constexpr int kSystemFormat = 1;
 // One finished generation as a file holds it: what a Session keeps after
 // generateplanets, and the results window's texts.
 struct SavedSystem {
-    std::optional<std::uint64_t> seed;  // only for systems of orrinth-gen
+    std::optional<std::uint64_t> seed;  // none: rolled on the clock's dice
+    std::uint64_t again = 0;            // orrinth-gen --continue
     std::string starname;
     RegionFlags flags;
     StarSystem sys;  // stars 1..numstars

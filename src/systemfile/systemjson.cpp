@@ -127,8 +127,9 @@ Json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts)
     }
     Json boxes = Json::array();
     for (std::size_t n = 0; n < 4; ++n) boxes.push_back(box(texts.labels[n], texts.boxes[n]));
-    return Json{
-        {"seed", seed},
+    Json out{{"seed", seed}};
+    if (s.origin && s.origin->again > 0) out["continue"] = s.origin->again;
+    out.update(Json{
         {"starname", s.readout.starname},
         {"coreregion", s.flags.coreregion},
         {"darkregion", s.flags.darkregion},
@@ -145,7 +146,8 @@ Json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts)
         {"stars", std::move(stars)},
         {"stellar", box(texts.label1, texts.systemdetails)},
         {"boxes", std::move(boxes)},
-    };
+    });
+    return out;
 }
 
 std::string jsonline(const Json& value) {

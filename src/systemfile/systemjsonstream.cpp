@@ -174,6 +174,10 @@ void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
     j.beginobject();
     j.key("seed");
     j.unsignedinteger(seed);
+    if (s.origin && s.origin->again > 0) {
+        j.key("continue");
+        j.unsignedinteger(s.origin->again);
+    }
     field(j, "starname", s.readout.starname);
     boolfield(j, "coreregion", s.flags.coreregion);
     boolfield(j, "darkregion", s.flags.darkregion);

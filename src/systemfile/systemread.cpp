@@ -354,6 +354,11 @@ SavedSystem readsystem(const Json& root) {
             refuse("the field seed should be a whole number from 0");
         out.seed = root["seed"].get<std::uint64_t>();
     }
+    if (n.has("continue")) {
+        if (!root["continue"].is_number_unsigned())
+            refuse("the field continue should be a whole number from 0");
+        out.again = root["continue"].get<std::uint64_t>();
+    }
     out.starname = n.text("starname");
     checkname(out.starname);
     out.flags = {n.flag("coreregion"), n.flag("darkregion"), n.flag("nearnova")};

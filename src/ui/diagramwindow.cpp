@@ -1,7 +1,6 @@
 #include "ui/diagramwindow.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,7 +16,11 @@
 #include "diagram/svgwriter.h"
 #include "flow/diagramof.h"
 #include "flow/session.h"
+#include "ui/enterkey.h"
 #include "ui/fileerror.h"
+#include "ui/folders.h"
+#include "ui/look.h"
+#include "ui/safewrite.h"
 #include "ui/scenepainter.h"
 
 namespace orrinth {
@@ -113,7 +116,6 @@ DiagramWindow::DiagramWindow(const Session& session, QWidget* parent)
     const QString name = QString::fromUtf8(session.readout.starname)
                              .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(name + QStringLiteral(" Orbit Diagram"));
-    startfolder_ = QCoreApplication::applicationDirPath();
 
     auto* view = new DiagramView(scene_, this);
     auto* save = new QPushButton(QStringLiteral("Save picture\u2026"), this);
@@ -140,16 +142,24 @@ DiagramWindow::DiagramWindow(const Session& session, QWidget* parent)
     // The picture at a size that shows its text, no taller than a laptop screen.
     const double fit = std::min(1.0, 760 / std::max(scene_.height, 1.0));
     resize(static_cast<int>(scene_.width * fit) + 24, static_cast<int>(scene_.height * fit) + 64);
+    fittoscreen(*this);
+    enterpressesbuttons(*this);
 }
 
 void DiagramWindow::savePicture() {
-    const QString proposed = QDir(startfolder_).filePath(QStringLiteral("SystemDiagram"));
-    const std::optional<SaveChoice> choice = chooser_(this, proposed, {svgfilter(), pngfilter()});
+    const QString proposed =
+        QDir(startfolder(FileKind::Picture)).filePath(QStringLiteral("SystemDiagram"));
+    const std::optional<SaveChoice> choice =
+        confirmedchoice(this, proposed, {svgfilter(), pngfilter()}, chooser_, replaceasker_,
+                        [](const SaveChoice& c) { return picturetarget(c).path; });
     if (!choice) return;
     const PictureTarget target = picturetarget(*choice);
-    if (const auto reason = writeatomically(target.path, picturebytes(scene_, svg_, target.format)))
-        showfileerror(this, QStringLiteral("The picture could not be saved to %1."), target.path,
-                      *reason);
+    const std::string path = rawpath(target.path);
+    if (const auto reason = writeatomically(path, picturebytes(scene_, svg_, target.format))) {
+        showfileerror(this, QStringLiteral("The picture could not be saved to %1."), path, *reason);
+        return;
+    }
+    rememberfolder(FileKind::Picture, path);
 }
 
 void DiagramWindow::print() {

@@ -22,10 +22,11 @@ class DiagramWindow : public QDialog {
   public:
     explicit DiagramWindow(const Session& session, QWidget* parent = nullptr);
 
-    // The dialog behind "Save picture…"; tests replace it.
+    // The dialogs behind "Save picture…"; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
     // The print dialog behind "Print…"; tests replace it.
     void setPrintRunner(PrintRunner runner) { printrunner_ = std::move(runner); }
+    void setReplaceAsker(ReplaceAsker asker) { replaceasker_ = std::move(asker); }
 
     const Scene& scene() const { return scene_; }
 
@@ -37,9 +38,9 @@ class DiagramWindow : public QDialog {
     Scene scene_;
     Scene paper_;  // the print layout
     std::string svg_;
-    QString startfolder_;
     SaveChooser chooser_ = filedialogchooser();
     PrintRunner printrunner_ = execprintdialog();
+    ReplaceAsker replaceasker_ = replacequestion();
 };
 
 QString svgfilter();

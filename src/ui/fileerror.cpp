@@ -1,17 +1,17 @@
 #include "ui/fileerror.h"
 
-#include <QDir>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "ui/safewrite.h"
+
 namespace orrinth {
 
-void showfileerror(QWidget* parent, const QString& message, const QString& path,
+void showfileerror(QWidget* parent, const QString& message, const std::string& path,
                    const QString& reason) {
-    auto* box = new QMessageBox(
-        QMessageBox::Critical, parent->windowTitle(),
-        message.arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n") + reason,
-        QMessageBox::Ok, parent);
+    auto* box = new QMessageBox(QMessageBox::Critical, parent->windowTitle(),
+                                message.arg(shownpath(path)) + QStringLiteral("\n\n") + reason,
+                                QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);  // a path is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 class QWidget;
@@ -7,9 +9,10 @@ class QWidget;
 namespace orrinth {
 
 // A file the person named could not be written or read: one message box over
-// `parent`, titled like it, with `message` (its %1 is the path) and the
-// operating system's reason. Shown without blocking, released when closed.
-void showfileerror(QWidget* parent, const QString& message, const QString& path,
+// `parent`, titled like it, with `message` (its %1 is the path, from the name's
+// bytes) and the operating system's reason. Shown without blocking, released
+// when closed.
+void showfileerror(QWidget* parent, const QString& message, const std::string& path,
                    const QString& reason);
 
 }  // namespace orrinth

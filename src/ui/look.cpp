@@ -1,5 +1,6 @@
 #include "ui/look.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QFontInfo>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 
 namespace orrinth {
@@ -68,14 +70,48 @@ void blackwindow(QWidget& window, QSize client) {
     window.setAutoFillBackground(true);
     setcolour(window, QPalette::Window, Qt::black);
     window.resize(client);
-    centreonscreen(window);
+    fittoscreen(window);
 }
 
+namespace {
+
+const QScreen* screenof(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The frame around the client area: the real one once the window manager has
+// drawn it, before that the style's title bar and borders.
+QSize framesize(const QWidget& window) {
+    const QSize real = window.frameGeometry().size() - window.size();
+    if (window.isVisible() && !real.isEmpty()) return real;
+    const QStyle* style = window.style();
+    const int border = 2 * style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    return {border, border + style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window)};
+}
+
+}  // namespace
+
 void centreonscreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = screenof(window);
     if (!screen) return;
     const QRect available = screen->availableGeometry();
-    window.move(available.center() - QPoint(window.width() / 2, window.height() / 2));
+    const QSize frame = framesize(window);
+    QPoint at = available.center() - QPoint(window.width() / 2, window.height() / 2);
+    // The title bar and the close box stay on the screen, whatever the size.
+    at.setX(std::max(at.x(), available.left() + frame.width() / 2));
+    at.setY(std::max(at.y(), available.top() + frame.height() - frame.width() / 2));
+    window.move(at);
+}
+
+void fittoscreen(QWidget& window) {
+    const QScreen* screen = screenof(window);
+    if (!screen) return;
+    if (!window.testAttribute(Qt::WA_Resized)) window.resize(window.sizeHint());
+    const QSize room = screen->availableGeometry().size() - framesize(window);
+    window.setMinimumSize(window.minimumSize().boundedTo(room));
+    window.resize(window.size().boundedTo(room));
+    centreonscreen(window);
 }
 
 void squeezetofit(QLabel& label) {

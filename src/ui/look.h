@@ -25,6 +25,10 @@ void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 // A window of the given client size, black, in the middle of its screen.
 void blackwindow(QWidget& window, QSize client);
 void centreonscreen(QWidget& window);
+// Shrinks a window to the free area of its screen, its frame allowed for, and
+// centres it there, so that at a large scale or on a small screen every button
+// and the close box stay reachable (a layout that cannot shrink scrolls).
+void fittoscreen(QWidget& window);
 // A one-line label narrows its face until the text fits its width: a stand-in
 // face is wider than the face the window was drawn with.
 void squeezetofit(QLabel& label);

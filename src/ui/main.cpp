@@ -1,7 +1,11 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include "flow/session.h"
+#include "ui/commandline.h"
 #include "ui/localeformat.h"
 #include "ui/starnamewindow.h"
 #include "version.h"
@@ -14,20 +18,29 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.orrinth.Orrinth"));
     QApplication::setStyle(QStringLiteral("Fusion"));  // honours the windows' colours
 
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Generates random fictional star systems."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("file"),
-                                  QStringLiteral("A saved Orrinth system (.json) to open."),
-                                  QStringLiteral("[file]"));
-    options.process(app);
+    // The arguments' own bytes: a file name need not be UTF-8. Qt has taken its
+    // own options out of argv by now.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const orrinth::Launch launch = orrinth::parselaunch(args);
+    switch (launch.action) {
+        case orrinth::Launch::Action::help:
+            std::cout << orrinth::launchhelp();
+            return 0;
+        case orrinth::Launch::Action::version:
+            std::cout << "orrinth " << orrinth::kVersion << '\n';
+            return 0;
+        case orrinth::Launch::Action::bad:
+            std::cerr << "orrinth: " << launch.message << '\n';
+            return 2;
+        case orrinth::Launch::Action::run:
+            break;
+    }
 
     orrinth::Session session(orrinth::Dice::clock(), orrinth::localeformat());
     orrinth::StarNameWindow form(session);
     form.show();
     // "Open with" hands over the file as the first argument.
-    if (!options.positionalArguments().isEmpty())
-        form.openFile(options.positionalArguments().constFirst());
+    if (launch.file) form.openFile(*launch.file);
+    if (launch.seeded) form.openSeeded(*launch.seeded);
     return QApplication::exec();
 }

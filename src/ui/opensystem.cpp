@@ -1,11 +1,14 @@
 #include "ui/opensystem.h"
 
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
-#include <QFile>
 #include <QFileDialog>
 
+#include "naming/starname.h"
 #include "systemfile/systemread.h"
+#include "ui/look.h"
 #include "ui/savereadout.h"
 
 namespace orrinth {
@@ -20,25 +23,48 @@ QString sentence(const std::string& reason) {
     return text;
 }
 
+// orrinth-gen without --name rolls the name on the seed's dice first; the file
+// does not say which, but the name does.
+bool rolledname(const std::string& name, std::uint64_t seed) {
+    Dice dice = Dice::seeded(seed);
+    std::string rolled;
+    return makestarname(dice, rolled) == name;
+}
+
+// Anything but blanks after the first line: more systems than the one opened.
+bool holdsmore(const std::string& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    for (char c = 0; in.get(c);)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return true;
+    return false;
+}
+
 }  // namespace
 
-OpenOutcome opensystemfile(const QString& path, const NumFormat& fmt) {
-    const SystemRead read =
-        readsystemfile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+OpenOutcome opensystemfile(const std::string& path, const NumFormat& fmt) {
+    const SystemRead read = readsystemfile(std::filesystem::path(path));
     if (!read.system) return {std::nullopt, sentence(read.error)};
     OpenedSystem opened;
     opened.session = std::make_unique<Session>(Dice::clock(), fmt);
     restore(*read.system, *opened.session);
+    if (auto& origin = opened.session->origin)
+        origin->namerolled = rolledname(read.system->starname, origin->seed);
     opened.texts = read.system->texts;
     opened.generated = read.system->generated;
-    opened.seed = read.system->seed;
+    if (!holdsmore(path)) opened.file = path;
     return {std::move(opened), {}};
 }
 
 OpenChooser filedialogopener() {
     return [](QWidget* parent, const QString& folder) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), folder,
-                                            jsonfilter() + QStringLiteral(";;All files (*)"));
+        QFileDialog dialog(parent, QStringLiteral("Open"), folder,
+                           jsonfilter() + QStringLiteral(";;All files (*)"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        fittoscreen(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     };
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,8 +17,12 @@
 #include "flow/session.h"
 #include "systemfile/systemsave.h"
 #include "ui/diagramwindow.h"
+#include "ui/enterkey.h"
 #include "ui/fileerror.h"
+#include "ui/folders.h"
 #include "ui/look.h"
+#include "ui/safewrite.h"
+#include "ui/seedline.h"
 
 namespace orrinth {
 
@@ -40,20 +44,23 @@ constexpr std::array kLabelNames{"Label2", "Label3", "Label4", "Label5"};
 constexpr int kLabelAbove = 24;  // a label's top above its box's
 
 struct ButtonSpot {
-    const char* name;  // also its caption
-    int x;             // at the described size; the row keeps to the bottom right
+    const char* name;
+    const char* caption;  // UTF-8
+    int x;                // at the described size; the row keeps to the bottom right
     void (ResultsWindow::*slot)();
 };
 // The bottom row, left to right.
-// name      x
+// name      caption          x
 constexpr std::array kButtons{
-    ButtonSpot{"Diagram", 369, &ResultsWindow::showDiagram},
-    ButtonSpot{"Save",    456, &ResultsWindow::save},
-    ButtonSpot{"Print",   543, &ResultsWindow::print},
-    ButtonSpot{"Cancel",  632, &ResultsWindow::cancel},
+    ButtonSpot{"Diagram", "Diagram",         282, &ResultsWindow::showDiagram},
+    ButtonSpot{"SaveAs",  "Save As\u2026", 369, &ResultsWindow::saveAs},
+    ButtonSpot{"Save",    "Save",            456, &ResultsWindow::save},
+    ButtonSpot{"Print",   "Print",           543, &ResultsWindow::print},
+    ButtonSpot{"Cancel",  "Cancel",          632, &ResultsWindow::cancel},
 };
 constexpr int kButtonY = 519;
 constexpr QSize kButtonSize{75, 25};
+constexpr int kSeedX = 8;  // the seed line runs from here to the first button
 // clang-format on
 
 // Texts from the core break lines with CRLF; the boxes hand back separators.
@@ -92,7 +99,7 @@ QTextEdit* readoutbox(QWidget& window, const char* name, const QRect& at, const 
 
 QPushButton* button(QWidget& window, const ButtonSpot& spot) {
     auto* b = place<QPushButton>(&window, spot.name, {{spot.x, kButtonY}, kButtonSize});
-    b->setText(QLatin1String(spot.name));
+    b->setText(QString::fromUtf8(spot.caption));
     b->setFont(facefont(Face::Swiss911UCm, 16));
     b->setAutoDefault(false);
     return b;
@@ -103,13 +110,21 @@ bool sametyping(const ResultsTexts& a, const ResultsTexts& b) {
     return a.systemdetails == b.systemdetails && a.boxes == b.boxes;
 }
 
+// Qt hides a "[*]" in a title unless it is doubled: a name shows as it is.
+QString intitle(QString text) {
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 }  // namespace
 
 DiscardAsker discardquestion() {
-    return [](QWidget* parent) {
-        QMessageBox box(QMessageBox::Warning, parent->windowTitle(),
-                        QStringLiteral("Discard your changes?"),
+    return [](QWidget* parent, const QString& file) {
+        const QString question = file.isEmpty()
+                                     ? QStringLiteral("Discard your changes?")
+                                     : QStringLiteral("Discard your changes to %1?").arg(file);
+        QMessageBox box(QMessageBox::Warning, parent->windowTitle(), question,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);  // a file name is never markup
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -122,16 +137,16 @@ ResultsWindow::ResultsWindow(Session& session, QWidget* parent)
 
 ResultsWindow::ResultsWindow(OpenedSystem opened, QWidget* parent)
     : ResultsWindow(std::move(opened.session), nullptr, opened.texts, std::move(opened.generated),
-                    opened.seed, parent) {}
+                    std::move(opened.file), parent) {}
 
 ResultsWindow::ResultsWindow(std::unique_ptr<Session> owned, Session* borrowed,
                              const ResultsTexts& texts, ResultsTexts generated,
-                             std::optional<std::uint64_t> seed, QWidget* parent)
+                             std::optional<std::string> file, QWidget* parent)
     : QDialog(parent),
       owned_(std::move(owned)),
       session_(owned_ ? *owned_ : *borrowed),
       generated_(std::move(generated)),
-      seed_(seed) {
+      file_(std::move(file)) {
     setObjectName(QStringLiteral("StarSystemA"));
     setWindowTitle(QStringLiteral("Star System Results"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -139,9 +154,11 @@ ResultsWindow::ResultsWindow(std::unique_ptr<Session> owned, Session* borrowed,
     setFont(tahoma8());
     buildcontrols();
     addshortcuts();
-    blackwindow(*this, kClient);
+    enterpressesbuttons(*this);
     setMinimumSize(kSmallest);
-    prepare();
+    blackwindow(*this, kClient);
+    showtitle();
+    showseed();
     filltexts(texts);
     arrange();
 }
@@ -158,20 +175,19 @@ void ResultsWindow::buildcontrols() {
         boxes_[i] = readoutbox(*this, b.name, b.rect(), QStringLiteral("RichEdit%1").arg(i + 1));
     }
     // The described focus order runs from the stellar box over Save, Print and
-    // Cancel to the planet boxes; the added Diagram button comes last.
+    // Cancel to the planet boxes; the added buttons come last.
     std::vector<QWidget*> order{systemdetails_};
-    QPushButton* diagram = nullptr;
+    std::vector<QWidget*> added;
     for (const ButtonSpot& spot : kButtons) {
         QPushButton* b = button(*this, spot);
         connect(b, &QPushButton::clicked, this, spot.slot);
-        if (spot.slot == &ResultsWindow::showDiagram) {
-            diagram = b;
-        } else {
-            order.push_back(b);
-        }
+        const bool described = spot.slot == &ResultsWindow::save ||
+                               spot.slot == &ResultsWindow::print ||
+                               spot.slot == &ResultsWindow::cancel;
+        (described ? order : added).push_back(b);
     }
     order.insert(order.end(), boxes_.begin(), boxes_.end());
-    order.push_back(diagram);
+    order.insert(order.end(), added.begin(), added.end());
 
     richedit5_ = place<QTextEdit>(this, "RichEdit5", {112, 518, 185, 26});
     richedit5_->setAcceptRichText(false);
@@ -179,11 +195,22 @@ void ResultsWindow::buildcontrols() {
     richedit5_->hide();
 
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    seed_ = whitelabel(*this, "Seed", kSeedX, kButtonY, kButtons.front().x - 2 * kSeedX, 16);
+    seed_->setMinimumHeight(kButtonSize.height());
+    seed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (QTextEdit* box : std::array{systemdetails_, boxes_[0], boxes_[1], boxes_[2], boxes_[3]}) {
+        connect(box->document(), &QTextDocument::contentsChanged, this,
+                [this] { setWindowModified(hasUnsavedEdits()); });
+    }
 }
 
 void ResultsWindow::addshortcuts() {
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &ResultsWindow::save);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
+            &QShortcut::activated, this, &ResultsWindow::saveAs);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &ResultsWindow::print);
 }
@@ -215,6 +242,9 @@ void ResultsWindow::arrange() {
     for (const ButtonSpot& spot : kButtons)
         findChild<QPushButton*>(QLatin1String(spot.name))->move(spot.x + dx, kButtonY + dy);
     richedit5_->move(112, 518 + dy);
+    seed_->setGeometry(kSeedX, kButtonY + dy, std::max(0, kButtons.front().x + dx - 2 * kSeedX),
+                       seed_->height());
+    seed_->setText(seed_->fontMetrics().elidedText(seedtext_, Qt::ElideRight, seed_->width()));
 }
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {
@@ -222,12 +252,25 @@ void ResultsWindow::resizeEvent(QResizeEvent* event) {
     arrange();
 }
 
-void ResultsWindow::prepare() {
-    // Qt hides a "[*]" in a title unless it is doubled; a star name shows as typed.
-    const QString name = QString::fromUtf8(session_.readout.starname)
-                             .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(name + QStringLiteral(" System Readout"));
-    startfolder_ = QCoreApplication::applicationDirPath();
+// "Kalora System Readout — kalora.json*": the file it belongs to, and a mark
+// while there are edits that file does not hold.
+void ResultsWindow::showtitle() {
+    QString title =
+        intitle(QString::fromUtf8(session_.readout.starname)) + QStringLiteral(" System Readout");
+    if (file_) title += QStringLiteral(" \u2014 ") + intitle(shownpath(filenameof(*file_)));
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+// The seed, the Continue and the ticked boxes, with the commands that make the
+// system again as the tooltip.
+void ResultsWindow::showseed() {
+    seedtext_ = seedline(session_.origin, session_.flags);
+    if (!session_.origin) return;
+    const std::string& name = session_.readout.starname;
+    seed_->setToolTip(QStringLiteral("Made again by\n") +
+                      remakecommand("orrinth-gen", *session_.origin, name, session_.flags) +
+                      QStringLiteral("\nor\n") +
+                      remakecommand("orrinth", *session_.origin, name, session_.flags));
 }
 
 // Filled once, as the window opens: a later visit to the stellar box must keep
@@ -240,6 +283,7 @@ void ResultsWindow::filltexts(const ResultsTexts& texts) {
         boxes_[i]->setPlainText(shown(texts.boxes[i]));
     }
     saved_ = currenttexts();
+    setWindowModified(false);
 }
 
 void ResultsWindow::showEvent(QShowEvent* event) {
@@ -272,24 +316,53 @@ void ResultsWindow::save() {
     savetofile();
 }
 
+void ResultsWindow::saveAs() {
+    saveasfile();
+}
+
 // True when the file was written.
 bool ResultsWindow::savetofile() {
-    const std::string combined = gathercombined();
-    const QString proposed = QDir(startfolder_).filePath(QStringLiteral("SystemReadout"));
-    const std::optional<SaveChoice> choice = chooser_(this, proposed, savefilters());
+    if (file_) return writeto(*file_, SaveFormat::Json);
+    return saveasfile();
+}
+
+bool ResultsWindow::saveasfile() {
+    const QString proposed =
+        file_ ? QFile::decodeName(QByteArray::fromStdString(*file_))
+              : QDir(startfolder(FileKind::Readout)).filePath(QStringLiteral("SystemReadout"));
+    const std::optional<SaveChoice> choice =
+        confirmedchoice(this, proposed, savefilters(), chooser_, replaceasker_,
+                        [](const SaveChoice& c) { return savetarget(c).path; });
     if (!choice) return false;
     const SaveTarget target = savetarget(*choice);
+    return writeto(rawpath(target.path), target.format);
+}
+
+// A system file becomes the window's file; a text or RTF file is an export,
+// which counts as saving the notes only for a system that has no file.
+bool ResultsWindow::writeto(const std::string& path, SaveFormat format) {
+    const std::string combined = gathercombined();
     const ResultsTexts texts = currenttexts();
+    const std::optional<std::uint64_t> seed =
+        session_.origin ? std::optional(session_.origin->seed) : std::nullopt;
     const QByteArray bytes =
-        target.format == SaveFormat::Json
-            ? QByteArray::fromStdString(savedsystemfile(session_, texts, generated_, seed_))
-            : savecontent(combined, target.format);
-    if (const auto reason = writeatomically(target.path, bytes)) {
-        showfileerror(this, QStringLiteral("The readout could not be saved to %1."), target.path,
-                      *reason);
+        format == SaveFormat::Json
+            ? QByteArray::fromStdString(savedsystemfile(session_, texts, generated_, seed))
+            : savecontent(combined, format);
+    if (const auto reason = writeatomically(path, bytes)) {
+        showfileerror(this, QStringLiteral("The readout could not be saved to %1."), path, *reason);
         return false;
     }
-    saved_ = texts;
+    rememberfolder(FileKind::Readout, path);
+    if (format == SaveFormat::Json) {
+        rememberfolder(FileKind::System, path);
+        file_ = path;
+        showtitle();
+    }
+    if (format == SaveFormat::Json || !file_) {
+        saved_ = texts;
+        setWindowModified(false);
+    }
     return true;
 }
 
@@ -312,7 +385,8 @@ void ResultsWindow::cancel() {
 
 void ResultsWindow::reject() {
     if (hasUnsavedEdits()) {
-        const QMessageBox::StandardButton answer = asker_(this);
+        const QString file = file_ ? shownpath(filenameof(*file_)) : QString();
+        const QMessageBox::StandardButton answer = asker_(this, file);
         if (answer == QMessageBox::Save && !savetofile()) return;
         if (answer != QMessageBox::Save && answer != QMessageBox::Discard) return;
     }

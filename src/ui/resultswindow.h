@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QDialog>
 #include <QMessageBox>
@@ -22,14 +22,17 @@ namespace orrinth {
 
 struct Session;
 
-// Asks "Discard your changes?" and returns Save, Discard or Cancel. The window's
-// real message box is one such asker; tests hand in their own.
-using DiscardAsker = std::function<QMessageBox::StandardButton(QWidget* parent)>;
+// Asks "Discard your changes?" (naming `file`, the system's file, when it has
+// one) and returns Save, Discard or Cancel. The window's real message box is
+// one such asker; tests hand in their own.
+using DiscardAsker =
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& file)>;
 
 DiscardAsker discardquestion();
 
 // The results window: the stellar readout and up to four planet readouts, which
-// the user may edit before saving or printing them.
+// the user may edit before saving or printing them. Once opened from or saved
+// as a system file it belongs to that file: Save writes back to it.
 class ResultsWindow : public QDialog {
     Q_OBJECT
   public:
@@ -40,9 +43,12 @@ class ResultsWindow : public QDialog {
 
     // The generation the window shows, for whatever draws or writes it.
     const Session& session() const { return session_; }
+    // The system file's name (its bytes); none until opened from or saved as one.
+    const std::optional<std::string>& systemFile() const { return file_; }
 
     // The dialogs behind Save, Print and closing with edits; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
+    void setReplaceAsker(ReplaceAsker asker) { replaceasker_ = std::move(asker); }
     void setPrintRunner(PrintRunner runner) { printrunner_ = std::move(runner); }
     void setDiscardAsker(DiscardAsker asker) { asker_ = std::move(asker); }
 
@@ -52,7 +58,10 @@ class ResultsWindow : public QDialog {
     bool hasUnsavedEdits() const;
 
   public slots:
+    // Back into the system's file at once; without one, as saveAs.
     void save();
+    // Asks for a new name and format.
+    void saveAs();
     void print();
     void cancel();
     // Cancel, Escape and the close box: asks first when typed notes would be lost.
@@ -65,22 +74,25 @@ class ResultsWindow : public QDialog {
 
   private:
     ResultsWindow(std::unique_ptr<Session> owned, Session* borrowed, const ResultsTexts& texts,
-                  ResultsTexts generated, std::optional<std::uint64_t> seed, QWidget* parent);
-    void prepare();
+                  ResultsTexts generated, std::optional<std::string> file, QWidget* parent);
     void filltexts(const ResultsTexts& texts);
     void buildcontrols();
     void addshortcuts();
     void arrange();
+    void showtitle();
+    void showseed();
     bool savetofile();
+    bool saveasfile();
+    bool writeto(const std::string& path, SaveFormat format);
     std::string gathercombined();
 
     std::unique_ptr<Session> owned_;  // an opened system's own session
     Session& session_;
     ResultsTexts generated_;
-    ResultsTexts saved_;  // the boxes as last opened or saved
-    std::optional<std::uint64_t> seed_;
-    QString startfolder_;
+    ResultsTexts saved_;               // the boxes as last opened or saved
+    std::optional<std::string> file_;  // the system file it belongs to
     SaveChooser chooser_ = filedialogchooser();
+    ReplaceAsker replaceasker_ = replacequestion();
     PrintRunner printrunner_ = execprintdialog();
     DiscardAsker asker_ = discardquestion();
     QLabel* label1_ = nullptr;
@@ -90,6 +102,8 @@ class ResultsWindow : public QDialog {
     std::array<QString, 4> labeltexts_;
     std::array<QTextEdit*, 4> boxes_{};
     QTextEdit* richedit5_ = nullptr;
+    QLabel* seed_ = nullptr;
+    QString seedtext_;
 };
 
 }  // namespace orrinth

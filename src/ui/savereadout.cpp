@@ -1,12 +1,14 @@
 #include "ui/savereadout.h"
 
 #include <array>
-#include <cerrno>
 
 #include <QFileDialog>
-#include <QSaveFile>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "readout/rtf.h"
+#include "ui/look.h"
+#include "ui/safewrite.h"
 
 namespace orrinth {
 
@@ -31,13 +33,46 @@ SaveChooser filedialogchooser() {
         dialog.setNameFilters(filters);
         dialog.setDirectory(QFileInfo(proposed).absolutePath());
         dialog.selectFile(QFileInfo(proposed).fileName());
+        // An opened system's name proposes its own kind of file.
+        for (const QString& filter : filters) {
+            const QString suffix = filter.section(QLatin1String("(*"), 1).chopped(1);
+            if (!suffix.isEmpty() && proposed.endsWith(suffix, Qt::CaseInsensitive))
+                dialog.selectNameFilter(filter);
+        }
         // The extension is added after the dialog, so its own question would ask
-        // about a different file than the one written.
+        // about a different file than the one written: the caller asks instead.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        fittoscreen(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
     };
+}
+
+ReplaceAsker replacequestion() {
+    return [](QWidget* parent, const QString& shown) {
+        QMessageBox box(QMessageBox::Warning, parent->windowTitle(),
+                        QStringLiteral("%1 already exists.\n\nReplace it?").arg(shown),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);  // a path is never markup
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Replace"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
+}
+
+std::optional<SaveChoice> confirmedchoice(
+    QWidget* parent, QString proposed, const QStringList& filters, const SaveChooser& chooser,
+    const ReplaceAsker& asker, const std::function<QString(const SaveChoice&)>& finalname) {
+    for (;;) {
+        std::optional<SaveChoice> choice = chooser(parent, proposed, filters);
+        if (!choice) return std::nullopt;
+        const QString path = finalname(*choice);
+        const std::string bytes = rawpath(path);
+        if (!fileexists(bytes) || asker(parent, shownpath(bytes))) return choice;
+        proposed = path;
+    }
 }
 
 namespace {
@@ -70,21 +105,6 @@ SaveTarget savetarget(const SaveChoice& choice) {
 QByteArray savecontent(const std::string& combined, SaveFormat format) {
     const std::string bytes = format == SaveFormat::Rtf ? rtfdocument(combined) : combined;
     return QByteArray::fromStdString(bytes);
-}
-
-std::optional<QString> writeatomically(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    // Unbuffered: a failure while flushing a buffer at commit goes unnoticed by
-    // QSaveFile, which would then replace the old file with a truncated one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    const qint64 written = file.write(data);
-    const int code = errno;  // QSaveFile reports a failed write only as "Unknown error"
-    if (written != data.size()) {
-        file.cancelWriting();
-        return qt_error_string(code);
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
 }
 
 }  // namespace orrinth

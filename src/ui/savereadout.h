@@ -25,6 +25,19 @@ using SaveChooser = std::function<std::optional<SaveChoice>(
 
 SaveChooser filedialogchooser();
 
+// Asks whether to replace `shown`, a file that exists. The window's real
+// question is a message box; tests hand in their own.
+using ReplaceAsker = std::function<bool(QWidget* parent, const QString& shown)>;
+
+ReplaceAsker replacequestion();
+
+// Shows the save dialog until the person picks a name whose final form (from
+// `finalname`: the dialog's choice with its extension) is free, or agrees to
+// replace that file; a refused name is proposed again. Nothing when cancelled.
+std::optional<SaveChoice> confirmedchoice(
+    QWidget* parent, QString proposed, const QStringList& filters, const SaveChooser& chooser,
+    const ReplaceAsker& asker, const std::function<QString(const SaveChoice&)>& finalname);
+
 QString textfilter();
 QString rtffilter();
 QString jsonfilter();
@@ -44,9 +57,5 @@ SaveTarget savetarget(const SaveChoice& choice);
 // The combined readout as the file's bytes: UTF-8 text with CRLF, or RTF.
 // (A .json file holds the whole system, which the results window writes.)
 QByteArray savecontent(const std::string& combined, SaveFormat format);
-
-// Replaces the file in one step, so a failed save never leaves a half-written
-// file behind. Returns the operating system's reason when it fails.
-std::optional<QString> writeatomically(const QString& path, const QByteArray& data);
 
 }  // namespace orrinth

@@ -1,18 +1,20 @@
 #include "ui/starnamewindow.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QShortcut>
 
 #include "flow/session.h"
+#include "ui/enterkey.h"
 #include "ui/fileerror.h"
+#include "ui/folders.h"
 #include "ui/look.h"
 #include "ui/resultswindow.h"
+#include "ui/safewrite.h"
 #include "ui/systemtypewindow.h"
 
 // The resources of a static library are registered by hand, outside any namespace.
@@ -21,6 +23,11 @@ static void initresources() {
 }
 
 namespace orrinth {
+
+SeedDrawer entropyseeds() {
+    // Below 2^53, so the seed survives tools that read JSON numbers as doubles.
+    return [] { return QRandomGenerator::system()->generate64() >> 11; };
+}
 
 StarNameWindow::StarNameWindow(Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
@@ -70,6 +77,7 @@ StarNameWindow::StarNameWindow(Session& session, QWidget* parent)
     connect(open, &QPushButton::clicked, this, &StarNameWindow::openSystem);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
             &StarNameWindow::openSystem);
+    enterpressesbuttons(*this);
 }
 
 StarNameWindow::~StarNameWindow() {
@@ -84,24 +92,38 @@ void StarNameWindow::engage() {
 }
 
 void StarNameWindow::acceptName() {
-    acceptname(session_, edit1_->text().toUtf8().toStdString());
+    seedgeneration(session_, seeds_());
+    opensystemtype(edit1_->text().toUtf8().toStdString());
+}
+
+void StarNameWindow::openSeeded(const SeedStart& start) {
+    seedgeneration(session_, start.seed, !start.name);
+    const std::string name = start.name ? *start.name : orrinth::engage(session_);
+    edit1_->setText(QString::fromUtf8(name));
+    opensystemtype(name);
+    systemtype_->continueAs(start.flags, start.again);
+}
+
+void StarNameWindow::opensystemtype(const std::string& name) {
+    acceptname(session_, name);
     systemtype_ = new SystemTypeWindow(session_);
     systemtype_->show();
     emit systemTypeOpened(systemtype_);
 }
 
 void StarNameWindow::openSystem() {
-    const QString path = chooser_(this, QCoreApplication::applicationDirPath());
-    if (!path.isEmpty()) openFile(path);
+    const QString path = chooser_(this, startfolder(FileKind::System));
+    if (!path.isEmpty()) openFile(rawpath(path));
 }
 
-void StarNameWindow::openFile(const QString& path) {
+void StarNameWindow::openFile(const std::string& path) {
     OpenOutcome outcome = opensystemfile(path, session_.fmt);
     if (!outcome.system) {
         showfileerror(this, QStringLiteral("The system in %1 could not be opened."), path,
                       outcome.error);
         return;
     }
+    rememberfolder(FileKind::System, path);
     opened_ = new ResultsWindow(std::move(*outcome.system));
     opened_->show();
     emit systemOpened(opened_);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "ui/commandline.h"
 #include "ui/opensystem.h"
 
 class QLineEdit;
@@ -15,6 +20,12 @@ struct Session;
 class ResultsWindow;
 class SystemTypeWindow;
 
+// Draws the seed of a new system. The window's own draws below 2^53 from the
+// system's entropy, as orrinth-gen does; tests hand in their own.
+using SeedDrawer = std::function<std::uint64_t()>;
+
+SeedDrawer entropyseeds();
+
 // The star-name window: the main window, open for the whole run.
 class StarNameWindow : public QWidget {
     Q_OBJECT
@@ -22,17 +33,22 @@ class StarNameWindow : public QWidget {
     explicit StarNameWindow(Session& session, QWidget* parent = nullptr);
     ~StarNameWindow() override;
 
-    // The dialog behind "Open…"; tests replace it.
+    // The dialog behind "Open…" and the seeds of new systems; tests replace them.
     void setOpenChooser(OpenChooser chooser) { chooser_ = std::move(chooser); }
+    void setSeedDrawer(SeedDrawer drawer) { seeds_ = std::move(drawer); }
 
   public slots:
     void engage();
+    // Draws a seed and opens the system-type window on the name in the box.
     void acceptName();
     // "Open…": asks for a saved system and opens it.
     void openSystem();
-    // Opens the system saved in `path` in a results window, or says in a message
-    // box why it cannot, and opens nothing.
-    void openFile(const QString& path);
+    // Opens the system saved in `path` (the name's bytes) in a results window,
+    // or says in a message box why it cannot, and opens nothing.
+    void openFile(const std::string& path);
+    // The system orrinth-gen makes from the same seed, name, boxes and
+    // --continue, shown in the system-type and results windows.
+    void openSeeded(const orrinth::SeedStart& start);
 
   signals:
     // A new system-type window is showing, modal, and is released when it closes.
@@ -41,11 +57,14 @@ class StarNameWindow : public QWidget {
     void systemOpened(orrinth::ResultsWindow* window);
 
   private:
+    void opensystemtype(const std::string& name);
+
     Session& session_;
     QLineEdit* edit1_ = nullptr;
     QPointer<SystemTypeWindow> systemtype_;
     QPointer<ResultsWindow> opened_;
     OpenChooser chooser_ = filedialogopener();
+    SeedDrawer seeds_ = entropyseeds();
 };
 
 }  // namespace orrinth

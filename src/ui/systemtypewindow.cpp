@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "flow/session.h"
+#include "ui/enterkey.h"
 #include "ui/look.h"
 #include "ui/resultswindow.h"
 
@@ -101,6 +102,7 @@ SystemTypeWindow::SystemTypeWindow(Session& session, QWidget* parent)
     // Every way out (Cancel, the close box, Escape) clears the run, so the next
     // window starts with no tick in effect.
     connect(this, &QDialog::finished, this, [this] { cancelgeneration(session_); });
+    enterpressesbuttons(*this);
     prepare();
 }
 
@@ -153,7 +155,7 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
     const std::array<QString, 3> boxtexts{QStringLiteral("Core, cluster, or spiral arm interior"),
                                           QStringLiteral("Dark regions"),
                                           QStringLiteral("Nearby supernova or planetary nebula")};
-    std::array<QCheckBox*, 3> boxes{};
+    std::array<QCheckBox*, 3>& boxes = boxes_;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         boxes[i] = place<QCheckBox>(&page, kCheckBoxes[i].name, kCheckBoxes[i].rect());
         boxes[i]->setText(boxtexts[i]);
@@ -195,8 +197,18 @@ void SystemTypeWindow::setNearNova(bool ticked) {
     session_.flags.nearnova = ticked;
 }
 
+void SystemTypeWindow::continueAs(const RegionFlags& flags, std::uint64_t again) {
+    boxes_[0]->setChecked(flags.coreregion);
+    boxes_[1]->setChecked(flags.darkregion);
+    boxes_[2]->setChecked(flags.nearnova);
+    again_ = again;
+    continueGeneration();
+}
+
+// Each press rolls new planets around the same stars; with a seed, the count of
+// presses says which, so orrinth-gen --continue can make any of them again.
 void SystemTypeWindow::continueGeneration() {
-    generateplanets(session_);
+    continuegeneration(session_, again_++);
     results_ = new ResultsWindow(session_);
     results_->show();
     emit resultsOpened(results_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <QDialog>
 #include <QPointer>
@@ -12,6 +13,7 @@ class QScrollArea;
 
 namespace orrinth {
 
+struct RegionFlags;
 struct Session;
 class ResultsWindow;
 
@@ -29,6 +31,9 @@ class SystemTypeWindow : public QDialog {
     void setNearNova(bool ticked);
     void continueGeneration();
     void cancel();
+    // Ticks the boxes as given and presses "Continue" as its `again`-th press
+    // after the first: the system orrinth-gen --continue `again` makes.
+    void continueAs(const orrinth::RegionFlags& flags, std::uint64_t again);
 
   signals:
     // A new results window is showing, modal, and is released when it closes.
@@ -45,6 +50,8 @@ class SystemTypeWindow : public QDialog {
     QScrollArea* scroll_ = nullptr;
     QPlainTextEdit* systype_ = nullptr;
     std::array<QLineEdit*, 4> sys_{};
+    std::array<QCheckBox*, 3> boxes_{};
+    std::uint64_t again_ = 0;  // the next "Continue": 0 the first
     QPointer<ResultsWindow> results_;
 };
 

@@ -22,6 +22,7 @@
 #include "cli/replacesink.h"
 #include "cli/systemwriter.h"
 #include "clitestutil.h"
+#include "flow/session.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
 #include "version.h"
@@ -56,6 +57,7 @@ TEST(Gen, BadInputIsOneLineAndStatusTwo) {
         {"--jobs", "two"},
         {"--jobs", "257"},
         {"--output", ""},
+        {"--continue", "-1"},
     };
     for (const auto& args : cases) {
         const GenRun run = gen(args);
@@ -130,8 +132,8 @@ TEST(Gen, HelpListsTheOptions) {
     const GenRun run = gen({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* option : {"--name", "--core", "--dark", "--nova", "--seed", "--count",
-                               "--format", "--jobs", "--output", "--version"}) {
+    for (const char* option : {"--name", "--core", "--dark", "--nova", "--seed", "--continue",
+                               "--count", "--format", "--jobs", "--output", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     const std::string examples = run.out.substr(run.out.find("Examples:"));
@@ -222,6 +224,28 @@ TEST(Gen, FlagsAndNameReachTheGeneration) {
     EXPECT_EQ(j["starname"], "Kalora");
     EXPECT_TRUE(j["coreregion"] && j["darkregion"] && j["nearnova"]);
     EXPECT_EQ(gen({"--seed", "5", "--name", "Kalora"}).out.rfind("Kalora is a ", 0), 0U);
+}
+
+// --continue N is the windows' Nth further press of "Continue" on the same seed.
+TEST(Gen, ContinueMakesTheWindowsLaterPresses) {
+    const std::vector<std::string> kalora{"--seed", "42", "--name", "Kalora", "--dark"};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), kalora.begin(), kalora.end());
+        return gen(more).out;
+    };
+    EXPECT_EQ(with({"--continue", "0"}), with({}));
+
+    Session s(Dice::clock());
+    seedgeneration(s, 42);
+    acceptname(s, "Kalora");
+    newgeneration(s);
+    s.flags.darkregion = true;
+    continuegeneration(s, 2);
+    EXPECT_EQ(with({"--continue", "2"}), combinedtext(resultstexts(s)));
+
+    const auto json = nlohmann::json::parse(with({"--continue", "2", "--format", "json"}));
+    EXPECT_EQ(json["continue"], 2U);
+    EXPECT_FALSE(nlohmann::json::parse(with({"--format", "json"})).contains("continue"));
 }
 
 TEST(Gen, NamesOfAnyLengthOrScript) {

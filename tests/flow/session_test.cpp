@@ -81,6 +81,35 @@ TEST(Session, ContinueAgainKeepsTheStarsAndReportsEveryStar) {
     }
 }
 
+// A later "Continue" restarts from the seed and its count: the planets of the
+// third press are the same whatever was ticked at the first two.
+TEST(Session, LaterContinuesDependOnlyOnSeedCountAndTicks) {
+    // Press `n` with Dark ticked, after the presses `earlier` with their ticks.
+    const auto press = [](std::uint64_t seed, const std::vector<RegionFlags>& earlier,
+                          std::uint64_t n) {
+        Session s(Dice::clock());
+        seedgeneration(s, seed);
+        acceptname(s, "Kalora");
+        newgeneration(s);
+        for (std::size_t n = 0; n < earlier.size(); ++n) {
+            s.flags = earlier[n];
+            continuegeneration(s, n);
+        }
+        s.flags = {false, true, false};
+        continuegeneration(s, n);
+        EXPECT_EQ(s.origin->again, n);
+        return combinedtext(resultstexts(s));
+    };
+    int differs = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const std::string third = press(seed, {}, 2);
+        EXPECT_EQ(press(seed, {{true, false, false}, {false, false, true}}, 2), third) << seed;
+        EXPECT_EQ(press(seed, {{}, {true, true, true}}, 2), third) << seed;
+        differs += press(seed, {}, 1) != third;  // each press rolls new planets
+    }
+    EXPECT_GT(differs, 20);  // some systems have no planets to change
+}
+
 TEST(Session, CancelClearsTheRunState) {
     Session s(Dice::seeded(13));
     newgeneration(s);

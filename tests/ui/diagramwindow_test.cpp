@@ -89,18 +89,23 @@ class DiagramWindowTest : public QObject {
     void aShortenedNameShowsWholeInItsTooltip();
 };
 
+// Diagram and Save As… join the row left of the described buttons, which keep
+// their places; the seed line runs up to them.
 void DiagramWindowTest::theButtonSitsLeftOfSave() {
     Opened o;
-    const QRect diagram = control(o.results, "Diagram")->geometry();
     const QRect save = control(o.results, "Save")->geometry();
     QCOMPARE(save, QRect(456, 519, 75, 25));
     QCOMPARE(control(o.results, "Print")->geometry().x(), 543);
     QCOMPARE(control(o.results, "Cancel")->geometry().x(), 632);
-    QCOMPARE(diagram.y(), save.y());
-    QCOMPARE(diagram.size(), save.size());
-    QCOMPARE(control(o.results, "Diagram")->font(), control(o.results, "Save")->font());
-    QVERIFY(diagram.right() < save.left());
-    QVERIFY(!diagram.intersects(control(o.results, "RichEdit5")->geometry()));
+    const char* row[] = {"Seed", "Diagram", "SaveAs", "Save"};
+    for (std::size_t i = 1; i < std::size(row); ++i) {
+        const QRect left = control(o.results, row[i - 1])->geometry();
+        const QRect right = control(o.results, row[i])->geometry();
+        QVERIFY2(left.right() < right.left(), row[i]);
+        QCOMPARE(right.y(), save.y());
+        QCOMPARE(control(o.results, row[i])->font(), control(o.results, "Save")->font());
+        if (i > 1) QCOMPARE(right.size(), save.size());
+    }
 }
 
 void DiagramWindowTest::opensDrawnForTheSystemOnScreen() {

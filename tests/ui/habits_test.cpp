@@ -129,6 +129,9 @@ void HabitsTest::longNamesShortenInTheMiddle() {
 void HabitsTest::keysDoWhatTheySay() {
     Driver driver(5);
     auto* edit = control<QLineEdit>(&driver.main, "Edit1");
+    // Enter on a focused button presses it, as Space does.
+    QTest::keyClick(control(&driver.main, "Engage"), Qt::Key_Return);
+    QVERIFY(edit->text() != QStringLiteral("Result Here"));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Polaris"));
@@ -136,7 +139,12 @@ void HabitsTest::keysDoWhatTheySay() {
     QVERIFY(driver.systemtype && driver.systemtype->isVisible());
     QCOMPARE(driver.session.readout.starname, std::string("Polaris"));
 
-    ResultsWindow* results = driver.proceed();
+    // On a check box Enter presses nothing; on "Continue" it continues.
+    QTest::keyClick(control(driver.systemtype, "CheckBox1"), Qt::Key_Return);
+    QVERIFY(!driver.results);
+    QTest::keyClick(control(driver.systemtype, "Continue"), Qt::Key_Enter, Qt::KeypadModifier);
+    ResultsWindow* results = driver.results;
+    QVERIFY(results);
     results->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(results));
     int saves = 0;
@@ -151,7 +159,10 @@ void HabitsTest::keysDoWhatTheySay() {
     });
     QTest::keyClick(control(results, "RichEdit2"), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(control(results, "systemdetails"), Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(saves, 1);
+    QTest::keyClick(control(results, "RichEdit1"), Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(control(results, "SaveAs"), Qt::Key_Return);
+    QCOMPARE(saves, 3);
     QCOMPARE(prints, 1);
 }
 

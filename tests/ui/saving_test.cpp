@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "diagram/svgwriter.h"
 #include "readout/rtf.h"
+#include "ui/diagramwindow.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -29,11 +32,13 @@ void writefile(const QString& path, const QByteArray& data) {
     file.write(data);
 }
 
-// A results window to save from, answering the save dialog with `path`.
+// A results window to save from, answering the save dialog with `path` and
+// agreeing to replace a file.
 struct Saver {
     Saver() : driver(77) {
         driver.accept(QStringLiteral("Sirius"));
         results = driver.proceed();
+        results->setReplaceAsker([](QWidget*, const QString&) { return true; });
     }
     void save(const QString& path, const QString& filter) {
         results->setSaveChooser([=](QWidget*, const QString&, const QStringList&) {
@@ -45,6 +50,26 @@ struct Saver {
 
     Driver driver;
     ResultsWindow* results = nullptr;
+};
+
+// The dialogs of a save: the name picked first, then a cancel; the questions
+// asked about replacing a file, each answered `answer`.
+struct Dialogs {
+    Dialogs(const QString& path, const QString& filter, bool answer) {
+        chooser = [=, this](QWidget*, const QString& p, const QStringList&) {
+            proposals << p;
+            if (proposals.size() > 1) return std::optional<SaveChoice>();
+            return std::optional<SaveChoice>({path, filter});
+        };
+        asker = [=, this](QWidget*, const QString& shown) {
+            asked << shown;
+            return answer;
+        };
+    }
+    SaveChooser chooser;
+    ReplaceAsker asker;
+    QStringList proposals;
+    QStringList asked;
 };
 
 // Writing more than this many bytes fails with EFBIG, for root too.
@@ -68,9 +93,12 @@ class SavingTest : public QObject {
     void nameAndContentFollowTheChoice_data();
     void nameAndContentFollowTheChoice();
     void cancellingWritesNothing();
-    void savingAgainReplacesTheFile();
+    void replacingAFileAsksFirst_data();
+    void replacingAFileAsksFirst();
     void aFailedSaveReportsWhyAndKeepsTheOldFile_data();
     void aFailedSaveReportsWhyAndKeepsTheOldFile();
+    void aSaveKeepsWhatTheFileIs_data();
+    void aSaveKeepsWhatTheFileIs();
 };
 
 void SavingTest::nameAndContentFollowTheChoice_data() {
@@ -112,15 +140,64 @@ void SavingTest::cancellingWritesNothing() {
     QVERIFY(saver.results->findChild<QMessageBox*>() == nullptr);
 }
 
-void SavingTest::savingAgainReplacesTheFile() {
+void SavingTest::replacingAFileAsksFirst_data() {
+    QTest::addColumn<QString>("existing");  // a file there before the save
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("written");  // the file the save ends up writing, if any
+    QTest::addColumn<bool>("asked");
+    const QString txt = textfilter();
+    const QString rtf = rtffilter();
+    const QString svg = svgfilter();
+    QTest::newRow("new name") << ""
+                              << "notes" << txt << false << "notes.txt" << false;
+    QTest::newRow("existing, confirmed") << "notes.txt"
+                                         << "notes.txt" << txt << true << "notes.txt" << true;
+    QTest::newRow("existing, refused") << "notes.txt"
+                                       << "notes.txt" << txt << false << "" << true;
+    QTest::newRow("extension added onto existing") << "notes.rtf"
+                                                   << "notes" << rtf << false << "" << true;
+    QTest::newRow("picture over existing") << "orbit.svg"
+                                           << "orbit" << svg << true << "orbit.svg" << true;
+}
+
+// Every way a save can meet an existing file asks about the name written,
+// and the file's bytes are the new ones only when the person agreed.
+void SavingTest::replacingAFileAsksFirst() {
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(bool, answer);
+    QFETCH(QString, written);
+    QFETCH(bool, asked);
     QTemporaryDir dir;
+    const QByteArray old("the old file\r\n");
+    if (!existing.isEmpty()) writefile(dir.filePath(existing), old);
     Saver saver;
-    const QString path = dir.filePath(QStringLiteral("SystemReadout.txt"));
-    saver.save(path, textfilter());
-    control<QTextEdit>(saver.results, "RichEdit1")->setPlainText(QStringLiteral("rewritten"));
-    saver.save(path, textfilter());
-    QVERIFY(filebytes(path).contains("\r\nrewritten\r\n"));
-    QCOMPARE(filebytes(path), QByteArray::fromStdString(saver.combined()));
+    Dialogs dialogs(dir.filePath(typed), filter, answer);
+    QByteArray expected;
+    if (filter == svgfilter()) {
+        click(saver.results, "Diagram");
+        auto* diagram = saver.results->findChild<DiagramWindow*>();
+        QVERIFY(diagram);
+        diagram->setSaveChooser(dialogs.chooser);
+        diagram->setReplaceAsker(dialogs.asker);
+        click(diagram, "SavePicture");
+        expected = QByteArray::fromStdString(writesvg(diagram->scene()));
+    } else {
+        saver.results->setSaveChooser(dialogs.chooser);
+        saver.results->setReplaceAsker(dialogs.asker);
+        click(saver.results, "Save");
+        expected = QByteArray::fromStdString(filter == rtffilter() ? rtfdocument(saver.combined())
+                                                                   : saver.combined());
+    }
+    const QString target = existing.isEmpty() ? written : existing;
+    QCOMPARE(dialogs.asked, asked ? QStringList{dir.filePath(target)} : QStringList{});
+    QCOMPARE(filebytes(dir.filePath(target)), written.isEmpty() ? old : expected);
+    // A refused name is offered again, with its extension.
+    if (asked && !answer) QCOMPARE(dialogs.proposals.last(), dir.filePath(target));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{target});
 }
 
 void SavingTest::aFailedSaveReportsWhyAndKeepsTheOldFile_data() {
@@ -158,6 +235,47 @@ void SavingTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
     QCOMPARE(filebytes(old), QByteArray("the old readout\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
              failure == 2 ? 2 : 1);
+}
+
+void SavingTest::aSaveKeepsWhatTheFileIs_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symlink") << "symlink";
+    QTest::newRow("mode") << "mode";
+    QTest::newRow("FIFO") << "FIFO";
+}
+
+// A link is followed and stays a link, a replaced file keeps its mode, and a
+// FIFO is written straight, never replaced (without a reader: its reason).
+void SavingTest::aSaveKeepsWhatTheFileIs() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("real.txt"));
+    const QString named = dir.filePath(QStringLiteral("named.txt"));
+    writefile(file, "old\r\n");
+    const QByteArray name = QFile::encodeName(named);
+    if (kind == QLatin1String("symlink")) QVERIFY(QFile::link(file, named));
+    if (kind == QLatin1String("mode"))
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    if (kind == QLatin1String("FIFO")) QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    Saver saver;
+    saver.save(kind == QLatin1String("mode") ? file : named, textfilter());
+
+    struct stat info {};
+    QCOMPARE(::lstat(kind == QLatin1String("mode") ? QFile::encodeName(file).constData()
+                                                   : name.constData(),
+                     &info),
+             0);
+    if (kind == QLatin1String("FIFO")) {
+        QVERIFY(S_ISFIFO(info.st_mode));
+        auto* box = saver.results->findChild<QMessageBox*>();
+        QVERIFY(box && box->text().contains(QString::fromLocal8Bit(std::strerror(ENXIO))));
+        return;
+    }
+    QCOMPARE(filebytes(file), QByteArray::fromStdString(saver.combined()));
+    if (kind == QLatin1String("symlink")) QVERIFY(S_ISLNK(info.st_mode));
+    if (kind == QLatin1String("mode")) QCOMPARE(info.st_mode & 07777, 0640U);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(),
+             kind == QLatin1String("mode") ? 1 : 2);
 }
 
 QTEST_MAIN(SavingTest)

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 
@@ -18,6 +19,7 @@
 
 #include "systemfile/systemjson.h"
 #include "systemfile/systemsave.h"
+#include "ui/safewrite.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -80,6 +82,26 @@ void expectsametexts(const ResultsTexts& a, const ResultsTexts& b) {
     }
 }
 
+// A system file as the desktop program saves it, from seed 31.
+std::string systemfile(const std::string& name) {
+    Reference reference(31);
+    reference.accept(name);
+    const ResultsTexts texts = reference.proceed({});
+    return savedsystemfile(reference.session, texts, texts, 31);
+}
+
+// The one results window open now.
+ResultsWindow* theresults() {
+    const QList<ResultsWindow*> open = openresults();
+    if (open.size() != 1) return nullptr;
+    open[0]->activateWindow();  // for its shortcuts
+    return QTest::qWaitForWindowActive(open[0]) ? open[0] : nullptr;
+}
+
+std::string boxtext(const QString& path, std::size_t box) {
+    return nlohmann::json::parse(filebytes(path))["boxes"][box]["text"].get<std::string>();
+}
+
 // A generation with notes typed into every box.
 struct Annotated {
     explicit Annotated(std::uint64_t seed, const QString& name = QStringLiteral("Achernar"))
@@ -106,6 +128,8 @@ class SystemFileTest : public QObject {
     void closingAsksOnlyWhenTypedNotesWouldBeLost_data();
     void closingAsksOnlyWhenTypedNotesWouldBeLost();
     void theQuestionOffersSaveDiscardCancel();
+    void anOpenedSystemBelongsToItsFile();
+    void namesThatAreNotUtf8OpenAndSave();
 };
 
 void SystemFileTest::savedSystemOpensAsItWasLeft_data() {
@@ -132,7 +156,7 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
         left = results->currenttexts();
         leftfields = fields(annotated.driver.session);
         bool asked = false;
-        results->setDiscardAsker([&](QWidget*) {
+        results->setDiscardAsker([&](QWidget*, const QString&) {
             asked = true;
             return QMessageBox::Cancel;
         });
@@ -152,9 +176,10 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
         QVERIFY(QTest::qWaitForWindowActive(&later.main));
         QTest::keyClick(&later.main, Qt::Key_O, Qt::ControlModifier);
     }
-    if (way == 2) later.main.openFile(path);
+    if (way == 2) later.main.openFile(rawpath(path));
     QVERIFY(opened && opened->isVisible() && opened->isModal());
-    QCOMPARE(opened->windowHandle()->title(), name + QStringLiteral(" System Readout"));
+    QCOMPARE(opened->windowHandle()->title(),
+             name + QStringLiteral(" System Readout \u2014 system.json"));
     expectsametexts(opened->currenttexts(), left);
     QCOMPARE(fields(opened->session()), leftfields);
     QCOMPARE(opened->session().readout.starname, utf8(name));
@@ -162,10 +187,10 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
 
     // Saved again, untouched: the same file; as text: the same readout.
     answersave(opened, dir.filePath(QStringLiteral("again.json")), jsonfilter());
-    click(opened, "Save");
+    click(opened, "SaveAs");
     QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.json"))), filebytes(path));
     answersave(opened, dir.filePath(QStringLiteral("again")), textfilter());
-    click(opened, "Save");
+    click(opened, "SaveAs");
     QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.txt"))),
              QByteArray::fromStdString(combinedtext(left)));
 }
@@ -181,10 +206,12 @@ void SystemFileTest::aGeneratorLineOpensWithItsSeed() {
     writefile(path, QByteArray::fromStdString(line + "\n" + line + "\n"));
 
     Driver driver(1);
-    driver.main.openFile(path);
+    driver.main.openFile(rawpath(path));
     const QList<ResultsWindow*> opened = openresults();
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened[0]->windowTitle(), QStringLiteral("Gliese System Readout"));
+    // Two systems in the file: saving back would lose one, so it belongs to no file.
+    QCOMPARE(opened[0]->windowHandle()->title(), QStringLiteral("Gliese System Readout"));
+    QVERIFY(!opened[0]->systemFile());
     expectsametexts(opened[0]->currenttexts(), texts);
     QCOMPARE(fields(opened[0]->session()), fields(reference.session));
 
@@ -242,7 +269,7 @@ void SystemFileTest::badFilesShowOneMessageAndOpenNothing() {
     }
 
     Driver driver(5);
-    driver.main.openFile(path);
+    driver.main.openFile(rawpath(path));
     const auto boxes = driver.main.findChildren<QMessageBox*>();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0]->isVisible());
@@ -309,7 +336,7 @@ void SystemFileTest::closingAsksOnlyWhenTypedNotesWouldBeLost() {
         return cancelsave ? std::nullopt : std::optional<SaveChoice>({path, jsonfilter()});
     });
     int questions = 0;
-    results->setDiscardAsker([&](QWidget*) {
+    results->setDiscardAsker([&](QWidget*, const QString&) {
         ++questions;
         return static_cast<QMessageBox::StandardButton>(answer);
     });
@@ -339,9 +366,96 @@ void SystemFileTest::theQuestionOffersSaveDiscardCancel() {
         buttons = box->standardButtons();
         box->button(QMessageBox::Discard)->click();
     });
-    QCOMPARE(discardquestion()(results), QMessageBox::Discard);
+    QCOMPARE(discardquestion()(results, {}), QMessageBox::Discard);
     QCOMPARE(text, QStringLiteral("Discard your changes?"));
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+}
+
+// Open a system, add a note, Ctrl+S: the note is in that same file, and no
+// dialog asked. Save As as a system moves the window to the new file; as text
+// it only exports.
+void SystemFileTest::anOpenedSystemBelongsToItsFile() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("kalora.json"));
+    const QString copy = dir.filePath(QStringLiteral("copy"));
+    writefile(first, QByteArray::fromStdString(systemfile("Kalora")));
+    Driver driver(1);
+    driver.main.openFile(rawpath(first));
+    ResultsWindow* results = theresults();
+    QVERIFY(results);
+    QStringList proposed;
+    QString filter;
+    results->setSaveChooser([&](QWidget*, const QString& p, const QStringList&) {
+        proposed << p;
+        return std::optional<SaveChoice>({copy, filter});
+    });
+    const auto title = [&] { return results->windowHandle()->title(); };
+    const QString kalora = QStringLiteral("Kalora System Readout \u2014 ");
+    QCOMPARE(title(), kalora + QStringLiteral("kalora.json"));
+
+    typeinto(results, "RichEdit1", QStringLiteral(" ice"));
+    QCOMPARE(title(), kalora + QStringLiteral("kalora.json*"));
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(proposed.isEmpty());
+    QCOMPARE(title(), kalora + QStringLiteral("kalora.json"));
+    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice"));
+
+    filter = textfilter();  // an export: the window stays with kalora.json
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(proposed, QStringList{first});
+    QVERIFY(filebytes(copy + QStringLiteral(".txt")).contains(" ice"));
+    typeinto(results, "RichEdit1", QStringLiteral("!"));
+    QVERIFY(results->isWindowModified());
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice!"));
+
+    filter = jsonfilter();  // a new system file: the window moves there
+    click(results, "SaveAs");
+    QCOMPARE(title(), kalora + QStringLiteral("copy.json"));
+    typeinto(results, "RichEdit1", QStringLiteral("?"));
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(proposed.size(), 2);
+    QVERIFY(QByteArray::fromStdString(boxtext(copy + QStringLiteral(".json"), 0)).endsWith("!?"));
+    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice!"));
+
+    typeinto(results, "RichEdit1", QStringLiteral("x"));
+    QString named;
+    results->setDiscardAsker([&](QWidget*, const QString& file) {
+        named = file;
+        return QMessageBox::Discard;
+    });
+    click(results, "Cancel");
+    QCOMPARE(named, QStringLiteral("copy.json"));
+}
+
+// A file name is bytes: one that is not UTF-8 opens, saves back and shows in
+// titles and messages with replacement characters.
+void SystemFileTest::namesThatAreNotUtf8OpenAndSave() {
+    QTemporaryDir dir;
+    const std::string folder = rawpath(dir.path()) + "/";
+    const std::string name = folder + "caf\xE9.json";
+    std::ofstream(std::filesystem::path(name), std::ios::binary) << systemfile("Kalora");
+    Driver driver(1);
+    driver.main.openFile(name);
+    ResultsWindow* results = theresults();
+    QVERIFY(results);
+    QVERIFY2(results->windowHandle()->title().endsWith(QStringLiteral("caf\uFFFD.json")),
+             qPrintable(results->windowHandle()->title()));
+    typeinto(results, "RichEdit2", QStringLiteral(" noted"));
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    std::ifstream saved(std::filesystem::path(name), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    QVERIFY(
+        nlohmann::json::parse(bytes)["boxes"][1]["text"].get<std::string>().ends_with(" noted"));
+    const std::filesystem::directory_iterator files(folder);
+    QCOMPARE(std::distance(begin(files), end(files)), 1);  // no temporary left
+    results->close();
+
+    driver.main.openFile(folder + "gone\xFF.json");
+    auto* box = driver.main.findChild<QMessageBox*>();
+    QVERIFY(box);
+    QVERIFY2(box->text().contains(QStringLiteral("/gone\uFFFD.json")), qPrintable(box->text()));
+    QVERIFY(box->text().contains(QStringLiteral("No such file or directory")));
 }
 
 QTEST_MAIN(SystemFileTest)

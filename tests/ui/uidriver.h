@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "flow/session.h"
@@ -33,10 +35,23 @@ inline std::string utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// The real windows over a seeded session, driven as a user would drive them.
+// The remembered folders go to a folder of the test run's own, never the
+// person's settings; a test may point them elsewhere after this.
+inline void isolatesettings() {
+    static QTemporaryDir dir;
+    [[maybe_unused]] static const bool once = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        return true;
+    }();
+}
+
+// The real windows, driven as a user would drive them; every accepted name
+// rolls on `seed`.
 struct Driver {
     explicit Driver(std::uint64_t seed, NumFormat fmt = {})
         : session(Dice::seeded(seed), std::move(fmt)), main(session) {
+        isolatesettings();
+        main.setSeedDrawer([seed] { return seed; });
         QObject::connect(&main, &StarNameWindow::systemTypeOpened, [this](SystemTypeWindow* w) {
             systemtype = w;
             QObject::connect(w, &SystemTypeWindow::resultsOpened,
@@ -72,19 +87,23 @@ struct Driver {
 
 // The same road taken by the core alone, to hold the windows' texts against.
 struct Reference {
-    explicit Reference(std::uint64_t seed) : session(Dice::seeded(seed)) {}
+    explicit Reference(std::uint64_t seed) : seed(seed), session(Dice::clock()) {}
 
     SystemSummary accept(const std::string& name) {
+        seedgeneration(session, seed);
         acceptname(session, name);
+        again = 0;
         return newgeneration(session);
     }
     ResultsTexts proceed(RegionFlags flags) {
         session.flags = flags;
-        generateplanets(session);
+        continuegeneration(session, again++);
         return resultstexts(session);
     }
 
+    std::uint64_t seed;
     Session session;
+    std::uint64_t again = 0;
 };
 
 }  // namespace orrinth::test

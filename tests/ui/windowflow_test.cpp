@@ -125,7 +125,8 @@ void WindowFlowTest::nameToSavedFile() {
         return std::optional<SaveChoice>({dir.filePath(QStringLiteral("SystemReadout")), filter});
     });
     click(results, "Save");
-    QCOMPARE(proposed, QCoreApplication::applicationDirPath() + QStringLiteral("/SystemReadout"));
+    QVERIFY2(proposed.endsWith(QStringLiteral("/SystemReadout")), qPrintable(proposed));
+    QVERIFY(QFileInfo(proposed).absolutePath() != QCoreApplication::applicationDirPath());
     QCOMPARE(offered, QStringList({textfilter(), rtffilter(), jsonfilter()}));
     const std::string combined = combinedtext(expected);
     const std::string content = rtf ? rtfdocument(combined) : combined;

@@ -1,0 +1,189 @@
+#include "ui/commandline.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "readout/utf8.h"
+
+namespace orrinth {
+
+namespace {
+
+enum class Key { seed, name, core, dark, nova, again };
+
+struct OptionSpec {
+    std::string_view flag;
+    Key key;
+    bool takesvalue;
+};
+// clang-format off
+// option,       key,       value
+constexpr std::array kOptions{
+    OptionSpec{"--seed",     Key::seed,  true},
+    OptionSpec{"--name",     Key::name,  true},
+    OptionSpec{"--core",     Key::core,  false},
+    OptionSpec{"--dark",     Key::dark,  false},
+    OptionSpec{"--nova",     Key::nova,  false},
+    OptionSpec{"--continue", Key::again, true},
+};
+// clang-format on
+
+using Values = std::array<std::optional<std::string>, kOptions.size()>;
+
+std::optional<std::string>& valueof(Values& values, Key key) {
+    return values[static_cast<std::size_t>(key)];
+}
+
+Launch bad(std::string message) {
+    Launch launch;
+    launch.action = Launch::Action::bad;
+    launch.message = std::move(message);
+    return launch;
+}
+
+bool startswith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Digits only, as orrinth-gen takes them.
+std::optional<std::uint64_t> wholenumber(std::string_view text) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool iscontrol(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+}
+
+// The name as orrinth-gen takes it: bytes that are not UTF-8 become U+FFFD; a
+// control character is refused.
+std::optional<std::string> cleanname(std::string_view raw, std::string& error) {
+    std::string name;
+    for (std::size_t pos = 0; pos < raw.size();) {
+        const char32_t cp = nextcodepoint(raw, pos);
+        if (iscontrol(cp)) {
+            error = "--name holds a control character; remove it from the name";
+            return std::nullopt;
+        }
+        appendutf8(name, cp);
+    }
+    return name;
+}
+
+struct Split {
+    Values values;
+    std::vector<std::string> files;
+    std::optional<Launch> early;  // help, version or a mistake
+};
+
+// One option at args[i], with its value as --option=VALUE or as the next
+// argument unless that starts with --.
+std::optional<Launch> takeoption(const std::vector<std::string>& args, std::size_t& i,
+                                 Values& values) {
+    const std::string& arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string flag = arg.substr(0, equals);
+    const auto* spec = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&](const OptionSpec& o) { return o.flag == flag; });
+    if (spec == kOptions.end()) return bad("unknown option " + flag + " (see --help)");
+    std::optional<std::string>& value = valueof(values, spec->key);
+    if (value) return bad(flag + " is given more than once");
+    if (!spec->takesvalue) {
+        if (equals != std::string::npos) return bad(flag + " takes no value");
+        value = "";
+    } else if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size() && !startswith(args[i + 1], "--")) {
+        value = args[++i];
+    } else {
+        return bad(flag + " needs a value");
+    }
+    return std::nullopt;
+}
+
+Split split(const std::vector<std::string>& args) {
+    Split out;
+    bool optionsdone = false;
+    for (std::size_t i = 0; i < args.size() && !out.early; ++i) {
+        const std::string& arg = args[i];
+        if (optionsdone || !startswith(arg, "-") || arg == "-") {
+            out.files.push_back(arg);
+        } else if (arg == "--") {
+            optionsdone = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.early = Launch{Launch::Action::help, {}, {}, {}};
+        } else if (arg == "--version" || arg == "-v") {
+            out.early = Launch{Launch::Action::version, {}, {}, {}};
+        } else {
+            out.early = takeoption(args, i, out.values);
+        }
+    }
+    return out;
+}
+
+Launch seeded(Values& values) {
+    SeedStart start;
+    const std::optional<std::uint64_t> seed = wholenumber(*valueof(values, Key::seed));
+    if (!seed) return bad("--seed must be a whole number from 0 to 18446744073709551615");
+    start.seed = *seed;
+    if (const auto& again = valueof(values, Key::again)) {
+        const std::optional<std::uint64_t> n = wholenumber(*again);
+        if (!n) return bad("--continue must be a whole number from 0 to 18446744073709551615");
+        start.again = *n;
+    }
+    if (const auto& name = valueof(values, Key::name)) {
+        std::string error;
+        start.name = cleanname(*name, error);
+        if (!start.name) return bad(error);
+    }
+    start.flags = {valueof(values, Key::core).has_value(), valueof(values, Key::dark).has_value(),
+                   valueof(values, Key::nova).has_value()};
+    Launch launch;
+    launch.seeded = std::move(start);
+    return launch;
+}
+
+}  // namespace
+
+Launch parselaunch(const std::vector<std::string>& args) {
+    Split parts = split(args);
+    if (parts.early) return std::move(*parts.early);
+    if (parts.files.size() > 1) return bad("only one file can be opened at a time");
+    const bool hasseed = valueof(parts.values, Key::seed).has_value();
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.key != Key::seed && valueof(parts.values, spec.key) && !hasseed)
+            return bad(std::string(spec.flag) + " needs --seed N");
+    }
+    if (hasseed && !parts.files.empty()) return bad("open a file or give --seed, not both");
+    if (hasseed) return seeded(parts.values);
+    Launch launch;
+    if (!parts.files.empty()) launch.file = parts.files.front();
+    return launch;
+}
+
+std::string launchhelp() {
+    return R"(Usage: orrinth [FILE.json]
+       orrinth --seed N [--name NAME] [--core] [--dark] [--nova] [--continue N]
+Generates random fictional star systems in windows.
+
+  FILE.json        Open a saved Orrinth system (or a line of orrinth-gen's JSON)
+  --seed N         Open the windows on the system that orrinth-gen --seed N makes
+                   with the same options (0 to 18446744073709551615)
+  --name NAME      The star's name (default: the one rolled for the seed)
+  --core           Core, cluster, or spiral arm interior
+  --dark           Dark regions
+  --nova           Nearby supernova or planetary nebula
+  --continue N     The planets of "Continue" pressed N more times (default 0)
+  -h, --help       Show this help and exit
+  -v, --version    Show the version and exit
+)";
+}
+
+}  // namespace orrinth

@@ -1,0 +1,54 @@
+#include "ui/folders.h"
+
+#include <array>
+#include <filesystem>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace orrinth {
+
+namespace {
+
+// kind               key
+constexpr std::array kKeys{
+    "folders/readout",
+    "folders/system",
+    "folders/picture",
+};
+
+QString keyof(FileKind kind) {
+    return QLatin1String(kKeys[static_cast<std::size_t>(kind)]);
+}
+
+// The desktop program's own settings, whatever the application object is called.
+QSettings settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orrinth"),
+                     QStringLiteral("Orrinth"));
+}
+
+QString firstfolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+    return QDir::homePath();
+}
+
+}  // namespace
+
+QString startfolder(FileKind kind) {
+    const QString last = settings().value(keyof(kind)).toString();
+    if (!last.isEmpty() && QDir(last).exists()) return last;
+    return firstfolder();
+}
+
+void rememberfolder(FileKind kind, const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) return;
+    const std::string folder = absolute.parent_path().string();
+    settings().setValue(keyof(kind), QFile::decodeName(QByteArray::fromStdString(folder)));
+}
+
+}  // namespace orrinth

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+namespace orrinth {
+
+// Kinds of file whose last folder is remembered apart.
+enum class FileKind {
+    Readout,  // the results window's saves: text, RTF and systems
+    System,   // systems opened or saved as .json
+    Picture,  // the diagram's pictures
+};
+
+// Where a dialog for that kind starts: the folder last used for it (kept across
+// runs), else the Documents folder, else the home folder; never the program's.
+QString startfolder(FileKind kind);
+
+// A file of that kind was just opened or saved: its folder (from the name's
+// bytes, relative names taken from the working folder) is remembered.
+void rememberfolder(FileKind kind, const std::string& path);
+
+}  // namespace orrinth

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QString>
+
+namespace orrinth {
+
+// File names are kept as their own bytes: a name that is not UTF-8 does not
+// survive a QString.
+
+// The one way the windows write a file: `path` holds the name's bytes. A
+// regular file is written beside the target and renamed over it, so a failed
+// save never leaves a half-written file behind and the old one stays as it
+// was; the new file keeps the old one's mode, and its owner and group where
+// the process may set them. A symlink is followed; a FIFO or a device is
+// written straight. Returns the operating system's reason when it fails.
+std::optional<QString> writeatomically(const std::string& path, const QByteArray& data);
+
+// Something (a file, a folder, a link, even a dangling one) has that name.
+bool fileexists(const std::string& path);
+
+// The bytes of a name a Qt dialog returned.
+std::string rawpath(const QString& path);
+// A name as a person reads it: bytes that are not UTF-8 show as U+FFFD.
+QString shownpath(const std::string& path);
+// The last part of a name, and everything before it ("" for a bare name).
+std::string filenameof(const std::string& path);
+std::string folderof(const std::string& path);
+
+}  // namespace orrinth

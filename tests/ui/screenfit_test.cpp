@@ -1,0 +1,101 @@
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/diagramwindow.h"
+#include "ui/fileerror.h"
+#include "ui/safewrite.h"
+#include "ui/uidriver.h"
+
+using namespace orrinth;
+using namespace orrinth::test;
+
+// Run on small screens (see CMakeLists.txt): a 1366 x 768 laptop, and 1600 x
+// 1000 at QT_SCALE_FACTOR=2, which leaves 800 x 500 for the windows.
+
+namespace {
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The whole window, frame and title bar included, on the screen's free area,
+// and every button in it where a click reaches it (scrolled to, if it must be).
+void expectreachable(QWidget* window) {
+    const QRect free = window->screen()->availableGeometry();
+    QVERIFY2(
+        free.contains(window->frameGeometry()),
+        qPrintable(window->objectName() + QStringLiteral(": ") + describe(window->frameGeometry()) +
+                   QStringLiteral(" on ") + describe(free)));
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window)) continue;
+        QWidget* shownin = window;
+        for (QWidget* w = button->parentWidget(); w != window; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(button);
+                shownin = area->viewport();
+                break;
+            }
+        }
+        const QRect at(button->mapTo(shownin, QPoint(0, 0)), button->size());
+        QVERIFY2(shownin->rect().contains(at),
+                 qPrintable(window->objectName() + QStringLiteral(" ") + button->text()));
+    }
+}
+
+// The modal dialog `open` shows, checked and then closed.
+void expectmodalreachable(const std::function<void()>& open) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen = true;
+        expectreachable(dialog);
+        dialog->reject();
+    });
+    open();
+    QVERIFY(seen);
+}
+
+}  // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyWindowFitsTheScreen();
+};
+
+void ScreenFitTest::everyWindowFitsTheScreen() {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(screen.height() <= 768, "run on a small screen, as CMakeLists.txt does");
+    Driver driver(48);  // four stars in three systems
+    expectreachable(&driver.main);
+    expectreachable(driver.accept(QStringLiteral("Kalora")));
+    ResultsWindow* results = driver.proceed();
+    expectreachable(results);
+    click(results, "Diagram");
+    expectreachable(results->findChild<DiagramWindow*>());
+
+    expectmodalreachable(
+        [&] { filedialogchooser()(results, QStringLiteral("/tmp/x"), savefilters()); });
+    expectmodalreachable([&] { filedialogopener()(&driver.main, QStringLiteral("/tmp")); });
+    expectmodalreachable([&] { replacequestion()(results, QStringLiteral("/tmp/x.txt")); });
+    expectmodalreachable([&] { discardquestion()(results, QStringLiteral("x.json")); });
+    // A long path wraps rather than widening the box past the screen.
+    QString path = QStringLiteral("/home/gm");
+    for (int i = 0; i < 8; ++i) path += QStringLiteral("/CampaignNotesOfTheLongWinter");
+    showfileerror(results, QStringLiteral("The readout could not be saved to %1."),
+                  rawpath(path + QStringLiteral("/SystemReadout.txt")),
+                  QStringLiteral("No space left on device"));
+    auto* box = results->findChild<QMessageBox*>();
+    QVERIFY(box && QTest::qWaitForWindowExposed(box));
+    expectreachable(box);
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "screenfit_test.moc"
