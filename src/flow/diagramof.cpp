@@ -2,17 +2,16 @@
 
 #include "diagram/svgwriter.h"
 #include "diagram/systemdiagram.h"
-#include "flow/session.h"
+#include "flow/generation.h"
 
 namespace orrinth {
 
-Scene systemscene(const Session& s, DiagramLayout layout) {
-    const ResultsTexts texts = resultstexts(s);
-    return systemdiagram({s.sys, s.summary, s.passes, s.readout.starname, texts, s.fmt, layout});
+Scene systemscene(const Generation& g, const NumFormat& fmt, DiagramLayout layout) {
+    return systemdiagram({g.sys, g.summary, g.passes, g.starname, g.texts, fmt, layout});
 }
 
-std::string systemsvg(const Session& s, DiagramLayout layout) {
-    return writesvg(systemscene(s, layout));
+std::string systemsvg(const Generation& g, const NumFormat& fmt, DiagramLayout layout) {
+    return writesvg(systemscene(g, fmt, layout));
 }
 
 }  // namespace orrinth

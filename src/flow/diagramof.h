@@ -2,18 +2,21 @@
 
 #include <string>
 
+#include "core/numformat.h"
 #include "diagram/layout.h"
 #include "diagram/scene.h"
 
 namespace orrinth {
 
-struct Session;
+struct Generation;
 
-// The orbit diagram of the session's finished generation, its panels named as
-// the results window names its boxes.
-Scene systemscene(const Session& s, DiagramLayout layout = DiagramLayout::Screen);
+// The orbit diagram of a finished generation, its panels named as the results
+// window names its boxes; `fmt` writes the numbers of the bodies' facts.
+Scene systemscene(const Generation& g, const NumFormat& fmt = {},
+                  DiagramLayout layout = DiagramLayout::Screen);
 
 // The same as a standalone SVG document: what the picture files hold.
-std::string systemsvg(const Session& s, DiagramLayout layout = DiagramLayout::Screen);
+std::string systemsvg(const Generation& g, const NumFormat& fmt = {},
+                      DiagramLayout layout = DiagramLayout::Screen);
 
 }  // namespace orrinth

@@ -1,5 +1,6 @@
 #include "planets/perstarloop.h"
 
+#include <algorithm>
 #include <array>
 
 #include "planets/env/environment.h"
@@ -31,6 +32,26 @@ void runsteps(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& 
     moonenv(dice, cur, sys.oortcloud, planets, fmt);
 }
 
+// What the pass of the star just done keeps besides its planet list.
+void keeppass(const CurrentStar& cur, OortCloud oortcloud, StarPass& pass) {
+    pass.numorbits = cur.numorbits;
+    pass.planetmod = cur.planetmod;
+    // Without slots the zone step does not run, so the count left by the
+    // previous star is not this star's.
+    pass.planetcount = cur.numorbits > 0 ? cur.planetcount : 0;
+    pass.oortcloud = oortcloud;
+}
+
+// The pass for star k: an earlier system's or a spare one, for its storage.
+StarPass takepass(std::vector<StarPass>& earlier, std::vector<StarPass>& spare, int k) {
+    const auto i = static_cast<std::size_t>(k) - 1;
+    if (i < earlier.size()) return std::move(earlier[i]);
+    if (spare.empty()) return {};
+    StarPass pass = std::move(spare.back());
+    spare.pop_back();
+    return pass;
+}
+
 }  // namespace
 
 std::string starletter(int k, int numsystems) {
@@ -41,7 +62,11 @@ std::string starletter(int k, int numsystems) {
 }
 
 void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
-                PlanetList& planets, const StarPassDone& done, const NumFormat& fmt) {
+                PlanetList& working, std::vector<StarPass>& passes, std::vector<StarPass>& spare,
+                const NumFormat& fmt) {
+    std::vector<StarPass> earlier;
+    earlier.swap(passes);
+    passes.reserve(static_cast<std::size_t>(std::max(sys.numstars, 0)));
     for (int k = 1; k <= sys.numstars; ++k) {
         const starrec& star = sys.stars[static_cast<std::size_t>(k)];
         takestar(star, cur);
@@ -50,9 +75,15 @@ void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags
         int count = basecount(dice, cur.curtype) + cur.planetmod;
         if (count < 0 || star.noplanets) count = 0;
         cur.numorbits = count;
-        if (cur.numorbits > 0) runsteps(dice, sys, cur, flags, planets, fmt);
-        if (done) done(k, starletter(k, sys.numsystems));
+        if (cur.numorbits > 0) runsteps(dice, sys, cur, flags, working, fmt);
+        passes.push_back(takepass(earlier, spare, k));
+        StarPass& pass = passes.back();
+        keeppass(cur, sys.oortcloud, pass);
+        // Slots past numorbits stay in place: every reader stops at the count,
+        // and their storage serves later stars.
+        pass.planetlist.swap(working);
     }
+    for (std::size_t i = passes.size(); i < earlier.size(); ++i) spare.push_back(std::move(earlier[i]));
 }
 
 }  // namespace orrinth

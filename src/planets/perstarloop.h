@@ -1,26 +1,28 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/dice.h"
 #include "core/numformat.h"
 #include "core/records.h"
 #include "planets/currentstar.h"
 #include "planets/regionflags.h"
+#include "planets/starpass.h"
 #include "stars/starsystem.h"
 
 namespace orrinth {
 
-// Called after each star's pass, with the star number k (1..numstars) and its
-// letter for planet names (" A".." D", or empty for star 1 of a one-system geometry).
-using StarPassDone = std::function<void(int k, const std::string& starletter)>;
-
-// For every star: copy it into `cur`, roll numorbits, run the planetary and
-// environment steps over `planets`, then call `done`.
+// For every star k: copy it into `cur`, roll numorbits, run the planetary and
+// environment steps over the `working` list, and keep the star's result as
+// passes[k - 1]. No pass is copied: a pass takes the working list, and the list
+// it held (an earlier system's, from `passes` or `spare`) becomes the working
+// list of the next star. Passes left over by a system with fewer stars go to
+// `spare`, for the storage they hold.
 // Numbers inside generated texts (the terrain) are written with `fmt`.
 void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
-                PlanetList& planets, const StarPassDone& done, const NumFormat& fmt = {});
+                PlanetList& working, std::vector<StarPass>& passes, std::vector<StarPass>& spare,
+                const NumFormat& fmt = {});
 
 // The letter of star k in planet names.
 std::string starletter(int k, int numsystems);

@@ -7,6 +7,8 @@ struct RegionFlags {
     bool coreregion = false;
     bool darkregion = false;
     bool nearnova = false;
+
+    bool operator==(const RegionFlags&) const = default;
 };
 
 }  // namespace orrinth

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::array<char, 5> kLetters = {'?', 'A', 'B', 'C', 'D'};
 
-void appendstarlines(std::string& lines, const ReadoutState& state, const StarSystem& sys) {
+void appendstarlines(std::string& lines, const std::string& starname, const StarSystem& sys) {
     if (sys.numstars == 1) {
         const starrec& a = sys.stars[1];
-        lines.append(state.starname).append(", a ").append(a.desc).append(" star, details: ");
+        lines.append(starname).append(", a ").append(a.desc).append(" star, details: ");
         lines.append(a.details).append(kCrlf);
         return;
     }
@@ -25,7 +25,7 @@ void appendstarlines(std::string& lines, const ReadoutState& state, const StarSy
         const starrec& star = sys.stars[static_cast<std::size_t>(k)];
         // Three spaces after "details:" here, one for a single star: kept on purpose,
         // as saved readouts and their readers rely on the texts as they are.
-        lines.append(state.starname).append(" ").append(1, kLetters[static_cast<std::size_t>(k)]);
+        lines.append(starname).append(" ").append(1, kLetters[static_cast<std::size_t>(k)]);
         lines.append(", a ").append(star.desc).append(" star, details:   ").append(star.details);
         lines.append(kCrlf);
     }
@@ -40,26 +40,18 @@ void appendgroupsuffix(std::string& suffix, const StarGroup& group) {
     }
 }
 
-void showtext(std::string& box, const std::string& text) {
-    box = text;
-}
-void showtext(std::string& box, std::string& text) {
-    box.swap(text);
-}
+}  // namespace
 
-// State is const for fillup() and not for takeup(): the boxes copy or take.
-// Returns, for each planet box, the star whose readout it shows (0: none).
-template <typename State>
-std::array<int, 4> filltexts(State& state, const StarSystem& sys, ResultsTexts& out) {
-    std::array<int, 4> shown{};
-    out.label1.assign(state.starname).append(" Stellar Data and Geometry");
+void fillup(const std::string& starname, const std::array<std::string, 5>& planettexts,
+            const StarSystem& sys, ResultsTexts& out) {
+    out.label1.assign(starname).append(" Stellar Data and Geometry");
     std::string& details = out.systemdetails;
     details.assign(sys.systemtype)
         .append(kCrlf)
         .append("Oort Cloud: ")
         .append(oortcloudtext(sys.oortcloud));
     details.append(kCrlf).append(kCrlf);
-    appendstarlines(details, state, sys);
+    appendstarlines(details, starname, sys);
 
     if (sys.numsystems >= 1 && sys.numsystems <= 4) {
         for (auto n = static_cast<std::size_t>(sys.numsystems); n < 4; ++n) {
@@ -72,22 +64,10 @@ std::array<int, 4> filltexts(State& state, const StarSystem& sys, ResultsTexts& 
     for (int n = 0; n < info.numsystems; ++n) {
         const StarGroup& group = info.groups[static_cast<std::size_t>(n)];
         const auto box = static_cast<std::size_t>(n);
-        out.labels[box].assign(state.starname);
+        out.labels[box].assign(starname);
         if (sys.geometry != 1) appendgroupsuffix(out.labels[box], group);
-        showtext(out.boxes[box], state.planettexts[static_cast<std::size_t>(group.members[0])]);
-        shown[box] = group.members[0];
+        out.boxes[box] = planettexts[static_cast<std::size_t>(group.members[0])];
     }
-    return shown;
-}
-
-}  // namespace
-
-void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
-    filltexts(state, sys, out);
-}
-
-std::array<int, 4> takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out) {
-    return filltexts(state, sys, out);
 }
 
 std::string combinedtext(const ResultsTexts& texts) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "readout/readoutstate.h"
 #include "stars/starsystem.h"
 
 namespace orrinth {
@@ -14,16 +13,15 @@ struct ResultsTexts {
     std::string systemdetails;          // the stellar box
     std::array<std::string, 4> labels;  // Label2..Label5
     std::array<std::string, 4> boxes;   // RichEdit1..RichEdit4
+
+    bool operator==(const ResultsTexts&) const = default;
 };
 
-// Rewrites every text of `out` from the state. A geometry outside 1..23 leaves
-// the labels and boxes of the separate systems as they were.
-void fillup(const ReadoutState& state, const StarSystem& sys, ResultsTexts& out);
-
-// fillup() for a caller done with the state's star readouts: the boxes take
-// them instead of copies, leaving the state's planettexts unspecified. Returns,
-// for each planet box, the star whose readout it took (0: none).
-std::array<int, 4> takeup(ReadoutState& state, const StarSystem& sys, ResultsTexts& out);
+// Rewrites every text of `out` from the star readouts (star k's at k). A
+// geometry outside 1..23 leaves the labels and boxes of the separate systems
+// as they were.
+void fillup(const std::string& starname, const std::array<std::string, 5>& planettexts,
+            const StarSystem& sys, ResultsTexts& out);
 
 // The stellar box and the planet boxes with their labels, as one CRLF text: what
 // Save and Print write, so a user's edits in the boxes are included.

@@ -1,7 +1,10 @@
 #include "readout/planettext.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+
+#include "planets/perstarloop.h"
 
 namespace orrinth {
 
@@ -198,6 +201,27 @@ void buildplanettext(CurrentStar& cur, const PlanetList& planets, ReadoutState& 
             appendgeneral(text, p.orbdist, fmt);
             text.append(" AU").append(kCrlf).append(kCrlf);
         }
+    }
+}
+
+void buildreadouts(const StarSystem& sys, const std::vector<StarPass>& passes, ReadoutState& state,
+                   std::array<std::string, 5>& texts, const NumFormat& fmt) {
+    const int stars = std::min(sys.numstars, static_cast<int>(passes.size()));
+    for (int k = 1; k < static_cast<int>(texts.size()); ++k) {
+        std::string& text = texts[static_cast<std::size_t>(k)];
+        if (k > stars) {
+            text.clear();
+            continue;
+        }
+        const StarPass& pass = passes[static_cast<std::size_t>(k) - 1];
+        CurrentStar cur;
+        cur.planetno = 1;
+        cur.numorbits = pass.numorbits;
+        cur.planetcount = pass.planetcount;
+        buildplanettext(cur, pass.planetlist, state, starletter(k, sys.numsystems), fmt);
+        // The text moves to its place; the working text keeps the storage it had.
+        text.swap(state.planettext);
+        state.planettext.clear();
     }
 }
 

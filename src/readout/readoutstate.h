@@ -1,17 +1,17 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace orrinth {
 
-// Texts of the readout that outlive one star's pass.
+// The working texts of the readout while it writes one system's stars.
 struct ReadoutState {
     std::string starname;
-    std::string planettext;                  // the star being built; empty after its pass
-    std::array<std::string, 5> planettexts;  // planettext1..4 at 1..4
-    std::string atmosline;
-    std::string matmosline;
+    std::string planettext;  // the star being written
+    // " " before the system's first planet (moon): its atmosphere line has
+    // always begun with an extra space, unless it has no air.
+    std::string atmosline = " ";
+    std::string matmosline = " ";
 };
 
 }  // namespace orrinth

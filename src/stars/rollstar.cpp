@@ -133,16 +133,7 @@ void takerow(starrec& star, const StarRow& row, std::int64_t age) {
 
 }  // namespace
 
-std::string stardetails(const starrec& star, int k, const NumFormat& fmt) {
-    const long double years = static_cast<long double>(star.age) * 10000 / 1000000000;
-    const std::string sep = k == 4 ? "  " : "\t";
-    const std::string lead = k == 4 ? "  " : "";
-    return lead + "Colour: " + star.colour + sep + "Brightness: " + general(star.bright, fmt) +
-           sep + "Mass: " + general(star.mass, fmt) + sep + "Age: " + general(years, fmt) +
-           " billion years";
-}
-
-void rollstar(Dice& dice, StarSystem& sys, int k, const NumFormat& fmt) {
+void rollstar(Dice& dice, StarSystem& sys, int k) {
     starrec& star = sys.stars[static_cast<std::size_t>(k)];
     sys.noplanets = false;
     bool turbulence = false;
@@ -169,7 +160,6 @@ void rollstar(Dice& dice, StarSystem& sys, int k, const NumFormat& fmt) {
     }
     if (turbulence) star.desc += " Severe subspace turbulence";
     star.noplanets = sys.noplanets;
-    star.details = stardetails(star, k, fmt);
 }
 
 }  // namespace orrinth

@@ -60,8 +60,10 @@ struct starrec {
     ZoneLimits limits{};
     double mass = 0;
     double bright = 0;
-    std::string details;
+    std::string details;  // its readout line: written by the readout, not the roll
     bool noplanets = false;
+
+    bool operator==(const starrec&) const = default;
 };
 
 // Everything the stellar generator decides. Values of stars beyond numstars and
@@ -79,6 +81,8 @@ struct StarSystem {
 
     int& separation(StarPair pair) { return separations[static_cast<std::size_t>(pair)]; }
     int separation(StarPair pair) const { return separations[static_cast<std::size_t>(pair)]; }
+
+    bool operator==(const StarSystem&) const = default;
 };
 
 }  // namespace orrinth

@@ -44,7 +44,7 @@ void rollseparations(Dice& dice, StarSystem& sys) {
 
 }  // namespace
 
-void stellartype(Dice& dice, StarSystem& sys, const NumFormat& fmt) {
+void stellartype(Dice& dice, StarSystem& sys) {
     sys.noplanets = false;
     sys.nebula = false;
     // Reseeds at the start, before each star and before the arrangement roll;
@@ -53,7 +53,7 @@ void stellartype(Dice& dice, StarSystem& sys, const NumFormat& fmt) {
     sys.numstars = rollnumstars(dice);
     for (int k = 1; k <= sys.numstars; ++k) {
         dice.reseed();
-        rollstar(dice, sys, k, fmt);
+        rollstar(dice, sys, k);
     }
     sys.geometry = rollgeometry(dice, sys.numstars);
     sys.numsystems = geometryinfo(sys.geometry).numsystems;

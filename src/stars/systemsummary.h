@@ -11,6 +11,8 @@ namespace orrinth {
 struct SystemSummary {
     std::string systype;
     std::array<std::string, 4> sys;  // Sys1..Sys4
+
+    bool operator==(const SystemSummary&) const = default;
 };
 
 SystemSummary systemsummary(const std::string& starname, const StarSystem& sys);

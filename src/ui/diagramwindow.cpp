@@ -15,7 +15,7 @@
 
 #include "diagram/svgwriter.h"
 #include "flow/diagramof.h"
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "ui/enterkey.h"
 #include "ui/fileerror.h"
 #include "ui/folders.h"
@@ -104,16 +104,16 @@ PictureTarget picturetarget(const SaveChoice& choice) {
     return {choice.path + QStringLiteral(".svg"), PictureFormat::Svg};
 }
 
-DiagramWindow::DiagramWindow(const Session& session, QWidget* parent)
+DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt, QWidget* parent)
     : QDialog(parent),
-      scene_(systemscene(session)),
-      paper_(systemscene(session, DiagramLayout::Print)),
+      scene_(systemscene(generation, fmt)),
+      paper_(systemscene(generation, fmt, DiagramLayout::Print)),
       svg_(writesvg(scene_)) {
     setObjectName(QStringLiteral("DiagramWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
     // Qt hides a "[*]" in a title unless it is doubled; a star name shows as typed.
-    const QString name = QString::fromUtf8(session.readout.starname)
+    const QString name = QString::fromUtf8(generation.starname)
                              .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(name + QStringLiteral(" Orbit Diagram"));
 

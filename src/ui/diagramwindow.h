@@ -11,7 +11,8 @@
 
 namespace orrinth {
 
-struct Session;
+struct Generation;
+struct NumFormat;
 
 // The orbit diagram of one finished system, drawn to fit the window, with a
 // tooltip on every body and on every shortened name, "Save picture…" for an SVG
@@ -20,7 +21,8 @@ struct Session;
 class DiagramWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit DiagramWindow(const Session& session, QWidget* parent = nullptr);
+    // `fmt` writes the numbers of the bodies' facts.
+    DiagramWindow(const Generation& generation, const NumFormat& fmt, QWidget* parent = nullptr);
 
     // The dialogs behind "Save picture…"; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }

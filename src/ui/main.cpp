@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "flow/session.h"
+#include "core/dice.h"
 #include "ui/commandline.h"
 #include "ui/localeformat.h"
 #include "ui/starnamewindow.h"
@@ -36,8 +36,7 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    orrinth::Session session(orrinth::Dice::clock(), orrinth::localeformat());
-    orrinth::StarNameWindow form(session);
+    orrinth::StarNameWindow form(orrinth::Dice::clock(), orrinth::localeformat());
     form.show();
     // "Open with" hands over the file as the first argument.
     if (launch.file) form.openFile(*launch.file);

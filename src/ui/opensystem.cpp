@@ -42,16 +42,14 @@ bool holdsmore(const std::string& path) {
 
 }  // namespace
 
-OpenOutcome opensystemfile(const std::string& path, const NumFormat& fmt) {
-    const SystemRead read = readsystemfile(std::filesystem::path(path));
+OpenOutcome opensystemfile(const std::string& path) {
+    SystemRead read = readsystemfile(std::filesystem::path(path));
     if (!read.system) return {std::nullopt, sentence(read.error)};
     OpenedSystem opened;
-    opened.session = std::make_unique<Session>(Dice::clock(), fmt);
-    restore(*read.system, *opened.session);
-    if (auto& origin = opened.session->origin)
-        origin->namerolled = rolledname(read.system->starname, origin->seed);
-    opened.texts = read.system->texts;
-    opened.generated = read.system->generated;
+    opened.generation = std::move(read.system->generation);
+    if (auto& origin = opened.generation.origin)
+        origin->namerolled = rolledname(opened.generation.starname, origin->seed);
+    opened.texts = std::move(read.system->texts);
     if (!holdsmore(path)) opened.file = path;
     return {std::move(opened), {}};
 }

@@ -7,18 +7,18 @@
 
 #include <QString>
 
-#include "flow/session.h"
+#include "core/numformat.h"
+#include "flow/generation.h"
 
 class QWidget;
 
 namespace orrinth {
 
-// A system read from a file, ready for a results window, which owns its session
-// (with the seed, when the file has one) and, holding it alone, belongs to it.
+// A system read from a file, ready for a results window, which, holding it
+// alone, belongs to the file.
 struct OpenedSystem {
-    std::unique_ptr<Session> session;
-    ResultsTexts texts;      // shown in the boxes, as the person left them
-    ResultsTexts generated;  // kept beside them when the system is saved again
+    Generation generation;  // with the texts as generated, kept when saved again
+    ResultsTexts texts;     // shown in the boxes, as the person left them
     // The name's bytes; none when the file holds more systems than this one
     // (a run of orrinth-gen), which saving back would cut down to one.
     std::optional<std::string> file;
@@ -31,7 +31,7 @@ struct OpenOutcome {
 };
 
 // `path` holds the name's bytes, valid UTF-8 or not.
-OpenOutcome opensystemfile(const std::string& path, const NumFormat& fmt);
+OpenOutcome opensystemfile(const std::string& path);
 
 // Asks which file to open, starting in `folder`. Empty when cancelled. The
 // window's real dialog is one such chooser; tests hand in their own.

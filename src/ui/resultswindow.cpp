@@ -14,7 +14,7 @@
 #include <QTextEdit>
 
 #include "flow/diagramof.h"
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "systemfile/systemsave.h"
 #include "ui/diagramwindow.h"
 #include "ui/enterkey.h"
@@ -131,21 +131,19 @@ DiscardAsker discardquestion() {
     };
 }
 
-ResultsWindow::ResultsWindow(Session& session, QWidget* parent)
-    : ResultsWindow(nullptr, &session, resultstexts(session), resultstexts(session), std::nullopt,
-                    parent) {}
+ResultsWindow::ResultsWindow(Generation generation, NumFormat fmt, QWidget* parent)
+    : ResultsWindow(std::move(generation), std::nullopt, std::nullopt, std::move(fmt), parent) {}
 
-ResultsWindow::ResultsWindow(OpenedSystem opened, QWidget* parent)
-    : ResultsWindow(std::move(opened.session), nullptr, opened.texts, std::move(opened.generated),
-                    std::move(opened.file), parent) {}
+ResultsWindow::ResultsWindow(OpenedSystem opened, NumFormat fmt, QWidget* parent)
+    : ResultsWindow(std::move(opened.generation), std::move(opened.texts), std::move(opened.file),
+                    std::move(fmt), parent) {}
 
-ResultsWindow::ResultsWindow(std::unique_ptr<Session> owned, Session* borrowed,
-                             const ResultsTexts& texts, ResultsTexts generated,
-                             std::optional<std::string> file, QWidget* parent)
+// Without `texts`, the boxes show the generation's own, as it wrote them.
+ResultsWindow::ResultsWindow(Generation generation, std::optional<ResultsTexts> texts,
+                             std::optional<std::string> file, NumFormat fmt, QWidget* parent)
     : QDialog(parent),
-      owned_(std::move(owned)),
-      session_(owned_ ? *owned_ : *borrowed),
-      generated_(std::move(generated)),
+      generation_(std::move(generation)),
+      fmt_(std::move(fmt)),
       file_(std::move(file)) {
     setObjectName(QStringLiteral("StarSystemA"));
     setWindowTitle(QStringLiteral("Star System Results"));
@@ -159,7 +157,7 @@ ResultsWindow::ResultsWindow(std::unique_ptr<Session> owned, Session* borrowed,
     blackwindow(*this, kClient);
     showtitle();
     showseed();
-    filltexts(texts);
+    filltexts(texts ? *texts : generation_.texts);
     arrange();
 }
 
@@ -256,7 +254,7 @@ void ResultsWindow::resizeEvent(QResizeEvent* event) {
 // while there are edits that file does not hold.
 void ResultsWindow::showtitle() {
     QString title =
-        intitle(QString::fromUtf8(session_.readout.starname)) + QStringLiteral(" System Readout");
+        intitle(QString::fromUtf8(generation_.starname)) + QStringLiteral(" System Readout");
     if (file_) title += QStringLiteral(" \u2014 ") + intitle(shownpath(filenameof(*file_)));
     setWindowTitle(title + QStringLiteral("[*]"));
 }
@@ -264,13 +262,13 @@ void ResultsWindow::showtitle() {
 // The seed, the Continue and the ticked boxes, with the commands that make the
 // system again as the tooltip.
 void ResultsWindow::showseed() {
-    seedtext_ = seedline(session_.origin, session_.flags);
-    if (!session_.origin) return;
-    const std::string& name = session_.readout.starname;
+    const Generation& g = generation_;
+    seedtext_ = seedline(g.origin, g.flags);
+    if (!g.origin) return;
     seed_->setToolTip(QStringLiteral("Made again by\n") +
-                      remakecommand("orrinth-gen", *session_.origin, name, session_.flags) +
+                      remakecommand("orrinth-gen", *g.origin, g.starname, g.flags) +
                       QStringLiteral("\nor\n") +
-                      remakecommand("orrinth", *session_.origin, name, session_.flags));
+                      remakecommand("orrinth", *g.origin, g.starname, g.flags));
 }
 
 // Filled once, as the window opens: a later visit to the stellar box must keep
@@ -343,12 +341,9 @@ bool ResultsWindow::saveasfile() {
 bool ResultsWindow::writeto(const std::string& path, SaveFormat format) {
     const std::string combined = gathercombined();
     const ResultsTexts texts = currenttexts();
-    const std::optional<std::uint64_t> seed =
-        session_.origin ? std::optional(session_.origin->seed) : std::nullopt;
-    const QByteArray bytes =
-        format == SaveFormat::Json
-            ? QByteArray::fromStdString(savedsystemfile(session_, texts, generated_, seed))
-            : savecontent(combined, format);
+    const QByteArray bytes = format == SaveFormat::Json
+                                 ? QByteArray::fromStdString(savedsystemfile(generation_, texts))
+                                 : savecontent(combined, format);
     if (const auto reason = writeatomically(path, bytes)) {
         showfileerror(this, QStringLiteral("The readout could not be saved to %1."), path, *reason);
         return false;
@@ -373,8 +368,8 @@ void ResultsWindow::print() {
     prepareprintdialog(dialog);
     if (!printrunner_(dialog)) return;
     const QString heading =
-        QString::fromUtf8(session_.readout.starname) + QStringLiteral(" System Readout");
-    const Scene diagram = systemscene(session_, DiagramLayout::Print);
+        QString::fromUtf8(generation_.starname) + QStringLiteral(" System Readout");
+    const Scene diagram = systemscene(generation_, fmt_, DiagramLayout::Print);
     printdocument(*richedit5_->document(), printer, heading,
                   diagramchosen(dialog) ? &diagram : nullptr);
 }
@@ -395,7 +390,7 @@ void ResultsWindow::reject() {
 
 // The picture of the system on screen, beside the readout.
 void ResultsWindow::showDiagram() {
-    auto* window = new DiagramWindow(session_, this);
+    auto* window = new DiagramWindow(generation_, fmt_, this);
     window->show();
 }
 

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "core/numformat.h"
+#include "flow/generation.h"
 #include "readout/fillup.h"
 #include "ui/opensystem.h"
 #include "ui/printreadout.h"
@@ -20,7 +22,6 @@ class QTextEdit;
 
 namespace orrinth {
 
-struct Session;
 
 // Asks "Discard your changes?" (naming `file`, the system's file, when it has
 // one) and returns Save, Discard or Cancel. The window's real message box is
@@ -36,13 +37,13 @@ DiscardAsker discardquestion();
 class ResultsWindow : public QDialog {
     Q_OBJECT
   public:
-    // A new generation, filled from the session.
-    explicit ResultsWindow(Session& session, QWidget* parent = nullptr);
+    // A new generation, its texts as generated; `fmt` writes the diagram's numbers.
+    explicit ResultsWindow(Generation generation, NumFormat fmt = {}, QWidget* parent = nullptr);
     // A system opened from a file, with its texts as they were saved.
-    explicit ResultsWindow(OpenedSystem opened, QWidget* parent = nullptr);
+    explicit ResultsWindow(OpenedSystem opened, NumFormat fmt = {}, QWidget* parent = nullptr);
 
     // The generation the window shows, for whatever draws or writes it.
-    const Session& session() const { return session_; }
+    const Generation& generation() const { return generation_; }
     // The system file's name (its bytes); none until opened from or saved as one.
     const std::optional<std::string>& systemFile() const { return file_; }
 
@@ -73,8 +74,8 @@ class ResultsWindow : public QDialog {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    ResultsWindow(std::unique_ptr<Session> owned, Session* borrowed, const ResultsTexts& texts,
-                  ResultsTexts generated, std::optional<std::string> file, QWidget* parent);
+    ResultsWindow(Generation generation, std::optional<ResultsTexts> texts,
+                  std::optional<std::string> file, NumFormat fmt, QWidget* parent);
     void filltexts(const ResultsTexts& texts);
     void buildcontrols();
     void addshortcuts();
@@ -86,9 +87,8 @@ class ResultsWindow : public QDialog {
     bool writeto(const std::string& path, SaveFormat format);
     std::string gathercombined();
 
-    std::unique_ptr<Session> owned_;  // an opened system's own session
-    Session& session_;
-    ResultsTexts generated_;
+    Generation generation_;
+    NumFormat fmt_;
     ResultsTexts saved_;               // the boxes as last opened or saved
     std::optional<std::string> file_;  // the system file it belongs to
     SaveChooser chooser_ = filedialogchooser();

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "flow/session.h"
+#include "flow/generation.h"
 
 namespace orrinth {
 

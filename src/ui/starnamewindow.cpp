@@ -8,7 +8,8 @@
 #include <QRandomGenerator>
 #include <QShortcut>
 
-#include "flow/session.h"
+#include "flow/generation.h"
+#include "naming/starname.h"
 #include "ui/enterkey.h"
 #include "ui/fileerror.h"
 #include "ui/folders.h"
@@ -29,8 +30,8 @@ SeedDrawer entropyseeds() {
     return [] { return QRandomGenerator::system()->generate64() >> 11; };
 }
 
-StarNameWindow::StarNameWindow(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
+    : QWidget(parent), dice_(std::move(dice)), fmt_(std::move(fmt)) {
     initresources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orrinth"));
@@ -86,27 +87,34 @@ StarNameWindow::~StarNameWindow() {
 }
 
 void StarNameWindow::engage() {
-    const std::string& name = orrinth::engage(
-        session_, [this](const std::string& sofar) { edit1_->setText(QString::fromUtf8(sofar)); });
+    std::string name;
+    makestarname(dice_, name,
+                 [this](const std::string& sofar) { edit1_->setText(QString::fromUtf8(sofar)); });
     edit1_->setText(QString::fromUtf8(name));
 }
 
+// The edit box's text, whatever it holds, becomes the star's name.
 void StarNameWindow::acceptName() {
-    seedgeneration(session_, seeds_());
-    opensystemtype(edit1_->text().toUtf8().toStdString());
+    GenerationRequest request;
+    request.seed = seeds_();
+    request.name = edit1_->text().toUtf8().toStdString();
+    opensystemtype(std::move(request));
 }
 
 void StarNameWindow::openSeeded(const SeedStart& start) {
-    seedgeneration(session_, start.seed, !start.name);
-    const std::string name = start.name ? *start.name : orrinth::engage(session_);
-    edit1_->setText(QString::fromUtf8(name));
-    opensystemtype(name);
+    GenerationRequest request;
+    request.seed = start.seed;
+    request.name = start.name;
+    // Without a name the seed's dice roll one first, as orrinth-gen does.
+    edit1_->setText(QString::fromUtf8(start.name ? *start.name
+                                                 : generatestars(request).starname));
+    opensystemtype(std::move(request));
     systemtype_->continueAs(start.flags, start.again);
 }
 
-void StarNameWindow::opensystemtype(const std::string& name) {
-    acceptname(session_, name);
-    systemtype_ = new SystemTypeWindow(session_);
+void StarNameWindow::opensystemtype(GenerationRequest request) {
+    request.fmt = fmt_;
+    systemtype_ = new SystemTypeWindow(std::move(request));
     systemtype_->show();
     emit systemTypeOpened(systemtype_);
 }
@@ -117,14 +125,14 @@ void StarNameWindow::openSystem() {
 }
 
 void StarNameWindow::openFile(const std::string& path) {
-    OpenOutcome outcome = opensystemfile(path, session_.fmt);
+    OpenOutcome outcome = opensystemfile(path);
     if (!outcome.system) {
         showfileerror(this, QStringLiteral("The system in %1 could not be opened."), path,
                       outcome.error);
         return;
     }
     rememberfolder(FileKind::System, path);
-    opened_ = new ResultsWindow(std::move(*outcome.system));
+    opened_ = new ResultsWindow(std::move(*outcome.system), fmt_);
     opened_->show();
     emit systemOpened(opened_);
 }

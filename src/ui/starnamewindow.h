@@ -16,7 +16,6 @@ class QPushButton;
 
 namespace orrinth {
 
-struct Session;
 class ResultsWindow;
 class SystemTypeWindow;
 
@@ -30,7 +29,8 @@ SeedDrawer entropyseeds();
 class StarNameWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit StarNameWindow(Session& session, QWidget* parent = nullptr);
+    // "Engage!" rolls names on `dice`; `fmt` writes the readouts' numbers.
+    StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent = nullptr);
     ~StarNameWindow() override;
 
     // The dialog behind "Open…" and the seeds of new systems; tests replace them.
@@ -57,9 +57,10 @@ class StarNameWindow : public QWidget {
     void systemOpened(orrinth::ResultsWindow* window);
 
   private:
-    void opensystemtype(const std::string& name);
+    void opensystemtype(GenerationRequest request);
 
-    Session& session_;
+    Dice dice_;
+    NumFormat fmt_;
     QLineEdit* edit1_ = nullptr;
     QPointer<SystemTypeWindow> systemtype_;
     QPointer<ResultsWindow> opened_;

@@ -9,7 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "ui/enterkey.h"
 #include "ui/look.h"
 #include "ui/resultswindow.h"
@@ -74,8 +74,8 @@ QPushButton* navybutton(QWidget& page, const char* name, const QRect& at, const 
 
 }  // namespace
 
-SystemTypeWindow::SystemTypeWindow(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session) {
+SystemTypeWindow::SystemTypeWindow(GenerationRequest request, QWidget* parent)
+    : QDialog(parent), request_(std::move(request)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Determine Number of Planets"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,9 +99,6 @@ SystemTypeWindow::SystemTypeWindow(Session& session, QWidget* parent)
     layout->addWidget(scroll);
     blackwindow(*this, kClient);
 
-    // Every way out (Cancel, the close box, Escape) clears the run, so the next
-    // window starts with no tick in effect.
-    connect(this, &QDialog::finished, this, [this] { cancelgeneration(session_); });
     enterpressesbuttons(*this);
     prepare();
 }
@@ -178,8 +175,9 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
 }
 
 void SystemTypeWindow::prepare() {
-    session_.flags = {};  // the boxes start unticked
-    const SystemSummary summary = newgeneration(session_);
+    request_.flags = {};  // the boxes start unticked
+    request_.again = 0;
+    const SystemSummary summary = generatestars(request_).summary;
     systype_->setPlainText(QString::fromUtf8(summary.systype));
     for (std::size_t i = 0; i < sys_.size(); ++i) {
         sys_[i]->setText(QString::fromUtf8(summary.sys[i]));
@@ -188,13 +186,13 @@ void SystemTypeWindow::prepare() {
 }
 
 void SystemTypeWindow::setCoreRegion(bool ticked) {
-    session_.flags.coreregion = ticked;
+    request_.flags.coreregion = ticked;
 }
 void SystemTypeWindow::setDarkRegion(bool ticked) {
-    session_.flags.darkregion = ticked;
+    request_.flags.darkregion = ticked;
 }
 void SystemTypeWindow::setNearNova(bool ticked) {
-    session_.flags.nearnova = ticked;
+    request_.flags.nearnova = ticked;
 }
 
 void SystemTypeWindow::continueAs(const RegionFlags& flags, std::uint64_t again) {
@@ -208,8 +206,8 @@ void SystemTypeWindow::continueAs(const RegionFlags& flags, std::uint64_t again)
 // Each press rolls new planets around the same stars; with a seed, the count of
 // presses says which, so orrinth-gen --continue can make any of them again.
 void SystemTypeWindow::continueGeneration() {
-    continuegeneration(session_, again_++);
-    results_ = new ResultsWindow(session_);
+    request_.again = again_++;
+    results_ = new ResultsWindow(generate(request_), request_.fmt);
     results_->show();
     emit resultsOpened(results_);
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "flow/generation.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,8 +15,6 @@ class QScrollArea;
 
 namespace orrinth {
 
-struct RegionFlags;
-struct Session;
 class ResultsWindow;
 
 // The system-type window: made for each accepted name, it rolls the stars and
@@ -22,7 +22,8 @@ class ResultsWindow;
 class SystemTypeWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit SystemTypeWindow(Session& session, QWidget* parent = nullptr);
+    // The stars of `request` (its seed and name), rolled as the window opens.
+    explicit SystemTypeWindow(GenerationRequest request, QWidget* parent = nullptr);
     ~SystemTypeWindow() override;
 
   public slots:
@@ -46,7 +47,7 @@ class SystemTypeWindow : public QDialog {
     void prepare();
     void buildcontrols(QWidget& page);
 
-    Session& session_;
+    GenerationRequest request_;  // the boxes' ticks and the next Continue's count
     QScrollArea* scroll_ = nullptr;
     QPlainTextEdit* systype_ = nullptr;
     std::array<QLineEdit*, 4> sys_{};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "readout/stardetails.h"
 #include "stars/stellartype.h"
 
 namespace orrinth {
@@ -31,7 +32,7 @@ TEST(RollStar, AG0DwarfHasItsRowAndTexts) {
     EXPECT_EQ(star.mass, 1);
     EXPECT_EQ(star.bright, 1);
     EXPECT_FALSE(star.noplanets);
-    EXPECT_EQ(star.details, "Colour: Yellow\tBrightness: 1\tMass: 1\tAge: 6 billion years");
+    EXPECT_EQ(stardetails(star, 1), "Colour: Yellow\tBrightness: 1\tMass: 1\tAge: 6 billion years");
 }
 
 TEST(RollStar, EveryDwarfRowByClassAndSubclass) {
@@ -180,7 +181,7 @@ TEST(RollStar, StarDWritesItsDetailsWithSpacesInsteadOfTabs) {
     StarSystem sys;
     // F5 dwarf, age 1d6 = 2 -> 0.2 billion... x 100000 units = 2 billion years
     const starrec star = roll({2, 1, 1, 1, 4, 6, 2}, sys, 4);
-    EXPECT_EQ(star.details,
+    EXPECT_EQ(stardetails(star, 4),
               "  Colour: Yellow-white  Brightness: 2.5  Mass: 1.3  Age: 2 billion years");
     EXPECT_EQ(stardetails(star, 3),
               "Colour: Yellow-white\tBrightness: 2.5\tMass: 1.3\tAge: 2 billion years");
@@ -192,7 +193,8 @@ TEST(RollStar, YoungestAgesReadInBillionsWithoutExponent) {
     StarSystem sys;
     // O giant with 2d6 = 2: 20 units = 0.0002 billion years
     const starrec star = roll(concat(kNotMainSequence, {6, 5, 3, 1, 1}), sys);
-    EXPECT_EQ(star.details, "Colour: Blue\tBrightness: 15000\tMass: 11\tAge: 0.0002 billion years");
+    EXPECT_EQ(stardetails(star, 1),
+              "Colour: Blue\tBrightness: 15000\tMass: 11\tAge: 0.0002 billion years");
 }
 
 }  // namespace
