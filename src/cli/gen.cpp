@@ -94,18 +94,17 @@ int runtofolder(const GenOptions& opts, std::uint64_t master, const NewMaker& ne
                 std::ostream& err, const GenEnvironment& env, LeftoverSweep& sweep) {
     Progress progress(err, opts.count, env.stderrterminal);
     ReplaceBatch batch(sweep);
-    WriteFailure failure;
-    std::string where;
     const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
-        const std::string path = *opts.output + "/" + std::to_string(master + i) + ".svg";
-        if (!batch.add(path, bytes, failure, where)) return false;
+        if (!batch.add(*opts.output + "/" + std::to_string(master + i) + ".svg", bytes)) {
+            return false;
+        }
         progress.done(i + 1);
         return true;
     };
     runinorder({opts.count, jobsfor(opts, env)}, newmaker, deliver);
-    if (failure.error == 0) batch.settle(failure, where);
+    const bool placed = batch.finish();
     progress.finish();
-    if (failure.error != 0) return fail(err, cannotwrite(where, failure));
+    if (!placed) return fail(err, cannotwrite(batch.where(), batch.failure()));
     return 0;
 }
 

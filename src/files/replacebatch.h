@@ -22,20 +22,26 @@ class ReplaceBatch {
 
     explicit ReplaceBatch(LeftoverSweep& sweep) : sweep_(sweep) {}
 
-    // `bytes` as the whole content of `path`, in place by the next settle() at
-    // the latest. On false, `failure` and `where` (the path at fault) are set;
-    // the files still waiting are dropped.
-    bool add(const std::string& path, std::string_view bytes, WriteFailure& failure,
-             std::string& where);
-    // Syncs the waiting files and puts them in place.
-    bool settle(WriteFailure& failure, std::string& where);
+    // `bytes` as the whole content of `path`, in place by finish() at the
+    // latest. False once a file has failed: the batch takes no more.
+    bool add(const std::string& path, std::string_view bytes);
+    // Puts the files still waiting in place, also after another file failed;
+    // false if any file failed.
+    bool finish();
+
+    // The first failure, and the path it concerns.
+    const WriteFailure& failure() const { return failure_; }
+    const std::string& where() const { return where_; }
 
   private:
-    std::unique_ptr<Replacement> begin(const OutputTarget& target, WriteFailure& failure,
-                                       std::string& where);
+    bool failed(const WriteFailure& failure, const std::string& where);
+    bool addreplacement(const OutputTarget& target, std::string_view bytes);
+    bool settle();
 
     LeftoverSweep& sweep_;
     std::vector<std::unique_ptr<Replacement>> waiting_;
+    WriteFailure failure_;
+    std::string where_;
 };
 
 }  // namespace orrinth

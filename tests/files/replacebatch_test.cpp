@@ -1,9 +1,12 @@
 // Files written as a batch: each as a single replacement would be, the folder
-// swept once, and a run that has few descriptors to spare still completes.
+// swept once, the pictures before a failed file kept, and a run with few
+// descriptors to spare still complete.
 #include "files/replacebatch.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+
+#include <cerrno>
 
 #include "filestestutil.h"
 
@@ -16,13 +19,11 @@ using Batches = TempFolder;
 bool writemany(const fs::path& dir, int count, int& sweeps) {
     LeftoverSweep sweep([&](const std::string&) { ++sweeps; });
     ReplaceBatch batch(sweep);
-    WriteFailure failure;
-    std::string where;
     for (int i = 0; i < count; ++i) {
         const std::string path = (dir / (std::to_string(i) + ".svg")).string();
-        if (!batch.add(path, "picture " + std::to_string(i), failure, where)) return false;
+        if (!batch.add(path, "picture " + std::to_string(i))) return false;
     }
-    return batch.settle(failure, where);
+    return batch.finish();
 }
 
 TEST_F(Batches, EveryFileLandsAndTheFolderIsSweptOnce) {
@@ -38,6 +39,23 @@ TEST_F(Batches, EveryFileLandsAndTheFolderIsSweptOnce) {
     }
     EXPECT_EQ(fs::status(dir_ / "3.svg").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+    expectnoleftovers();
+}
+
+TEST_F(Batches, AFailedFileKeepsThePicturesBeforeIt) {
+    fs::create_directory(dir_ / "100.svg");
+    LeftoverSweep sweep;
+    ReplaceBatch batch(sweep);
+    int added = 0;
+    while (added < 200 && batch.add((dir_ / (std::to_string(added) + ".svg")).string(),
+                                    "picture " + std::to_string(added))) {
+        ++added;
+    }
+    EXPECT_EQ(added, 100);
+    EXPECT_FALSE(batch.finish());
+    EXPECT_EQ(batch.failure().error, EISDIR);
+    EXPECT_EQ(batch.where(), (dir_ / "100.svg").string());
+    EXPECT_EQ(readall(dir_ / "99.svg"), "picture 99");
     expectnoleftovers();
 }
 
