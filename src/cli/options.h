@@ -20,9 +20,8 @@ struct GenOptions {
     std::optional<std::uint64_t> seed;  // none: drawn from the system's entropy
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
-    std::optional<unsigned> jobs;  // none: one per core
-    std::optional<std::string>
-        output;  // none (or "-"): the output stream; svg with count > 1: a folder
+    std::optional<unsigned> jobs;       // none: one per core
+    std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
 };
 
 // An svg run of several systems writes one file per system into a folder.

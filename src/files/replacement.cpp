@@ -83,10 +83,10 @@ bool Replacement::prepare() {
     if (const auto old = readattributes(path_)) {
         replacing_ = true;
         if (const int err = keepattributes(fd(), *old); err != 0) writer_.fail(err);
-    } else if (!unnamed_ && ::fchmod(fd(), newfilemode()) != 0) {
-        // An unnamed file was made with 0666 and got the umask or the
-        // folder's default ACL as the shell's > would; a named one was made private.
-        writer_.fail(errno);
+    } else if (!unnamed_) {
+        // A named temporary was made private. An unnamed file was made with
+        // 0666 and got the umask or the folder's default ACL, as with the shell's >.
+        if (::fchmod(fd(), newfilemode()) != 0) writer_.fail(errno);
     }
     return writer_.ok();
 }
