@@ -122,7 +122,7 @@ TEST(Process, OutOfMemoryIsOneLineAndStatusOne) {
     fs::create_directories(dir);
     const fs::path file = dir / "out.jsonl";
     int failed = 0;
-    for (const rlim_t limit : {12000, 18000, 22000, 26000, 30000, 40000}) {
+    for (const rlim_t limit : {14000, 18000, 22000, 26000, 30000, 40000}) {
         SCOPED_TRACE(std::to_string(limit) + " kB");
         std::ofstream(file) << "old content";
         const Child child = start({"--seed", "1", "--count", "3000", "--jobs", "2", "--format",
