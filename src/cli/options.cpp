@@ -82,7 +82,7 @@ struct Failure {
 
 ParsedOptions bad(std::ostream& err, const std::string& message) {
     err << "orrinth-gen: " << message << '\n';
-    return {std::nullopt, 2};
+    return {std::nullopt, {}, 2};
 }
 
 bool startswith(std::string_view text, std::string_view prefix) {
@@ -223,25 +223,24 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     }
     if (auto& output = rawvalue(raw, Key::output)) {
         if (output->empty()) return Failure{"--output needs a file name, not ''"};
-        opts.output = std::move(*output);
+        // "-" is the standard output, as for most tools; a file of that name is "./-".
+        if (*output != "-") opts.output = std::move(*output);
     }
     return checkfolder(opts);
 }
 
 }  // namespace
 
-ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& out,
-                           std::ostream& err) {
+ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& err) {
     RawValues raw;
     GenOptions opts;
     Asked asked = Asked::run;
     if (auto failure = split(args, raw, asked)) return bad(err, failure->message);
     if (asked != Asked::run) {
-        asked == Asked::help ? printhelp(out) : printversion(out);
-        return {std::nullopt, 0};
+        return {std::nullopt, asked == Asked::help ? std::string(helptext()) : versiontext(), 0};
     }
     if (auto failure = check(raw, opts)) return bad(err, failure->message);
-    return {std::move(opts), 0};
+    return {std::move(opts), {}, 0};
 }
 
 }  // namespace orrinth

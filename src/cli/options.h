@@ -32,16 +32,16 @@ inline bool filepersystem(const GenOptions& opts) {
     return opts.format == OutputFormat::svg && opts.count > 1;
 }
 
-// Either options to run with, or the exit status of a run that ends here
-// (0 after --help or --version, 2 after bad input, with its one-line message
-// on `err`).
+// Either options to run with, or a run that ends here: after --help or
+// --version, with `reply` to print and exit status 0 once it is written; after
+// bad input, with exit status 2 and its one-line message on `err`.
 struct ParsedOptions {
     std::optional<GenOptions> options;
+    std::string reply;
     int exitcode = 0;
 };
 
 // `args` without the program name.
-ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& out,
-                           std::ostream& err);
+ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& err);
 
 }  // namespace orrinth
