@@ -34,16 +34,20 @@ class StraightOutput final : public FileOutput {
 
 // Never created and never cut. A regular file behind /dev/fd/N was opened by
 // the caller (the shell's > or >>): added to rather than cut.
-int openstraight(const std::string& path) {
+int openstraight(const std::string& path, FifoReader reader) {
     struct stat st {};
     const int append = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? O_APPEND : 0;
-    return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | append);
+    const int nowait = reader == FifoReader::required ? O_NONBLOCK : 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | append | nowait);
+    // Only the open must not wait: the writes block as usual.
+    if (fd >= 0 && nowait != 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 }  // namespace
 
 std::unique_ptr<FileOutput> openoutput(const OutputTarget& target, LeftoverSweep& sweep,
-                                       WriteFailure& failure, TempFile kind) {
+                                       WriteFailure& failure, TempFile kind, FifoReader reader) {
     if (target.failure.error != 0) {
         failure = target.failure;
         return nullptr;
@@ -51,7 +55,7 @@ std::unique_ptr<FileOutput> openoutput(const OutputTarget& target, LeftoverSweep
     if (target.kind == OutputTarget::Kind::file) {
         return beginreplacement(target, sweep, failure, kind);
     }
-    const int fd = openstraight(target.path);
+    const int fd = openstraight(target.path, reader);
     if (fd < 0) {
         failure = {errno};
         return nullptr;
@@ -60,8 +64,8 @@ std::unique_ptr<FileOutput> openoutput(const OutputTarget& target, LeftoverSweep
 }
 
 std::unique_ptr<FileOutput> openoutput(const std::string& path, LeftoverSweep& sweep,
-                                       WriteFailure& failure, TempFile kind) {
-    return openoutput(resolvetarget(path), sweep, failure, kind);
+                                       WriteFailure& failure, TempFile kind, FifoReader reader) {
+    return openoutput(resolvetarget(path), sweep, failure, kind, reader);
 }
 
 }  // namespace orrinth

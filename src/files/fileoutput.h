@@ -30,11 +30,17 @@ enum class TempFile { unnamedwherepossible, named };
 // until then the old file stays as it was. A device, FIFO, socket or
 // /dev/fd/N is opened and written straight, never replaced. Null with
 // `failure` set when the path cannot be written.
+// A FIFO without a reader: waited for, as the shell's > does, or refused
+// (ENXIO) by a caller that must not block, such as a window.
+enum class FifoReader { wait, required };
+
 std::unique_ptr<FileOutput> openoutput(const std::string& path, LeftoverSweep& sweep,
                                        WriteFailure& failure,
-                                       TempFile kind = TempFile::unnamedwherepossible);
+                                       TempFile kind = TempFile::unnamedwherepossible,
+                                       FifoReader reader = FifoReader::wait);
 std::unique_ptr<FileOutput> openoutput(const OutputTarget& target, LeftoverSweep& sweep,
                                        WriteFailure& failure,
-                                       TempFile kind = TempFile::unnamedwherepossible);
+                                       TempFile kind = TempFile::unnamedwherepossible,
+                                       FifoReader reader = FifoReader::wait);
 
 }  // namespace orrinth
