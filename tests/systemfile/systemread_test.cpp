@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -284,6 +286,19 @@ TEST(SystemRead, BadContentGetsOneLineAndNoSystem) {
          "classno should be"},
         {"four zone limits", edited([](Json& j) { j["stars"][0]["limits"].erase(4); }),
          "should hold 5 zone limits"},
+        {"geometry of fewer stars", edited([](Json& j) { j["geometry"] = 3; }),
+         "the field geometry is 3, 2 stars in 2 separate systems, but numstars is 4"},
+        {"geometry of other groups", edited([](Json& j) {
+             j["geometry"] = 22;
+             j["numsystems"] = 1;
+         }),
+         "the field geometry is 22, 4 stars in 4 separate systems, but numstars is 4 and "
+         "numsystems is 1"},
+        {"one star in four", edited([](Json& j) {
+             j["geometry"] = 1;
+             j["numsystems"] = 1;
+         }),
+         "geometry is 1, 1 star in 1 separate system, but numstars is 4"},
         {"missing separation", edited([](Json& j) { j["separations"].erase("CD"); }),
          "separations.CD is missing"},
         {"name with a bell", edited([](Json& j) { j["starname"] = "Sol\a"; }),
@@ -357,6 +372,26 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
         EXPECT_EQ(savedsystemfile(Generated(3).session, read.system->texts, read.system->generated),
                   good);
     }
+}
+
+// Root opens any file it can see; a full table of descriptors fails the open for
+// anyone, after the file was found and its size taken.
+TEST(SystemRead, AFileThatCannotBeOpenedGetsTheSystemsReason) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path / "good.json";
+    std::ofstream(file, std::ios::binary) << Generated(3).file();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int next = ::open(file.c_str(), O_RDONLY);  // the descriptor the reader would get
+    ASSERT_GE(next, 0);
+    ::close(next);
+    rlimit full = saved;
+    full.rlim_cur = static_cast<rlim_t>(next);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &full), 0);
+    const SystemRead read = readsystemfile(file);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_FALSE(read.system);
+    EXPECT_EQ(read.error, "it could not be opened for reading: Too many open files");
 }
 
 }  // namespace
