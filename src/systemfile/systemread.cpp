@@ -225,75 +225,33 @@ long double exact(double value) {
     return value;
 }
 
-std::vector<atmos> readgases(const Node& body, int& numgases) {
-    numgases = body.integer("numgases", 0);
-    const std::vector<Node> list =
-        body.list("gases", static_cast<std::size_t>(numgases), "numgases");
-    std::vector<atmos> gases(list.size() + 1);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Node& g = list[i].asobject();
-        gases[i + 1].gas = g.text("gas");
-        gases[i + 1].percent = g.real("percent");
+// A record's fields from its object, as its description lists them.
+class FieldReader {
+  public:
+    explicit FieldReader(const Node& n) : n_(n) {}
+
+    void text(const char* key, std::string& value) { value = n_.text(key); }
+    void flag(const char* key, bool& value) { value = n_.flag(key); }
+    void whole(const char* key, int& value, int lo = std::numeric_limits<int>::min(),
+               int hi = std::numeric_limits<int>::max()) {
+        value = n_.integer(key, lo, hi);
     }
-    return gases;
-}
+    void real(const char* key, long double& value) { value = n_.real(key); }
+    void exactreal(const char* key, long double& value) { value = exact(n_.real(key)); }
+    template <typename T>
+    void list(const char* key, std::vector<T>& items, const char* countkey, int& count) {
+        count = n_.integer(countkey, 0);
+        const std::vector<Node> entries = n_.list(key, static_cast<std::size_t>(count), countkey);
+        items.assign(entries.size() + 1, T{});
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            FieldReader fields(entries[i].asobject());
+            describe(items[i + 1], fields);
+        }
+    }
 
-moon readmoon(const Node& n) {
-    moon m;
-    m.mclass = n.text("mclass");
-    m.present = n.flag("present");
-    m.classno = n.integer("classno", 0, kClassBelt);
-    m.orbradii = n.integer("orbradii");
-    m.mass = n.real("mass");
-    m.density = exact(n.real("density"));
-    m.diameter = n.real("diameter");
-    m.gravity = n.real("gravity");
-    m.day = exact(n.real("day"));
-    m.heated = n.flag("heated");
-    m.tilt = n.real("tilt");
-    m.gases = readgases(n, m.numgases);
-    m.pressclass = n.integer("pressclass");
-    m.pressure = n.real("pressure");
-    m.surftemp = n.integer("surftemp");
-    m.hydro = n.text("hydro");
-    m.tectonic = n.text("tectonic");
-    m.terrain = n.text("terrain");
-    m.life = n.text("life");
-    return m;
-}
-
-Planet readslot(const Node& n) {
-    Planet p;
-    p.orbdist = n.real("orbdist");
-    p.present = n.flag("present");
-    p.basetemp = n.integer("basetemp");
-    p.pclass = n.text("pclass");
-    p.zone = n.integer("zone");
-    p.classno = n.integer("classno", 0, kClassBelt);
-    p.year = n.real("year");
-    p.mass = n.real("mass");
-    p.jtype = n.integer("jtype");
-    p.density = exact(n.real("density"));
-    p.diameter = n.real("diameter");
-    p.gravity = n.real("gravity");
-    p.day = exact(n.real("day"));
-    p.nummoons = n.integer("nummoons", 0);
-    const std::vector<Node> moons =
-        n.list("moons", static_cast<std::size_t>(p.nummoons), "nummoons");
-    p.moons.resize(moons.size() + 1);
-    for (std::size_t i = 0; i < moons.size(); ++i) p.moons[i + 1] = readmoon(moons[i].asobject());
-    p.ringed = n.flag("ringed");
-    p.tilt = n.real("tilt");
-    p.gases = readgases(n, p.numgases);
-    p.pressclass = n.integer("pressclass");
-    p.pressure = n.real("pressure");
-    p.surftemp = n.integer("surftemp");
-    p.hydro = n.text("hydro");
-    p.tectonic = n.text("tectonic");
-    p.terrain = n.text("terrain");
-    p.life = n.text("life");
-    return p;
-}
+  private:
+    const Node& n_;
+};
 
 void readstar(const Node& n, starrec& star, StarPass& pass, std::string& planettext) {
     star.desc = n.text("desc");
@@ -312,11 +270,7 @@ void readstar(const Node& n, starrec& star, StarPass& pass, std::string& planett
     pass.planetcount = n.integer("planetcount");
     pass.oortcloud = n.oortcloud("oortcloud");
     planettext = n.text("planettext");
-    const std::vector<Node> slots =
-        n.list("slots", static_cast<std::size_t>(pass.numorbits), "numorbits");
-    pass.planetlist.resize(slots.size() + 1);
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        pass.planetlist[i + 1] = readslot(slots[i].asobject());
+    FieldReader(n).list("slots", pass.planetlist, "numorbits", pass.numorbits);
 }
 
 void readtexts(const Node& stellar, const Node& parent, ResultsTexts& texts) {
