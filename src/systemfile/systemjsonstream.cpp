@@ -25,28 +25,32 @@ void boolfield(JsonOut& j, const char (&key)[N], bool value) {
     j.member(key, value);
 }
 
-// Whether a record is described as a text and then a real, counted while the
+// A record of each kind whose members only the checks below look at, never
+// their values: constant expressions may name them without making a record.
+template <typename Record>
+const Record kShapeOf{};
+
+// Whether a record is described as a text and then a real, found while the
 // program compiles.
 class TextThenReal {
   public:
-    constexpr void text(const char*, std::string&) { add('t'); }
-    constexpr void real(const char*, long double&) { add('r'); }
-    constexpr void flag(const char*, bool&) { add('-'); }
+    constexpr void text(const char*, const std::string&) { add('t'); }
+    constexpr void real(const char*, const long double&) { add('r'); }
+    constexpr void flag(const char*, const bool&) { add('-'); }
     template <typename... Range>
-    constexpr void whole(const char*, int&, Range...) {
+    constexpr void whole(const char*, const int&, Range...) {
         add('-');
     }
-    constexpr void exactreal(const char*, long double&) { add('-'); }
+    constexpr void exactreal(const char*, const long double&) { add('-'); }
     template <typename T>
-    constexpr void list(const char*, std::vector<T>&, const char*, int&) {
+    constexpr void list(const char*, const std::vector<T>&, const char*, const int&) {
         add('-');
     }
 
     template <typename Record>
     static constexpr bool of() {
-        Record r{};
         TextThenReal kinds;
-        describe(r, kinds);
+        describe(kShapeOf<Record>, kinds);
         return kinds.n_ == 2 && kinds.kinds_[0] == 't' && kinds.kinds_[1] == 'r';
     }
 
