@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (FUZZ_SECONDS, default 30). Saved regression inputs run first; any crash fails.
-# The reader's inputs go up to 1 MB, and one taking over 10 s fails: a cost that
+# The reader's inputs go up to 2 MB, and one taking over 10 s fails: a cost that
 # grows faster than the file shows only in files of a few hundred kilobytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +10,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 for target in generation_fuzz writers_fuzz systemread_fuzz; do
     case "$target" in
-        systemread_fuzz) limits=(-max_len=1048576 -timeout=10) ;;
+        systemread_fuzz) limits=(-max_len=2097152 -timeout=10) ;;
         *) limits=(-max_len=4096) ;;
     esac
     bin="build-fuzz/fuzz/$target"

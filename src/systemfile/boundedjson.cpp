@@ -8,12 +8,41 @@ namespace {
 
 using Json = nlohmann::json;
 
-// nlohmann's own document builder behind a guard that counts every event and
-// stops the parse at a bound. (Its callback parser, the usual way to guard, scans
-// the parent container at every closing bracket: quadratic in a flat list.)
-class GuardedBuilder {
+// A text larger than any saved system is counted before anything is built: one
+// past a bound is refused without first filling memory with its values (a
+// million empty objects take a hundred megabytes as a document).
+constexpr std::size_t kCountFirstBytes = std::size_t{1} << 20;
+
+// Takes every event and keeps nothing: the counting pass.
+struct NoDocument {
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool key(std::string&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_object() { return true; }
+    bool end_array() { return true; }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& ex) {
+        throw ex;
+    }
+};
+
+using Document = nlohmann::detail::json_sax_dom_parser<Json>;
+
+// A document builder (nlohmann's own, or none) behind a guard that counts every
+// event and stops the parse at a bound. (nlohmann's callback parser, the usual
+// way to guard, scans the parent container at every closing bracket: quadratic
+// in a flat list.)
+template <typename Builder>
+class Guarded {
   public:
-    GuardedBuilder(Json& root, const JsonBounds& bounds) : dom_(root), bounds_(bounds) {}
+    Guarded(Builder& builder, const JsonBounds& bounds) : dom_(builder), bounds_(bounds) {}
 
     bool null() { return admit() && dom_.null(); }
     bool boolean(bool v) { return admit() && dom_.boolean(v); }
@@ -60,21 +89,32 @@ class GuardedBuilder {
         return false;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    Builder& dom_;
     const JsonBounds& bounds_;
     int depth_ = 0;
     std::size_t events_ = 0;
     JsonExceeded exceeded_ = JsonExceeded::nothing;
 };
 
+template <typename Builder>
+void parse(std::string_view text, Builder& builder, const JsonBounds& bounds, BoundedJson& out) {
+    Guarded<Builder> guard(builder, bounds);
+    Json::sax_parse(text.begin(), text.end(), &guard);
+    out.exceeded = guard.exceeded();
+    out.events = guard.events();
+}
+
 }  // namespace
 
 BoundedJson parsebounded(std::string_view text, const JsonBounds& bounds) {
     BoundedJson out;
-    GuardedBuilder guard(out.value, bounds);
-    Json::sax_parse(text.begin(), text.end(), &guard);
-    out.exceeded = guard.exceeded();
-    out.events = guard.events();
+    if (text.size() > kCountFirstBytes) {
+        NoDocument counter;
+        parse(text, counter, bounds, out);
+        if (out.exceeded != JsonExceeded::nothing) return out;
+    }
+    Document document(out.value);
+    parse(text, document, bounds, out);
     if (out.exceeded != JsonExceeded::nothing) out.value = nullptr;
     return out;
 }

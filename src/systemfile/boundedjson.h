@@ -21,9 +21,10 @@ struct BoundedJson {
     std::size_t events = 0;  // what the parse saw before it ended or stopped
 };
 
-// The document a text holds, built in one pass with constant work per event: a
-// file of a million empty objects is refused in as many steps as it has bytes.
-// Bad JSON throws nlohmann's parse_error, a number past a double its out_of_range.
+// The document a text holds, built with constant work per event; a text over
+// 1 MB is counted first, so one past a bound is refused before anything is
+// built. Bad JSON throws nlohmann's parse_error, a number past a double its
+// out_of_range.
 BoundedJson parsebounded(std::string_view text, const JsonBounds& bounds);
 
 }  // namespace orrinth
