@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cli/generatesystem.h"
+#include "cli/maprun.h"
 #include "cli/options.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsink.h"
@@ -132,6 +133,7 @@ int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::uint64_t master =
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
+    if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err);
 
     SystemRequest request{.seed = 0,
                           .name = opts.name,

@@ -26,12 +26,19 @@ Options:
                    the output is the same for every N
   --output FILE    Write to FILE instead of stdout; a regular file is replaced only
                    when the run completes, a device or FIFO is written straight
+  --map SIZE       A region map instead of --count systems: subsector (8 x 10 hexes)
+                   or sector (32 x 40, subsectors A-P); every occupied hex is the
+                   system of its own seed and name; formats text, json or svg
+  --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
+                   (1 in 6), scattered (1 in 3), standard (1 in 2, the default) or
+                   dense (2 in 3)
   --help           Show this help and exit
   --version        Show the version and exit
 
 Examples:
   orrinth-gen --seed 7 --name Kalora --core
   orrinth-gen --count 1000 --format json --output systems.jsonl
+  orrinth-gen --map subsector --seed 42 --format svg --output subsector.svg
 )";
 }
 

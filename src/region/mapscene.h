@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diagram/scene.h"
+#include "planets/regionflags.h"
+#include "region/density.h"
+#include "region/hexgrid.h"
+#include "region/hexsummary.h"
+
+namespace orrinth {
+
+// What a map is made from: how it was asked for, and the summary of every
+// occupied hex.
+struct MapInput {
+    MapSize size = MapSize::Subsector;
+    std::uint64_t seed = 0;
+    Density density = Density::Standard;
+    RegionFlags flags;
+    const std::vector<HexSummary>& hexes;
+};
+
+// The command that makes the map again: "orrinth-gen --map subsector --seed 42
+// --density standard", with the check boxes ticked.
+std::string mapcommand(MapSize size, std::uint64_t seed, Density density, const RegionFlags& flags);
+
+// The map as a picture: a heading, every hex numbered, each occupied hex with
+// its star, name and marks, titled and described for screen readers, and the
+// legend. A subsector prints on one A4 or US Letter page at its own size.
+Scene mapscene(const MapInput& in);
+
+}  // namespace orrinth
