@@ -1,6 +1,7 @@
 #include "region/hexdrawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "diagram/palette.h"
 #include "diagram/textfit.h"
@@ -12,11 +13,12 @@ namespace {
 
 using namespace maplayout;
 
-constexpr double kHaloMost = 10;  // a phenomenon's ring stays clear of the number
+constexpr double kHaloMost = 9.5;  // a phenomenon's ring stays clear of the number
 constexpr double kCompanionR = 2.6;
 constexpr double kCompanionStep = 4.6;
 constexpr double kGiantR = 4;
 constexpr double kAirR = 4.2;
+constexpr double kLeastName = 9;  // a long name shrinks this far (6.75 pt) before it is cut
 
 // The four places under the name, left to right.
 enum Place { GasGiants, Belts, Life, Air };
@@ -48,6 +50,17 @@ std::string starsline(const HexSummary& hex) {
                 " (" + hex.stars[k].colour + ")";
     }
     return line;
+}
+
+// The name at the text size, or smaller until it fits (in steps of a tenth of
+// a pixel, as the picture writes sizes), and cut when even that is too wide.
+Text nametext(const std::string& name, double x, double y) {
+    const std::string clean = cleantext(name);
+    const double wide = textwidth(clean, kText);
+    double size = kText;
+    if (wide > kNameRoom)
+        size = std::max(kLeastName, std::floor(kText * kNameRoom / wide * 10) / 10);
+    return Text{x, y, fittext(clean, size, false, kNameRoom), size, false, Anchor::Middle, kInk};
 }
 
 }  // namespace
@@ -112,9 +125,7 @@ Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFl
     g.title = hexcode(hex.site.hex) + " " + hex.site.name;
     g.facts = hexfacts(hex, size, flags);
     g.shapes = starmark(hex.stars, centre.x, centre.y + kStarY);
-    g.shapes.emplace_back(Text{centre.x, centre.y + kNameBase,
-                               fittext(hex.site.name, kText, false, kNameRoom), kText, false,
-                               Anchor::Middle, kInk});
+    g.shapes.emplace_back(nametext(hex.site.name, centre.x, centre.y + kNameBase));
     const double y = centre.y + kMarksY;
     if (hex.gasgiants > 0) {
         g.children.push_back(markgroup("Gas giants: " + std::to_string(hex.gasgiants),

@@ -23,7 +23,7 @@ inline constexpr double kLegendRow = 19;
 // Inside a hex, from its centre.
 inline constexpr double kCodeBase = -25;  // the hex number's baseline
 inline constexpr double kStarY = -14;     // the primary star's centre
-inline constexpr double kNameBase = 4;    // the name's baseline, where the hex is widest
+inline constexpr double kNameBase = 6;    // the name's baseline, where the hex is widest
 inline constexpr double kNameRoom = 72;
 inline constexpr double kMarksY = 18;    // the row of small marks
 inline constexpr double kMarkStep = 13;  // between the four places of marks

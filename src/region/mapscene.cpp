@@ -15,7 +15,12 @@ namespace {
 
 using namespace maplayout;
 
-constexpr double kGridGap = 10;  // between the heading and the grid, the grid and the legend
+constexpr double kGridGap = 10;   // between the heading and the grid, the grid and the legend
+constexpr int kHeadingLines = 2;  // under the title
+
+double mapwidth(const MapShape& shape) {
+    return std::max(kPageWidth, gridwidth(shape) + 2 * kMargin);
+}
 
 std::string titleof(const MapInput& in) {
     return std::string(mapshape(in.size).title) + " of seed " + std::to_string(in.seed);
@@ -42,7 +47,7 @@ Group heading(const MapInput& in, double width, double& y) {
     std::string density(d.name);
     density[0] = static_cast<char>(density[0] - 'a' + 'A');
     const std::size_t n = in.hexes.size();
-    const std::string lines[] = {
+    const std::string lines[kHeadingLines] = {
         density + " density (" + std::string(d.chance) + "): " + std::to_string(n) +
             (n == 1 ? " system" : " systems") + regions(in.flags),
         mapcommand(in.size, in.seed, in.density, in.flags),
@@ -70,22 +75,28 @@ std::string mapcommand(MapSize size, std::uint64_t seed, Density density,
     return line;
 }
 
+GridOrigin gridorigin(MapSize size) {
+    const MapShape& shape = mapshape(size);
+    return {(mapwidth(shape) - gridwidth(shape)) / 2,
+            kMargin + kTitle + kHeadingLines * kLine + kGridGap};
+}
+
 Scene mapscene(const MapInput& in) {
     const MapShape& shape = mapshape(in.size);
     Scene scene;
-    scene.width = std::max(kPageWidth, gridwidth(shape) + 2 * kMargin);
+    scene.width = mapwidth(shape);
     scene.widthmm = scene.width * kMmPerPixel;
     scene.background = kPanelFill;
     scene.title = titleof(in);
     double y = kMargin;
     scene.groups.push_back(heading(in, scene.width, y));
-    y += kGridGap;
-    const GridOrigin origin{(scene.width - gridwidth(shape)) / 2, y};
+    const GridOrigin origin = gridorigin(in.size);
     scene.groups.push_back(gridgroup(shape, origin));
     for (const HexSummary& hex : in.hexes)
         scene.groups.push_back(hexgroup(hex, hexcentre(hex.site.hex, origin), in.size, in.flags));
     double bottom = 0;
-    scene.groups.push_back(maplegend(scene.width, y + gridheight(shape) + kGridGap, bottom));
+    scene.groups.push_back(
+        maplegend(scene.width, origin.top + gridheight(shape) + kGridGap, bottom));
     scene.height = bottom + kMargin;
     return scene;
 }

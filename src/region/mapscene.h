@@ -9,6 +9,7 @@
 #include "region/density.h"
 #include "region/hexgrid.h"
 #include "region/hexsummary.h"
+#include "region/mapgrid.h"
 
 namespace orrinth {
 
@@ -25,6 +26,9 @@ struct MapInput {
 // The command that makes the map again: "orrinth-gen --map subsector --seed 42
 // --density standard", with the check boxes ticked.
 std::string mapcommand(MapSize size, std::uint64_t seed, Density density, const RegionFlags& flags);
+
+// Where the map's grid lies in its picture: below the heading, in the middle.
+GridOrigin gridorigin(MapSize size);
 
 // The map as a picture: a heading, every hex numbered, each occupied hex with
 // its star, name and marks, titled and described for screen readers, and the
