@@ -226,7 +226,7 @@ std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
     constexpr std::array<std::pair<Key, std::string_view>, 4> kNotWithMap = {{
         {Key::count,  "--count does not go with --map: a map makes one system per occupied hex"},
         {Key::name,   "--name does not go with --map: every hex names its own star"},
-        {Key::again,  "--continue does not go with --map"},
+        {Key::again,  "--continue does not go with --map: a hex is its seed's first Continue"},
         {Key::layout, "--layout does not go with --map: a map has one layout"},
     }};
     // clang-format on
