@@ -38,7 +38,6 @@ Options:
 Examples:
   orrinth-gen --seed 7 --name Kalora --core
   orrinth-gen --count 1000 --format json --output systems.jsonl
-  orrinth-gen --map subsector --seed 42 --format svg --output subsector.svg
 )";
 }
 
