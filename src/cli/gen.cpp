@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cli/generatesystem.h"
+#include "cli/maprun.h"
 #include "cli/options.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsink.h"
@@ -113,6 +114,7 @@ int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenE
     const std::uint64_t master =
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
+    if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err);
 
     SystemRequest request{.seed = 0,
                           .name = opts.name,

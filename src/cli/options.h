@@ -8,6 +8,8 @@
 
 #include "diagram/layout.h"
 #include "planets/regionflags.h"
+#include "region/density.h"
+#include "region/hexgrid.h"
 
 namespace orrinth {
 
@@ -25,6 +27,8 @@ struct GenOptions {
     DiagramLayout layout = DiagramLayout::Screen;  // of an svg picture
     std::optional<unsigned> jobs;                  // none: one per core
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
+    std::optional<MapSize> map;         // a region map instead of --count systems
+    Density density = Density::Standard;
 };
 
 // An svg run of several systems writes one file per system into a folder.

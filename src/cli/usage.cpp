@@ -27,6 +27,12 @@ Options:
   --output FILE    Write to FILE instead of stdout ('-': stdout); a regular file is
                    replaced only when the run completes, a device or FIFO is
                    written straight
+  --map SIZE       A region map instead of --count systems: subsector (8 x 10 hexes)
+                   or sector (32 x 40, subsectors A-P); every occupied hex is the
+                   system of its own seed and name; formats text, json or svg
+  --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
+                   (1 in 6), scattered (1 in 3), standard (1 in 2, the default) or
+                   dense (2 in 3)
   --help           Show this help and exit
   --version        Show the version and exit
 
