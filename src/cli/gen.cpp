@@ -114,7 +114,7 @@ int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenE
     const std::uint64_t master =
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
-    if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err);
+    if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err, env);
 
     SystemRequest request{.seed = 0,
                           .name = opts.name,

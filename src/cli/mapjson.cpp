@@ -27,6 +27,7 @@ void appendmapheader(std::string& out, const GenOptions& opts, std::uint64_t see
         json.member("nearnova", opts.flags.nearnova);
         json.member("systems", static_cast<std::int64_t>(systems));
         json.endobject();
+        json.finish();
     }
     out += '\n';
 }

@@ -63,10 +63,11 @@ int fail(std::ostream& err, const std::string& message) {
 }  // namespace
 
 int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, const GenEnvironment& env) {
     std::string error;
+    LeftoverSweep sweep(env.swept);
     std::unique_ptr<OutputSink> sink =
-        opts.output ? filesink(*opts.output, error) : streamsink(out);
+        opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
     const std::vector<HexSite> sites = occupiedhexes(seed, *opts.map, opts.density);
     MapWriter writer{opts, seed, sites};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "cli/gen.h"
 #include "cli/options.h"
 
 namespace orrinth {
@@ -13,6 +14,6 @@ namespace orrinth {
 // each system's line, svg the map picture from the hexes' summaries at the end.
 // Returns the exit status, as rungen.
 int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostream& out,
-           std::ostream& err);
+           std::ostream& err, const GenEnvironment& env);
 
 }  // namespace orrinth

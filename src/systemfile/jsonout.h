@@ -50,13 +50,23 @@ class JsonNumberCache {
 // dump(-1, ' ', false, error_handler_t::replace) writes the same document:
 // the same escapes, the same number forms, U+FFFD for bytes that are not UTF-8.
 // Keys are the caller's ASCII names and are written as they are. Bytes gather
-// in a small buffer that is appended to the string whenever it fills and when
-// the writer goes.
+// in a small buffer that is appended to the string whenever it fills and at
+// finish().
 class JsonOut {
   public:
     explicit JsonOut(std::string& out, JsonNumberCache* numbers = nullptr)
         : out_(out), numbers_(numbers) {}
-    ~JsonOut() { flush(); }
+    // Appending may run out of memory, which must reach the caller as an
+    // exception, never escape a destructor: callers end with finish(). A
+    // writer dropped without it (by an exception on the way) flushes what it
+    // can and lets a second failure go.
+    ~JsonOut() {
+        try {
+            flush();
+        } catch (...) {  // NOLINT(bugprone-empty-catch): already failing
+        }
+    }
+    void finish() { flush(); }
     JsonOut(const JsonOut&) = delete;
     JsonOut& operator=(const JsonOut&) = delete;
 

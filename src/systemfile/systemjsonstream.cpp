@@ -257,6 +257,7 @@ void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
     for (std::size_t n = 0; n < 4; ++n) box(j, texts.labels[n], texts.boxes[n], readouts);
     j.endarray();
     j.endobject();
+    j.finish();
 }
 
 }  // namespace orrinth
