@@ -1,7 +1,7 @@
 # cmake -DLAYER=name -DALLOWED=a;b -DFILES=f1;f2 -DSTAMP=file -P CheckLayerIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 # Fails when a file of LAYER includes a project header of a layer not in ALLOWED.
-set(layers core naming stars planets readout diagram flow systemfile ui cli)
+set(layers files core naming stars planets readout diagram flow region systemfile ui cli)
 set(bad "")
 foreach(file IN LISTS FILES)
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")

@@ -3,15 +3,19 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <new>
 #include <random>
 #include <thread>
 
 #include "cli/generatesystem.h"
+#include "cli/maprun.h"
 #include "cli/options.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsink.h"
 #include "cli/progress.h"
+#include "cli/runitems.h"
 #include "cli/systemwriter.h"
+#include "files/replacebatch.h"
 
 namespace orrinth {
 
@@ -56,82 +60,61 @@ std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count) {
 
 namespace {
 
-// Workers hand over runs of systems, not single ones: one system takes a few
-// tens of microseconds, about what a hand-over between threads costs.
-constexpr std::uint64_t kSystemsPerItem = 32;
-
-// Systems first .. end of the run item `item` (never past the last system).
-struct SystemRange {
-    std::uint64_t first;
-    std::uint64_t end;
-};
-SystemRange systemsof(std::uint64_t item, std::uint64_t count) {
-    const std::uint64_t first = item * kSystemsPerItem;
-    return {first, first + std::min(kSystemsPerItem, count - first)};
-}
-
 // The whole run into one output: a file, a device, or the output stream.
 int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out, std::ostream& err,
-             const GenEnvironment& env) {
+             const GenEnvironment& env, LeftoverSweep& sweep) {
     std::string error;
     std::unique_ptr<OutputSink> sink =
-        opts.output ? filesink(*opts.output, error) : streamsink(out);
+        opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
-    Progress progress(err, opts.count, env.stderrterminal);
-    const std::uint64_t count = opts.count;
+    // On the terminal the readout goes to, a progress line would land inside it.
+    Progress progress(err, opts.count, env.stderrterminal && !sink->terminal());
+    const RunItems items = runitems(opts);
     const NewMaker runmaker = [&] {
-        return [make = newmaker(), count](std::uint64_t item, std::string& bytes) mutable {
-            const SystemRange range = systemsof(item, count);
+        return [make = newmaker(), items](std::uint64_t item, std::string& bytes) mutable {
+            const SystemRange range = items.systems(item);
             for (std::uint64_t i = range.first; i < range.end; ++i) make(i, bytes);
         };
     };
     const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t item) {
         sink->write(bytes);
-        progress.done(systemsof(item, count).end);
+        progress.done(items.systems(item).end);
         return sink->ok();
     };
-    const std::uint64_t items = count / kSystemsPerItem + (count % kSystemsPerItem != 0);
     sink->write(runheader(opts.format));
-    runinorder({items, jobsfor(opts, env)}, runmaker, deliver);
+    runinorder({items.items(), jobsfor(opts, env)}, runmaker, deliver);
     sink->write(runfooter(opts.format));
     progress.finish();
     if (!sink->finish(error)) return fail(err, error);
     return 0;
 }
 
-// One file per system, FOLDER/<seed>.svg, each put in place as it is done with
-// the same care as a single output file.
+// One file per system, FOLDER/<seed>.svg, each put in place with the same care
+// as a single output file.
 int runtofolder(const GenOptions& opts, std::uint64_t master, const NewMaker& newmaker,
-                std::ostream& err, const GenEnvironment& env) {
-    std::string error;
+                std::ostream& err, const GenEnvironment& env, LeftoverSweep& sweep) {
     Progress progress(err, opts.count, env.stderrterminal);
+    ReplaceBatch batch(sweep);
     const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
-        const std::string path = *opts.output + "/" + std::to_string(master + i) + ".svg";
-        std::unique_ptr<OutputSink> file = filesink(path, error);
-        if (!file) return false;
-        file->write(bytes);
-        if (!file->finish(error)) return false;
+        if (!batch.add(*opts.output + "/" + std::to_string(master + i) + ".svg", bytes)) {
+            return false;
+        }
         progress.done(i + 1);
         return true;
     };
     runinorder({opts.count, jobsfor(opts, env)}, newmaker, deliver);
+    const bool placed = batch.finish();
     progress.finish();
-    if (!error.empty()) return fail(err, error);
+    if (!placed) return fail(err, cannotwrite(batch.where(), batch.failure()));
     return 0;
 }
 
-}  // namespace
-
-int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const GenEnvironment& env) {
-    const ParsedOptions parsed = parseoptions(args, out, err);
-    if (!parsed.options) return parsed.exitcode;
-    const GenOptions& opts = *parsed.options;
-
+int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenEnvironment& env) {
     // Reported before the run, so that even an interrupted run can be repeated.
     const std::uint64_t master =
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
+    if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err, env);
 
     SystemRequest request{.seed = 0,
                           .name = opts.name,
@@ -153,8 +136,32 @@ int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream
             }
         };
     };
-    return filepersystem(opts) ? runtofolder(opts, master, newmaker, err, env)
-                               : runtoone(opts, newmaker, out, err, env);
+    LeftoverSweep sweep(env.swept);
+    return filepersystem(opts) ? runtofolder(opts, master, newmaker, err, env, sweep)
+                               : runtoone(opts, newmaker, out, err, env, sweep);
+}
+
+}  // namespace
+
+int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const GenEnvironment& env) {
+    const ParsedOptions parsed = parseoptions(args, err);
+    if (!parsed.options && parsed.exitcode != 0) return parsed.exitcode;
+    try {
+        if (!parsed.options) {
+            // --help or --version: done only once the text is out.
+            std::string error;
+            const std::unique_ptr<OutputSink> sink = streamsink(out);
+            sink->write(parsed.reply);
+            return sink->finish(error) ? 0 : fail(err, error);
+        }
+        return run(*parsed.options, out, err, env);
+    } catch (const std::bad_alloc&) {
+        return fail(err, "out of memory");
+    } catch (const std::exception& e) {
+        // No thread to be had for --jobs.
+        return fail(err, e.what());
+    }
 }
 
 int rungen(int argc, const char* const* argv, std::ostream& out, std::ostream& err,

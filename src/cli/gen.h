@@ -11,13 +11,17 @@ namespace orrinth {
 
 // What the generator takes from its surroundings, so tests can fix it.
 struct GenEnvironment {
-    bool stderrterminal = false;             // show progress for long runs
+    // Progress shows for long runs when stderr is a terminal and the output is not.
+    bool stderrterminal = false;
+    bool stdoutterminal = false;
     std::function<std::uint64_t()> entropy;  // raw bits for the master seed when --seed is absent
     std::optional<unsigned> cores;           // --jobs default; none: the cores this process may use
+    std::function<void(const std::string&)> swept;  // told of each folder swept for leftovers
 };
 
 // The whole of orrinth-gen: `args` without the program name. Returns the exit
-// status: 0 done, 1 the output could not be written, 2 bad input.
+// status: 0 done, 1 the output could not be written or the run could not go
+// on (out of memory, no threads), 2 bad input; each failure one line on `err`.
 int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const GenEnvironment& env = {});
 int rungen(int argc, const char* const* argv, std::ostream& out, std::ostream& err,

@@ -19,7 +19,21 @@ namespace {
 constexpr std::uint64_t kMaxUnsigned = std::numeric_limits<std::uint64_t>::max();
 constexpr std::size_t kShownValue = 40;  // characters of a bad value quoted back
 
-enum class Key { name, core, dark, nova, seed, again, count, format, layout, jobs, output };
+enum class Key {
+    name,
+    core,
+    dark,
+    nova,
+    seed,
+    again,
+    count,
+    format,
+    layout,
+    jobs,
+    output,
+    map,
+    density
+};
 
 struct OptionSpec {
     std::string_view flag;
@@ -28,7 +42,7 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 11> kOptions = {{
+constexpr std::array<OptionSpec, 13> kOptions = {{
     {"--name",     Key::name,   "NAME"},
     {"--core",     Key::core,   ""},
     {"--dark",     Key::dark,   ""},
@@ -40,6 +54,8 @@ constexpr std::array<OptionSpec, 11> kOptions = {{
     {"--layout",   Key::layout, "LAYOUT"},
     {"--jobs",     Key::jobs,   "N"},
     {"--output",   Key::output, "FILE"},
+    {"--map",      Key::map,     "SIZE"},
+    {"--density",  Key::density, "DENSITY"},
 }};
 // clang-format on
 
@@ -82,7 +98,7 @@ struct Failure {
 
 ParsedOptions bad(std::ostream& err, const std::string& message) {
     err << "orrinth-gen: " << message << '\n';
-    return {std::nullopt, 2};
+    return {std::nullopt, {}, 2};
 }
 
 bool startswith(std::string_view text, std::string_view prefix) {
@@ -186,6 +202,42 @@ std::optional<Failure> checkfolder(const GenOptions& opts) {
     return std::nullopt;
 }
 
+// A map names its own stars, one system per occupied hex, and has one picture.
+std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
+    const auto& map = rawvalue(raw, Key::map);
+    const auto& density = rawvalue(raw, Key::density);
+    if (!map) {
+        if (density) return Failure{"--density needs --map"};
+        return std::nullopt;
+    }
+    opts.map = mapsizenamed(*map);
+    if (!opts.map)
+        return Failure{"--map must be subsector or sector, not " + quoted(*map, kShownValue)};
+    if (density) {
+        const std::optional<Density> d = densitynamed(*density);
+        if (!d) {
+            return Failure{"--density must be rift, sparse, scattered, standard or dense, not " +
+                           quoted(*density, kShownValue)};
+        }
+        opts.density = *d;
+    }
+    // clang-format off
+    // option          why it cannot go with --map
+    constexpr std::array<std::pair<Key, std::string_view>, 4> kNotWithMap = {{
+        {Key::count,  "--count does not go with --map: a map makes one system per occupied hex"},
+        {Key::name,   "--name does not go with --map: every hex names its own star"},
+        {Key::again,  "--continue does not go with --map: a hex is its seed's first Continue"},
+        {Key::layout, "--layout does not go with --map: a map has one layout"},
+    }};
+    // clang-format on
+    for (const auto& [key, message] : kNotWithMap) {
+        if (rawvalue(raw, key)) return Failure{std::string(message)};
+    }
+    if (opts.format == OutputFormat::rtf)
+        return Failure{"--format rtf does not go with --map: use text, json or svg"};
+    return std::nullopt;
+}
+
 std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     if (const auto& name = rawvalue(raw, Key::name)) {
         CleanName clean = cleanname(*name);
@@ -223,25 +275,25 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     }
     if (auto& output = rawvalue(raw, Key::output)) {
         if (output->empty()) return Failure{"--output needs a file name, not ''"};
-        opts.output = std::move(*output);
+        // "-" is the standard output, as for most tools; a file of that name is "./-".
+        if (*output != "-") opts.output = std::move(*output);
     }
+    if (auto failure = checkmap(raw, opts)) return failure;
     return checkfolder(opts);
 }
 
 }  // namespace
 
-ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& out,
-                           std::ostream& err) {
+ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& err) {
     RawValues raw;
     GenOptions opts;
     Asked asked = Asked::run;
     if (auto failure = split(args, raw, asked)) return bad(err, failure->message);
     if (asked != Asked::run) {
-        asked == Asked::help ? printhelp(out) : printversion(out);
-        return {std::nullopt, 0};
+        return {std::nullopt, asked == Asked::help ? std::string(helptext()) : versiontext(), 0};
     }
     if (auto failure = check(raw, opts)) return bad(err, failure->message);
-    return {std::move(opts), 0};
+    return {std::move(opts), {}, 0};
 }
 
 }  // namespace orrinth

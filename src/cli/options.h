@@ -8,6 +8,8 @@
 
 #include "diagram/layout.h"
 #include "planets/regionflags.h"
+#include "region/density.h"
+#include "region/hexgrid.h"
 
 namespace orrinth {
 
@@ -25,6 +27,8 @@ struct GenOptions {
     DiagramLayout layout = DiagramLayout::Screen;  // of an svg picture
     std::optional<unsigned> jobs;                  // none: one per core
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
+    std::optional<MapSize> map;         // a region map instead of --count systems
+    Density density = Density::Standard;
 };
 
 // An svg run of several systems writes one file per system into a folder.
@@ -32,16 +36,16 @@ inline bool filepersystem(const GenOptions& opts) {
     return opts.format == OutputFormat::svg && opts.count > 1;
 }
 
-// Either options to run with, or the exit status of a run that ends here
-// (0 after --help or --version, 2 after bad input, with its one-line message
-// on `err`).
+// Either options to run with, or a run that ends here: after --help or
+// --version, with `reply` to print and exit status 0 once it is written; after
+// bad input, with exit status 2 and its one-line message on `err`.
 struct ParsedOptions {
     std::optional<GenOptions> options;
+    std::string reply;
     int exitcode = 0;
 };
 
 // `args` without the program name.
-ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& out,
-                           std::ostream& err);
+ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& err);
 
 }  // namespace orrinth

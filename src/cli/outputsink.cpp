@@ -1,14 +1,10 @@
 #include "cli/outputsink.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
-#include "cli/fdsink.h"
-#include "cli/outputtarget.h"
-#include "cli/replacesink.h"
+#include "cli/quote.h"
+#include "files/fileoutput.h"
 
 namespace orrinth {
 
@@ -16,7 +12,7 @@ namespace {
 
 class StreamSink final : public OutputSink {
   public:
-    explicit StreamSink(std::ostream& out) : out_(out) {}
+    StreamSink(std::ostream& out, bool terminal) : out_(out), terminal_(terminal) {}
     void write(std::string_view bytes) override {
         if (!out_.good()) return;
         errno = 0;  // so a failure's errno is the write's own
@@ -35,50 +31,52 @@ class StreamSink final : public OutputSink {
         if (errno_ != 0) error += std::string(": ") + std::strerror(errno_);
         return false;
     }
+    bool terminal() const override { return terminal_; }
 
   private:
     std::ostream& out_;
+    bool terminal_;
     int errno_ = 0;
 };
 
-// A device, FIFO or open-file link: written as it is, nothing to put in place.
-class StraightSink final : public FdSink {
+class FileSink final : public OutputSink {
   public:
-    using FdSink::FdSink;
+    FileSink(std::unique_ptr<FileOutput> file, std::string shown)
+        : file_(std::move(file)), shown_(std::move(shown)) {}
+    void write(std::string_view bytes) override { file_->write(bytes); }
+    bool ok() const override { return file_->ok(); }
     bool finish(std::string& error) override {
-        flush();
-        closefd();
-        return !failed(error);
+        WriteFailure failure;
+        if (file_->finish(failure)) return true;
+        error = cannotwrite(shown_, failure);
+        return false;
     }
-};
+    bool terminal() const override { return file_->terminal(); }
 
-std::unique_ptr<OutputSink> straightsink(const std::string& path, std::string& error) {
-    // A regular file behind /dev/fd/N was opened by the caller (the shell's
-    // > or >>): add to it rather than cut what is there.
-    struct stat st {};
-    const int append = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? O_APPEND : 0;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | append);
-    if (fd < 0) {
-        error = cannotwrite(path, errno);
-        return nullptr;
-    }
-    return std::make_unique<StraightSink>(fd, path);
-}
+  private:
+    std::unique_ptr<FileOutput> file_;
+    std::string shown_;  // the path as the user gave it
+};
 
 }  // namespace
 
-std::unique_ptr<OutputSink> streamsink(std::ostream& out) {
-    return std::make_unique<StreamSink>(out);
+std::string cannotwrite(const std::string& path, const WriteFailure& failure) {
+    return "cannot write " + quoted(path) + ": " + reasonof(failure);
 }
 
-std::unique_ptr<OutputSink> filesink(const std::string& path, std::string& error) {
-    const OutputTarget target = resolvetarget(path);
-    if (target.error != 0) {
-        error = cannotwrite(path, target.error);
+std::unique_ptr<OutputSink> streamsink(std::ostream& out, bool terminal) {
+    return std::make_unique<StreamSink>(out, terminal);
+}
+
+std::unique_ptr<OutputSink> filesink(const std::string& path, LeftoverSweep& sweep,
+                                     std::string& error) {
+    WriteFailure failure;
+    std::unique_ptr<FileOutput> file = openoutput(path, sweep, failure);
+    if (!file) {
+        error = cannotwrite(path, failure);
         return nullptr;
     }
-    if (target.kind == OutputTarget::Kind::straight) return straightsink(path, error);
-    return replacesink(target, path, error);
+    return std::make_unique<FileSink>(std::move(file), path);
 }
 
 }  // namespace orrinth

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/leftoversweep.h"
+#include "files/writefailure.h"
+
 namespace orrinth {
 
 // Where the generated systems go. A failed write is remembered; finish() says
@@ -16,16 +19,18 @@ class OutputSink {
     virtual bool ok() const = 0;
     // On false, `error` holds a one-line reason naming the destination.
     virtual bool finish(std::string& error) = 0;
+    virtual bool terminal() const = 0;  // a person reads it as it comes
 };
 
-std::unique_ptr<OutputSink> streamsink(std::ostream& out);
+// The output stream; `terminal`: it is a terminal.
+std::unique_ptr<OutputSink> streamsink(std::ostream& out, bool terminal = false);
 
-// The sink for --output `path`. A regular file (a symlink's target, when the
-// path is a symlink) is written in full beside it and put in place only when
-// finish() succeeds, keeping the old file's owner, group and mode where the
-// process may set them; until then the old file stays as it was. A device,
-// FIFO, socket or /dev/fd/N is opened and written straight, never replaced.
-// Null with `error` set when the path cannot be written.
-std::unique_ptr<OutputSink> filesink(const std::string& path, std::string& error);
+// The sink for --output `path`, as files/fileoutput.h writes it. Null with
+// `error` set when the path cannot be written.
+std::unique_ptr<OutputSink> filesink(const std::string& path, LeftoverSweep& sweep,
+                                     std::string& error);
+
+// "cannot write '<shown path>': <reason>"
+std::string cannotwrite(const std::string& path, const WriteFailure& failure);
 
 }  // namespace orrinth

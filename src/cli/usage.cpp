@@ -4,8 +4,8 @@
 
 namespace orrinth {
 
-void printhelp(std::ostream& out) {
-    out << R"(Usage: orrinth-gen [OPTIONS]
+std::string_view helptext() {
+    return R"(Usage: orrinth-gen [OPTIONS]
 Generates random star systems, as the results window would save them.
 
 Options:
@@ -24,8 +24,15 @@ Options:
                    portrait page 190 mm wide for A4 or US Letter, text 8 pt or more
   --jobs N         Systems made on N threads, 1 to 256 (default: one per core);
                    the output is the same for every N
-  --output FILE    Write to FILE instead of stdout; a regular file is replaced only
-                   when the run completes, a device or FIFO is written straight
+  --output FILE    Write to FILE instead of stdout ('-': stdout); a regular file is
+                   replaced only when the run completes, a device or FIFO is
+                   written straight
+  --map SIZE       A region map instead of --count systems: subsector (8 x 10 hexes)
+                   or sector (32 x 40, subsectors A-P); every occupied hex is the
+                   system of its own seed and name; formats text, json or svg
+  --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
+                   (1 in 6), scattered (1 in 3), standard (1 in 2, the default) or
+                   dense (2 in 3)
   --help           Show this help and exit
   --version        Show the version and exit
 
@@ -35,8 +42,8 @@ Examples:
 )";
 }
 
-void printversion(std::ostream& out) {
-    out << "orrinth-gen " << kVersion << '\n';
+std::string versiontext() {
+    return std::string("orrinth-gen ") + kVersion + "\n";
 }
 
 }  // namespace orrinth

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <ostream>
+#include <string>
+#include <string_view>
 
 namespace orrinth {
 
-void printhelp(std::ostream& out);
-void printversion(std::ostream& out);
+std::string_view helptext();
+std::string versiontext();
 
 }  // namespace orrinth

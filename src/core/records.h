@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace orrinth {
@@ -41,17 +43,16 @@ struct atmos {
     bool operator==(const atmos&) const = default;
 };
 
-struct moon {
-    std::string mclass;
+// What planets and moons share: their place in the rolls, their physical data
+// and everything the environment steps write.
+struct BodyFields {
     bool present = false;
     int classno = 0;
-    int orbradii = 0;
     long double mass = 0;
     long double density = 0;
     long double diameter = 0;
     long double gravity = 0;
     long double day = 0;
-    bool heated = false;
     long double tilt = 0;
     std::vector<atmos> gases;
     int pressclass = 0;
@@ -62,40 +63,106 @@ struct moon {
     std::string tectonic;
     std::string terrain;
     std::string life;
+
+    bool operator==(const BodyFields&) const = default;
+};
+
+struct moon : BodyFields {
+    std::string mclass;
+    int orbradii = 0;
+    bool heated = false;
 
     bool operator==(const moon&) const = default;
 };
 
-struct Planet {
+struct Planet : BodyFields {
     long double orbdist = 0;
-    bool present = false;
     int basetemp = 0;
     std::string pclass;
     int zone = 0;
-    int classno = 0;
     long double year = 0;
-    long double mass = 0;
     int jtype = 0;
-    long double density = 0;
-    long double diameter = 0;
-    long double gravity = 0;
     std::vector<moon> moons;
-    long double day = 0;
     int nummoons = 0;
     bool ringed = false;
-    long double tilt = 0;
-    std::vector<atmos> gases;
-    int pressclass = 0;
-    int numgases = 0;
-    long double pressure = 0;
-    int surftemp = 0;
-    std::string hydro;
-    std::string tectonic;
-    std::string terrain;
-    std::string life;
 
     bool operator==(const Planet&) const = default;
 };
+
+// Each record's fields, written down once, in the order of their JSON members:
+// the name (also the JSON key), the member and its kind. The JSON writers, the
+// reader and blank() are visitors `v` of these, which get one call a field:
+//   v.text(name, std::string)
+//   v.flag(name, bool)
+//   v.whole(name, int[, lo[, hi]])    the range is what a reader accepts
+//   v.real(name, long double)         written as a double
+//   v.exactreal(name, long double)    one that later steps compare exactly: a
+//                                     reader takes it back as its constant
+//   v.list(name, std::vector<T>, countname, int count)
+//                                     entries 1..count of a 1-based list; the
+//                                     count is a field of its own as well
+// Members come as the record's own references: const for a const record. The
+// descriptions are constexpr so that a writer can look at a record's shape
+// while the program compiles.
+template <typename Record, typename Base>
+concept RecordOf = std::derived_from<std::remove_const_t<Record>, Base>;
+
+template <RecordOf<atmos> Gas, typename Visitor>
+constexpr void describe(Gas& g, Visitor& v) {
+    v.text("gas", g.gas);
+    v.real("percent", g.percent);
+}
+
+// The environment fields, the same run at the end of a planet and of a moon.
+template <RecordOf<BodyFields> Body, typename Visitor>
+constexpr void describeenvironment(Body& b, Visitor& v) {
+    v.real("tilt", b.tilt);
+    v.list("gases", b.gases, "numgases", b.numgases);
+    v.whole("pressclass", b.pressclass);
+    v.whole("numgases", b.numgases, 0);
+    v.real("pressure", b.pressure);
+    v.whole("surftemp", b.surftemp);
+    v.text("hydro", b.hydro);
+    v.text("tectonic", b.tectonic);
+    v.text("terrain", b.terrain);
+    v.text("life", b.life);
+}
+
+template <RecordOf<moon> Moon, typename Visitor>
+constexpr void describe(Moon& m, Visitor& v) {
+    v.text("mclass", m.mclass);
+    v.flag("present", m.present);
+    v.whole("classno", m.classno, 0, kClassBelt);
+    v.whole("orbradii", m.orbradii);
+    v.real("mass", m.mass);
+    v.exactreal("density", m.density);
+    v.real("diameter", m.diameter);
+    v.real("gravity", m.gravity);
+    v.exactreal("day", m.day);
+    v.flag("heated", m.heated);
+    describeenvironment(m, v);
+}
+
+template <RecordOf<Planet> Slot, typename Visitor>
+constexpr void describe(Slot& p, Visitor& v) {
+    v.real("orbdist", p.orbdist);
+    v.flag("present", p.present);
+    v.whole("basetemp", p.basetemp);
+    v.text("pclass", p.pclass);
+    v.whole("zone", p.zone);
+    v.whole("classno", p.classno, 0, kClassBelt);
+    v.real("year", p.year);
+    v.real("mass", p.mass);
+    v.whole("jtype", p.jtype);
+    v.exactreal("density", p.density);
+    v.real("diameter", p.diameter);
+    v.real("gravity", p.gravity);
+    v.list("moons", p.moons, "nummoons", p.nummoons);
+    v.exactreal("day", p.day);
+    v.whole("nummoons", p.nummoons, 0);
+    v.flag("ringed", p.ringed);
+    describeenvironment(p, v);
+}
 
 // Puts a record back to the values of a fresh one while keeping the storage
 // its texts and lists hold, so that a long batch stops allocating once it has

@@ -68,7 +68,8 @@ struct Text {
 
 using Shape = std::variant<Rect, Circle, Ellipse, Line, Polygon, Text>;
 
-// What a group of shapes stands for. Bodies are the things a reader looks up.
+// What a group of shapes stands for. Bodies and hexes are the things a reader
+// looks up.
 enum class GroupKind {
     Heading,
     Panel,
@@ -80,7 +81,9 @@ enum class GroupKind {
     Moons,
     Note,
     Legend,
-    Companion
+    Companion,
+    Hex,  // a map's hex and the system it holds
+    Grid  // a map's hexes, numbers and borders
 };
 
 // Shapes drawn together, with the name a screen reader or a tooltip gives them.

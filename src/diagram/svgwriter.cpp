@@ -11,9 +11,9 @@ namespace orrinth {
 namespace {
 
 // What the writer calls each kind of group, as its class attribute.
-constexpr std::array<const char*, 11> kKindNames = {"heading", "panel",  "zones",    "axis",
-                                                    "star",    "planet", "belt",     "moons",
-                                                    "note",    "legend", "companion"};
+constexpr std::array<const char*, 13> kKindNames = {"heading",   "panel", "zones", "axis", "star",
+                                                    "planet",    "belt",  "moons", "note", "legend",
+                                                    "companion", "hex",   "grid"};
 
 std::string hex(Colour c) {
     static constexpr char kDigits[] = "0123456789abcdef";

@@ -50,13 +50,23 @@ class JsonNumberCache {
 // dump(-1, ' ', false, error_handler_t::replace) writes the same document:
 // the same escapes, the same number forms, U+FFFD for bytes that are not UTF-8.
 // Keys are the caller's ASCII names and are written as they are. Bytes gather
-// in a small buffer that is appended to the string whenever it fills and when
-// the writer goes.
+// in a small buffer that is appended to the string whenever it fills and at
+// finish().
 class JsonOut {
   public:
     explicit JsonOut(std::string& out, JsonNumberCache* numbers = nullptr)
         : out_(out), numbers_(numbers) {}
-    ~JsonOut() { flush(); }
+    // Appending may run out of memory, which must reach the caller as an
+    // exception, never escape a destructor: callers end with finish(). A
+    // writer dropped without it (by an exception on the way) flushes what it
+    // can and lets a second failure go.
+    ~JsonOut() {
+        try {
+            flush();
+        } catch (...) {  // NOLINT(bugprone-empty-catch): already failing
+        }
+    }
+    void finish() { flush(); }
     JsonOut(const JsonOut&) = delete;
     JsonOut& operator=(const JsonOut&) = delete;
 
@@ -127,31 +137,33 @@ class JsonOut {
 
     // An array element that is an object of two members, a text and a number
     // (a gas and its share): one reservation of room when the text is short.
-    template <std::size_t N1, std::size_t N2>
-    void pairobject(const char (&textname)[N1], std::string_view text, const char (&numbername)[N2],
+    // The names are plain ASCII.
+    void pairobject(std::string_view textname, std::string_view text, std::string_view numbername,
                     double value) {
         char block[16];
         if (!jsonbytes::plainshort(text, block)) {
             beginobject();
-            member(textname, text);
-            member(numbername, value);
+            key(textname);
+            string(text);
+            key(numbername);
+            number(value);
             endobject();
             return;
         }
         separate();
-        char* p = room(N1 + N2 + 16 + 10 + kJsonNumberRoom);
+        char* p = room(textname.size() + numbername.size() + 16 + 10 + kJsonNumberRoom);
         *p++ = '{';
         *p++ = '"';
-        std::memcpy(p, textname, N1 - 1);
-        p += N1 - 1;
+        std::memcpy(p, textname.data(), textname.size());
+        p += textname.size();
         std::memcpy(p, "\":\"", 3);
         p += 3;
         std::memcpy(p, block, 16);
         p += text.size();
         std::memcpy(p, "\",\"", 3);
         p += 3;
-        std::memcpy(p, numbername, N2 - 1);
-        p += N2 - 1;
+        std::memcpy(p, numbername.data(), numbername.size());
+        p += numbername.size();
         *p++ = '"';
         *p++ = ':';
         p = numbers_ ? numbers_->write(p, value) : writejsonnumber(p, value);

@@ -11,80 +11,39 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The used entries 1..count of a 1-based list, never past its end.
-template <typename T, typename F>
-Json listjson(const std::vector<T>& list, int count, F&& entry) {
-    Json out = Json::array();
-    const int n = lastslot(count, list);
-    for (int i = 1; i <= n; ++i) out.push_back(entry(list[static_cast<std::size_t>(i)]));
-    return out;
-}
+// A record as a document, its members as its description lists them.
+class FieldTree {
+  public:
+    explicit FieldTree(Json& out) : out_(out) {}
 
-double real(long double v) {
-    return static_cast<double>(v);
-}
+    void text(const char* key, const std::string& value) { out_[key] = value; }
+    void flag(const char* key, bool value) { out_[key] = value; }
+    template <typename... Range>
+    void whole(const char* key, int value, Range...) {
+        out_[key] = value;
+    }
+    void real(const char* key, long double value) { out_[key] = static_cast<double>(value); }
+    void exactreal(const char* key, long double value) { real(key, value); }
+    // The used entries 1..count of a 1-based list, never past its end.
+    template <typename T>
+    void list(const char* key, const std::vector<T>& items, const char*, int count) {
+        Json entries = Json::array();
+        const int n = lastslot(count, items);
+        for (int i = 1; i <= n; ++i) entries.push_back(tree(items[static_cast<std::size_t>(i)]));
+        out_[key] = std::move(entries);
+    }
 
-Json gasesjson(const std::vector<atmos>& gases, int numgases) {
-    return listjson(gases, numgases, [](const atmos& g) {
-        return Json{{"gas", g.gas}, {"percent", real(g.percent)}};
-    });
-}
+    template <typename Record>
+    static Json tree(const Record& r) {
+        Json out = Json::object();
+        FieldTree fields(out);
+        describe(r, fields);
+        return out;
+    }
 
-Json moonjson(const moon& m) {
-    return Json{
-        {"mclass", m.mclass},
-        {"present", m.present},
-        {"classno", m.classno},
-        {"orbradii", m.orbradii},
-        {"mass", real(m.mass)},
-        {"density", real(m.density)},
-        {"diameter", real(m.diameter)},
-        {"gravity", real(m.gravity)},
-        {"day", real(m.day)},
-        {"heated", m.heated},
-        {"tilt", real(m.tilt)},
-        {"gases", gasesjson(m.gases, m.numgases)},
-        {"pressclass", m.pressclass},
-        {"numgases", m.numgases},
-        {"pressure", real(m.pressure)},
-        {"surftemp", m.surftemp},
-        {"hydro", m.hydro},
-        {"tectonic", m.tectonic},
-        {"terrain", m.terrain},
-        {"life", m.life},
-    };
-}
-
-Json slotjson(const Planet& p) {
-    return Json{
-        {"orbdist", real(p.orbdist)},
-        {"present", p.present},
-        {"basetemp", p.basetemp},
-        {"pclass", p.pclass},
-        {"zone", p.zone},
-        {"classno", p.classno},
-        {"year", real(p.year)},
-        {"mass", real(p.mass)},
-        {"jtype", p.jtype},
-        {"density", real(p.density)},
-        {"diameter", real(p.diameter)},
-        {"gravity", real(p.gravity)},
-        {"moons", listjson(p.moons, p.nummoons, moonjson)},
-        {"day", real(p.day)},
-        {"nummoons", p.nummoons},
-        {"ringed", p.ringed},
-        {"tilt", real(p.tilt)},
-        {"gases", gasesjson(p.gases, p.numgases)},
-        {"pressclass", p.pressclass},
-        {"numgases", p.numgases},
-        {"pressure", real(p.pressure)},
-        {"surftemp", p.surftemp},
-        {"hydro", p.hydro},
-        {"tectonic", p.tectonic},
-        {"terrain", p.terrain},
-        {"life", p.life},
-    };
-}
+  private:
+    Json& out_;
+};
 
 Json separations(const StarSystem& sys) {
     Json out = Json::object();
@@ -101,7 +60,7 @@ Json box(const std::string& label, const std::string& text) {
 }  // namespace
 
 Json starjson(const starrec& star, const StarPass& pass, const std::string& planettext) {
-    return Json{
+    Json out{
         {"desc", star.desc},
         {"colour", star.colour},
         {"startype", star.startype},
@@ -116,8 +75,9 @@ Json starjson(const starrec& star, const StarPass& pass, const std::string& plan
         {"planetcount", pass.planetcount},
         {"oortcloud", oortcloudtext(pass.oortcloud)},
         {"planettext", planettext},
-        {"slots", listjson(pass.planetlist, pass.numorbits, slotjson)},
     };
+    FieldTree(out).list("slots", pass.planetlist, "numorbits", pass.numorbits);
+    return out;
 }
 
 Json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts) {

@@ -10,18 +10,9 @@ namespace orrinth {
 
 namespace {
 
-double real(long double v) {
-    return static_cast<double>(v);
-}
-
 template <std::size_t N>
 void field(JsonOut& j, const char (&key)[N], std::string_view text) {
     j.member(key, text);
-}
-
-template <std::size_t N>
-void field(JsonOut& j, const char (&key)[N], long double value) {
-    j.member(key, real(value));
 }
 
 template <std::size_t N>
@@ -34,75 +25,126 @@ void boolfield(JsonOut& j, const char (&key)[N], bool value) {
     j.member(key, value);
 }
 
-// The used entries 1..count of a 1-based list, never past its end.
-template <std::size_t N, typename T, typename F>
-void list(JsonOut& j, const char (&key)[N], const std::vector<T>& items, int count, F&& entry) {
+// A record of each kind whose members only the checks below look at, never
+// their values: constant expressions may name them without making a record.
+template <typename Record>
+const Record kShapeOf{};
+
+// Whether a record is described as a text and then a real, found while the
+// program compiles.
+class TextThenReal {
+  public:
+    constexpr void text(const char*, const std::string&) { add('t'); }
+    constexpr void real(const char*, const long double&) { add('r'); }
+    constexpr void flag(const char*, const bool&) { add('-'); }
+    template <typename... Range>
+    constexpr void whole(const char*, const int&, Range...) {
+        add('-');
+    }
+    constexpr void exactreal(const char*, const long double&) { add('-'); }
+    template <typename T>
+    constexpr void list(const char*, const std::vector<T>&, const char*, const int&) {
+        add('-');
+    }
+
+    template <typename Record>
+    static constexpr bool of() {
+        TextThenReal kinds;
+        describe(kShapeOf<Record>, kinds);
+        return kinds.n_ == 2 && kinds.kinds_[0] == 't' && kinds.kinds_[1] == 'r';
+    }
+
+  private:
+    constexpr void add(char kind) {
+        if (n_ < 2) kinds_[n_] = kind;
+        ++n_;
+    }
+    char kinds_[2] = {};
+    int n_ = 0;
+};
+
+// Such a record (a gas and its share) written in one step.
+class PairWriter {
+  public:
+    explicit PairWriter(JsonOut& j) : j_(j) {}
+    template <std::size_t N>
+    void text(const char (&key)[N], const std::string& value) {
+        textkey_ = {key, N - 1};
+        text_ = value;
+    }
+    template <std::size_t N>
+    void real(const char (&key)[N], long double value) {
+        j_.pairobject(textkey_, text_, {key, N - 1}, static_cast<double>(value));
+    }
+
+  private:
+    JsonOut& j_;
+    std::string_view textkey_;
+    std::string_view text_;
+};
+
+template <std::size_t N, typename T>
+void writelist(JsonOut& j, const char (&key)[N], const std::vector<T>& items, int count);
+
+// A record's members, written as its description lists them. The writers are
+// short-lived locals that hold only the JsonOut: kept in a register, not read
+// again from memory after every byte stored.
+class FieldWriter {
+  public:
+    explicit FieldWriter(JsonOut& j) : j_(j) {}
+
+    template <std::size_t N>
+    void text(const char (&key)[N], const std::string& value) {
+        j_.member(key, std::string_view(value));
+    }
+    template <std::size_t N>
+    void flag(const char (&key)[N], bool value) {
+        j_.member(key, value);
+    }
+    template <std::size_t N, typename... Range>
+    void whole(const char (&key)[N], int value, Range...) {
+        j_.member(key, std::int64_t{value});
+    }
+    template <std::size_t N>
+    void real(const char (&key)[N], long double value) {
+        j_.member(key, static_cast<double>(value));
+    }
+    template <std::size_t N>
+    void exactreal(const char (&key)[N], long double value) {
+        real(key, value);
+    }
+    template <std::size_t N, std::size_t M, typename T>
+    void list(const char (&key)[N], const std::vector<T>& items, const char (&)[M], int count) {
+        writelist(j_, key, items, count);
+    }
+
+  private:
+    JsonOut& j_;
+};
+
+template <typename Record>
+void writeentry(JsonOut& j, const Record& r) {
+    if constexpr (TextThenReal::of<Record>()) {
+        PairWriter pair(j);
+        describe(r, pair);
+    } else {
+        j.beginobject();
+        FieldWriter fields(j);
+        describe(r, fields);
+        j.endobject();
+    }
+}
+
+// The used entries 1..count of a 1-based list, never past its end. A list is a
+// function of its own: merged into its record's writer, a slot with its moons
+// and gases grows too large for the members' writes to be inlined.
+template <std::size_t N, typename T>
+[[gnu::noinline]] void writelist(JsonOut& j, const char (&key)[N], const std::vector<T>& items,
+                                 int count) {
     j.beginarray(key);
     const int n = lastslot(count, items);
-    for (int i = 1; i <= n; ++i) entry(j, items[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= n; ++i) writeentry(j, items[static_cast<std::size_t>(i)]);
     j.endarray();
-}
-
-void gases(JsonOut& j, const std::vector<atmos>& items, int numgases) {
-    list(j, "gases", items, numgases, [](JsonOut& o, const atmos& g) {
-        o.pairobject("gas", g.gas, "percent", real(g.percent));
-    });
-}
-
-void moonjson(JsonOut& j, const moon& m) {
-    j.beginobject();
-    field(j, "mclass", m.mclass);
-    boolfield(j, "present", m.present);
-    intfield(j, "classno", m.classno);
-    intfield(j, "orbradii", m.orbradii);
-    field(j, "mass", m.mass);
-    field(j, "density", m.density);
-    field(j, "diameter", m.diameter);
-    field(j, "gravity", m.gravity);
-    field(j, "day", m.day);
-    boolfield(j, "heated", m.heated);
-    field(j, "tilt", m.tilt);
-    gases(j, m.gases, m.numgases);
-    intfield(j, "pressclass", m.pressclass);
-    intfield(j, "numgases", m.numgases);
-    field(j, "pressure", m.pressure);
-    intfield(j, "surftemp", m.surftemp);
-    field(j, "hydro", m.hydro);
-    field(j, "tectonic", m.tectonic);
-    field(j, "terrain", m.terrain);
-    field(j, "life", m.life);
-    j.endobject();
-}
-
-void slotjson(JsonOut& j, const Planet& p) {
-    j.beginobject();
-    field(j, "orbdist", p.orbdist);
-    boolfield(j, "present", p.present);
-    intfield(j, "basetemp", p.basetemp);
-    field(j, "pclass", p.pclass);
-    intfield(j, "zone", p.zone);
-    intfield(j, "classno", p.classno);
-    field(j, "year", p.year);
-    field(j, "mass", p.mass);
-    intfield(j, "jtype", p.jtype);
-    field(j, "density", p.density);
-    field(j, "diameter", p.diameter);
-    field(j, "gravity", p.gravity);
-    list(j, "moons", p.moons, p.nummoons, moonjson);
-    field(j, "day", p.day);
-    intfield(j, "nummoons", p.nummoons);
-    boolfield(j, "ringed", p.ringed);
-    field(j, "tilt", p.tilt);
-    gases(j, p.gases, p.numgases);
-    intfield(j, "pressclass", p.pressclass);
-    intfield(j, "numgases", p.numgases);
-    field(j, "pressure", p.pressure);
-    intfield(j, "surftemp", p.surftemp);
-    field(j, "hydro", p.hydro);
-    field(j, "tectonic", p.tectonic);
-    field(j, "terrain", p.terrain);
-    field(j, "life", p.life);
-    j.endobject();
 }
 
 // Where a star's readout went in the line: the results window's boxes repeat it.
@@ -138,7 +180,7 @@ void starjson(JsonOut& j, const starrec& star, const StarPass& pass, const std::
     readout.from = j.written();
     j.string(planettext);
     readout.size = j.written() - readout.from;
-    list(j, "slots", pass.planetlist, pass.numorbits, slotjson);
+    writelist(j, "slots", pass.planetlist, pass.numorbits);
     j.endobject();
 }
 
@@ -215,6 +257,7 @@ void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
     for (std::size_t n = 0; n < 4; ++n) box(j, texts.labels[n], texts.boxes[n], readouts);
     j.endarray();
     j.endobject();
+    j.finish();
 }
 
 }  // namespace orrinth

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <utility>
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "stars/geometry.h"
+#include "systemfile/boundedjson.h"
 
 namespace orrinth {
 
@@ -50,13 +53,16 @@ std::string position(std::string_view text, std::size_t byte) {
 }
 
 Json parsestrict(std::string_view text) {
-    std::size_t values = 0;
-    const Json::parser_callback_t guard = [&values](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) refuse("it is nested far deeper than an Orrinth system");
-        if (++values > kMaxValues) refuse("it holds far more values than an Orrinth system");
-        return true;
-    };
-    return Json::parse(text.begin(), text.end(), guard);
+    BoundedJson read = parsebounded(text, {kMaxDepth, kMaxValues});
+    switch (read.exceeded) {
+        case JsonExceeded::depth:
+            refuse("it is nested far deeper than an Orrinth system");
+        case JsonExceeded::events:
+            refuse("it holds far more values than an Orrinth system");
+        case JsonExceeded::nothing:
+            break;
+    }
+    return std::move(read.value);
 }
 
 bool blank(std::string_view text) {
@@ -151,24 +157,22 @@ class Node {
         return {v, path(key)};
     }
 
-    // The entries of a list, numbered from 1 in messages.
-    std::vector<Node> list(const char* key) const {
-        const Json& v = at(key);
-        if (!v.is_array()) wrongtype(key, "a list");
-        std::vector<Node> out;
-        out.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i)
-            out.emplace_back(v[i], path(key) + "[" + std::to_string(i + 1) + "]");
-        return out;
+    // The entries of a list whose length a count field gives, numbered from 1
+    // in messages. The length is checked first: a list of a million entries
+    // where four belong costs no million paths.
+    std::vector<Node> list(const char* key, std::size_t count, const char* countkey) const {
+        const Json& v = array(key);
+        if (v.size() != count)
+            refuse("the field " + path(countkey) + " is " + std::to_string(count) + " but " +
+                   path(key) + " holds " + std::to_string(v.size()));
+        return entries(key, v);
     }
 
-    // A list that must hold exactly `count` entries.
-    std::vector<Node> list(const char* key, std::size_t count, const char* countkey) const {
-        std::vector<Node> out = list(key);
-        if (out.size() != count)
-            refuse("the field " + path(countkey) + " is " + std::to_string(count) + " but " +
-                   path(key) + " holds " + std::to_string(out.size()));
-        return out;
+    // A list of a fixed length: `what` says it ("5 zone limits").
+    std::vector<Node> fixedlist(const char* key, std::size_t count, const char* what) const {
+        const Json& v = array(key);
+        if (v.size() != count) refuse("the field " + path(key) + " should hold " + what);
+        return entries(key, v);
     }
 
     // This node as an object, or as the value a list entry should be.
@@ -188,6 +192,20 @@ class Node {
     std::string path(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
 
   private:
+    const Json& array(const char* key) const {
+        const Json& v = at(key);
+        if (!v.is_array()) wrongtype(key, "a list");
+        return v;
+    }
+
+    std::vector<Node> entries(const char* key, const Json& v) const {
+        std::vector<Node> out;
+        out.reserve(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out.emplace_back(v[i], path(key) + "[" + std::to_string(i + 1) + "]");
+        return out;
+    }
+
     [[noreturn]] void wrongtype(const char* key, const char* what) const {
         refuse("the field " + path(key) + " should be " + what);
     }
@@ -207,84 +225,40 @@ long double exact(double value) {
     return value;
 }
 
-std::vector<atmos> readgases(const Node& body, int& numgases) {
-    numgases = body.integer("numgases", 0);
-    const std::vector<Node> list =
-        body.list("gases", static_cast<std::size_t>(numgases), "numgases");
-    std::vector<atmos> gases(list.size() + 1);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Node& g = list[i].asobject();
-        gases[i + 1].gas = g.text("gas");
-        gases[i + 1].percent = g.real("percent");
+// A record's fields from its object, as its description lists them.
+class FieldReader {
+  public:
+    explicit FieldReader(const Node& n) : n_(n) {}
+
+    void text(const char* key, std::string& value) { value = n_.text(key); }
+    void flag(const char* key, bool& value) { value = n_.flag(key); }
+    void whole(const char* key, int& value, int lo = std::numeric_limits<int>::min(),
+               int hi = std::numeric_limits<int>::max()) {
+        value = n_.integer(key, lo, hi);
     }
-    return gases;
-}
+    void real(const char* key, long double& value) { value = n_.real(key); }
+    void exactreal(const char* key, long double& value) { value = exact(n_.real(key)); }
+    template <typename T>
+    void list(const char* key, std::vector<T>& items, const char* countkey, int& count) {
+        count = n_.integer(countkey, 0);
+        const std::vector<Node> entries = n_.list(key, static_cast<std::size_t>(count), countkey);
+        items.assign(entries.size() + 1, T{});
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            FieldReader fields(entries[i].asobject());
+            describe(items[i + 1], fields);
+        }
+    }
 
-moon readmoon(const Node& n) {
-    moon m;
-    m.mclass = n.text("mclass");
-    m.present = n.flag("present");
-    m.classno = n.integer("classno", 0, kClassBelt);
-    m.orbradii = n.integer("orbradii");
-    m.mass = n.real("mass");
-    m.density = exact(n.real("density"));
-    m.diameter = n.real("diameter");
-    m.gravity = n.real("gravity");
-    m.day = exact(n.real("day"));
-    m.heated = n.flag("heated");
-    m.tilt = n.real("tilt");
-    m.gases = readgases(n, m.numgases);
-    m.pressclass = n.integer("pressclass");
-    m.pressure = n.real("pressure");
-    m.surftemp = n.integer("surftemp");
-    m.hydro = n.text("hydro");
-    m.tectonic = n.text("tectonic");
-    m.terrain = n.text("terrain");
-    m.life = n.text("life");
-    return m;
-}
-
-Planet readslot(const Node& n) {
-    Planet p;
-    p.orbdist = n.real("orbdist");
-    p.present = n.flag("present");
-    p.basetemp = n.integer("basetemp");
-    p.pclass = n.text("pclass");
-    p.zone = n.integer("zone");
-    p.classno = n.integer("classno", 0, kClassBelt);
-    p.year = n.real("year");
-    p.mass = n.real("mass");
-    p.jtype = n.integer("jtype");
-    p.density = exact(n.real("density"));
-    p.diameter = n.real("diameter");
-    p.gravity = n.real("gravity");
-    p.day = exact(n.real("day"));
-    p.nummoons = n.integer("nummoons", 0);
-    const std::vector<Node> moons =
-        n.list("moons", static_cast<std::size_t>(p.nummoons), "nummoons");
-    p.moons.resize(moons.size() + 1);
-    for (std::size_t i = 0; i < moons.size(); ++i) p.moons[i + 1] = readmoon(moons[i].asobject());
-    p.ringed = n.flag("ringed");
-    p.tilt = n.real("tilt");
-    p.gases = readgases(n, p.numgases);
-    p.pressclass = n.integer("pressclass");
-    p.pressure = n.real("pressure");
-    p.surftemp = n.integer("surftemp");
-    p.hydro = n.text("hydro");
-    p.tectonic = n.text("tectonic");
-    p.terrain = n.text("terrain");
-    p.life = n.text("life");
-    return p;
-}
+  private:
+    const Node& n_;
+};
 
 void readstar(const Node& n, starrec& star, StarPass& pass, std::string& planettext) {
     star.desc = n.text("desc");
     star.colour = n.text("colour");
     star.startype = n.integer("startype", kStarM, kMRedgiant);
     star.age = n.int64("age");
-    const std::vector<Node> limits = n.list("limits");
-    if (limits.size() != star.limits.size() - 1)
-        refuse("the field " + n.path("limits") + " should hold 5 zone limits");
+    const std::vector<Node> limits = n.fixedlist("limits", star.limits.size() - 1, "5 zone limits");
     for (std::size_t i = 0; i < limits.size(); ++i) star.limits[i + 1] = limits[i].asreal();
     star.mass = n.real("mass");
     star.bright = n.real("bright");
@@ -296,19 +270,13 @@ void readstar(const Node& n, starrec& star, StarPass& pass, std::string& planett
     pass.planetcount = n.integer("planetcount");
     pass.oortcloud = n.oortcloud("oortcloud");
     planettext = n.text("planettext");
-    const std::vector<Node> slots =
-        n.list("slots", static_cast<std::size_t>(pass.numorbits), "numorbits");
-    pass.planetlist.resize(slots.size() + 1);
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        pass.planetlist[i + 1] = readslot(slots[i].asobject());
+    FieldReader(n).list("slots", pass.planetlist, "numorbits", pass.numorbits);
 }
 
 void readtexts(const Node& stellar, const Node& parent, ResultsTexts& texts) {
     texts.label1 = stellar.text("label");
     texts.systemdetails = stellar.text("text");
-    const std::vector<Node> boxes = parent.list("boxes");
-    if (boxes.size() != texts.boxes.size())
-        refuse("the field " + parent.path("boxes") + " should hold 4 boxes");
+    const std::vector<Node> boxes = parent.fixedlist("boxes", texts.boxes.size(), "4 boxes");
     for (std::size_t n = 0; n < boxes.size(); ++n) {
         const Node& box = boxes[n].asobject();
         texts.labels[n] = box.text("label");
@@ -329,6 +297,21 @@ void checkname(const std::string& name) {
     }
     if (chars > kMaxNameChars)
         refuse("the star name is longer than " + std::to_string(kMaxNameChars) + " characters");
+}
+
+std::string counted(int n, const char* thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
+// A diagram draws the panels the geometry gives, the readout the stars numstars
+// counts: where they disagree it would show one panel for four stars.
+void checkgeometry(const StarSystem& sys) {
+    const GeometryInfo& info = geometryinfo(sys.geometry);
+    if (info.numstars == sys.numstars && info.numsystems == sys.numsystems) return;
+    refuse("the field geometry is " + std::to_string(sys.geometry) + ", " +
+           counted(info.numstars, "star") + " in " + counted(info.numsystems, "separate system") +
+           ", but numstars is " + std::to_string(sys.numstars) + " and numsystems is " +
+           std::to_string(sys.numsystems));
 }
 
 void checkkind(const Json& root) {
@@ -367,6 +350,7 @@ SavedSystem readsystem(const Json& root) {
     sys.numstars = n.integer("numstars", 1, 4);
     sys.numsystems = n.integer("numsystems", 1, 4);
     sys.geometry = n.integer("geometry", 1, 23);
+    checkgeometry(sys);
     const Node separations = n.object("separations");
     for (const PairInfo& pair : kStarPairs) {
         if (pairexists(pair, sys.numstars))
@@ -377,8 +361,7 @@ SavedSystem readsystem(const Json& root) {
     sys.systemtype = n.text("systemtype");
 
     out.summary.systype = n.text("systypebox");
-    const std::vector<Node> sysboxes = n.list("sysboxes");
-    if (sysboxes.size() != out.summary.sys.size()) refuse("the field sysboxes should hold 4 texts");
+    const std::vector<Node> sysboxes = n.fixedlist("sysboxes", out.summary.sys.size(), "4 texts");
     for (std::size_t i = 0; i < sysboxes.size(); ++i) out.summary.sys[i] = sysboxes[i].astext();
 
     const std::vector<Node> stars =
@@ -413,12 +396,18 @@ SystemRead parsesystem(std::string_view text) {
 
 namespace {
 
+// What failed, with the system's reason when it gave one.
+std::string oserror(const char* what) {
+    return errno != 0 ? std::string(what) + ": " + std::strerror(errno) : what;
+}
+
 // At most `limit` bytes of the file, and whether it held more.
 std::pair<std::string, bool> readprefix(std::ifstream& in, std::uintmax_t limit) {
     std::string text(static_cast<std::size_t>(limit), '\0');
+    errno = 0;
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) refuse("it could not be read");
+    if (in.bad()) refuse(oserror("it could not be read"));
     return {std::move(text), in.peek() != std::ifstream::traits_type::eof()};
 }
 
@@ -445,8 +434,9 @@ std::string contents(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(status)) refuse("it is not a file");
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) refuse(ec.message());
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) refuse("it could not be opened for reading");
+    if (!in) refuse(oserror("it could not be opened for reading"));
     if (size > kMaxSystemFileBytes) {
         std::optional<std::string> line = firstline(in, kMaxSystemFileBytes);
         if (!line || blank(*line))

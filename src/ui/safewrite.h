@@ -11,11 +11,11 @@ namespace orrinth {
 // File names are kept as their own bytes: a name that is not UTF-8 does not
 // survive a QString.
 
-// The one way the windows write a file: `path` holds the name's bytes. A
-// regular file is written beside the target and renamed over it, so a failed
-// save never leaves a half-written file behind and the old one stays as it
-// was; the new file keeps the old one's mode, and its owner and group where
-// the process may set them. A symlink is followed; a FIFO or a device is
+// The one way the windows write a file: `path` holds the name's bytes. The
+// same safe replacement as orrinth-gen --output: a failed save leaves no
+// half-written file and the old one as it was; the new file keeps what the
+// user set on the old one (owner, group, mode, ACL, extended attributes); a
+// link is followed unless the kernel would refuse to; a FIFO or a device is
 // written straight. Returns the operating system's reason when it fails.
 std::optional<QString> writeatomically(const std::string& path, const QByteArray& data);
 
@@ -26,8 +26,7 @@ bool fileexists(const std::string& path);
 std::string rawpath(const QString& path);
 // A name as a person reads it: bytes that are not UTF-8 show as U+FFFD.
 QString shownpath(const std::string& path);
-// The last part of a name, and everything before it ("" for a bare name).
+// The last part of a name.
 std::string filenameof(const std::string& path);
-std::string folderof(const std::string& path);
 
 }  // namespace orrinth

@@ -13,13 +13,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/outputsink.h"
-#include "cli/outputtarget.h"
+#include "cli/lastresort.h"
 #include "cli/progress.h"
-#include "cli/replacesink.h"
 #include "cli/systemwriter.h"
 #include "clitestutil.h"
 #include "flow/session.h"
@@ -119,13 +118,16 @@ TEST(Gen, StandardOutputFailureGivesTheReason) {
         fs::remove_all(dir);
         GTEST_SKIP() << "mknod needs privileges";
     }
-    std::ofstream out(full, std::ios::binary);
-    std::ostringstream err;
-    const int status = rungen({"--seed", "1", "--count", "3"}, out, err);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--seed", "1", "--count", "3"}, {"--help"}, {"--version"}}) {
+        SCOPED_TRACE(args.front());
+        std::ofstream out(full, std::ios::binary);
+        std::ostringstream err;
+        EXPECT_EQ(rungen(args, out, err), 1);
+        EXPECT_EQ(err.str(),
+                  "orrinth-gen: cannot write the standard output: No space left on device\n");
+    }
     fs::remove_all(dir);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.str(),
-              "orrinth-gen: cannot write the standard output: No space left on device\n");
 }
 
 TEST(Gen, HelpListsTheOptions) {
@@ -421,36 +423,6 @@ TEST_F(GenOutput, UnwritableTargetNamesPathAndReason) {
     EXPECT_TRUE(entries().empty());
 }
 
-// Where a filesystem has no unnamed files the temporary has a name: any
-// signal that ends the run removes it, and the target keeps its old content.
-TEST_F(GenOutput, InterruptedRunLeavesTheTargetAlone) {
-    const fs::path file = dir_ / "out.txt";
-    std::ofstream(file) << "old content";
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
-        SCOPED_TRACE(strsignal(sig));
-        const auto interrupted = [&] {
-            const rlimit nocore{0, 0};
-            ::setrlimit(RLIMIT_CORE, &nocore);
-            std::signal(sig, SIG_DFL);  // a runner started in the background may ignore it
-            std::string error;
-            const auto sink =
-                replacesink(resolvetarget(file.string()), file.string(), error, TempFile::named);
-            sink->write("partial");
-            if (entries().size() == 2) std::raise(sig);  // the temporary is there
-        };
-        EXPECT_EXIT(interrupted(), ::testing::KilledBySignal(sig), "");
-        EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
-        EXPECT_EQ(readall(file), "old content");
-    }
-    std::string error;
-    auto sink = replacesink(resolvetarget(file.string()), file.string(), error, TempFile::named);
-    sink->write("new content");
-    EXPECT_TRUE(sink->finish(error)) << error;
-    sink.reset();
-    EXPECT_EQ(readall(file), "new content");
-    EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
-}
-
 // A temporary that no run holds locked was left by a run killed outright.
 TEST_F(GenOutput, LeftoversOfKilledRunsAreRemoved) {
     for (const char* name : {".orrinth-gen.Abc123", ".orrinth-gen.Held01", ".orrinth-gen.short"}) {
@@ -463,6 +435,72 @@ TEST_F(GenOutput, LeftoversOfKilledRunsAreRemoved) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(entries(),
               (std::vector<std::string>{".orrinth-gen.Held01", ".orrinth-gen.short", "out.txt"}));
+}
+
+// However many files a run writes into a folder, it looks through it once.
+TEST_F(GenOutput, AFolderIsSweptOncePerRun) {
+    std::ofstream(dir_ / ".orrinth-gen.Abc123") << "partial";
+    GenEnvironment env;
+    std::vector<std::string> swept;
+    env.swept = [&](const std::string& folder) { swept.push_back(folder); };
+    const GenRun run = gen({"--seed", "1", "--count", "40", "--format", "svg", "--jobs", "2",
+                            "--output", dir_.string()},
+                           env);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(swept, std::vector<std::string>{dir_.string()});
+    EXPECT_EQ(entries().size(), 40U);  // the leftover went at the first picture
+}
+
+TEST_F(GenOutput, DashIsTheStandardOutput) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const GenRun run = gen({"--seed", "4", "--output", "-"});
+    fs::current_path(before);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, gen({"--seed", "4"}).out);
+    EXPECT_TRUE(entries().empty());
+}
+
+// A percentage rewritten in place would land inside a readout on the same terminal.
+TEST_F(GenOutput, ProgressNeverOnTheTerminalTheReadoutGoesTo) {
+    struct Case {
+        bool stderrterminal;
+        bool stdoutterminal;
+        bool tofile;
+        bool shown;
+    };
+    // stderr a terminal, stdout a terminal, --output FILE, progress shown
+    const Case cases[] = {
+        {true, false, false, true},
+        {true, true, false, false},
+        {true, true, true, true},
+        {false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        GenEnvironment env;
+        env.stderrterminal = c.stderrterminal;
+        env.stdoutterminal = c.stdoutterminal;
+        std::vector<std::string> args = {"--seed", "1", "--count", "1000", "--jobs", "1"};
+        if (c.tofile) args.insert(args.end(), {"--output", (dir_ / "out.txt").string()});
+        const GenRun run = gen(args, env);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("100% (1000 of 1000 systems)") != std::string::npos, c.shown)
+            << c.stderrterminal << c.stdoutterminal << c.tofile;
+    }
+}
+
+// Where a failed allocation cannot be thrown on (a destructor), the run still
+// ends as orrinth-gen's own.
+TEST(GenLastResort, AFailedAllocationInADestructorIsOneLine) {
+    static void (*volatile allocate)() = [] { throw std::bad_alloc(); };
+    struct Flushes {
+        ~Flushes() { allocate(); }
+    };
+    const auto run = [] {
+        endoutofmemoryquietly();
+        Flushes flushes;
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "^orrinth-gen: out of memory\n$");
 }
 
 TEST(GenProgress, ShownOnATerminalForLongRunsOnly) {

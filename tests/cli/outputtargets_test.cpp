@@ -101,6 +101,19 @@ GenRun genas(uid_t uid, const std::vector<std::string>& args) {
     return run;
 }
 
+// A symbolic link made by another user (root passes every permission check).
+bool symlinkas(uid_t uid, const fs::path& target, const fs::path& link) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const bool made = ::setgid(uid) == 0 && ::setuid(uid) == 0 &&
+                          ::symlink(target.c_str(), link.c_str()) == 0;
+        ::_exit(made ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 class OutputTargets : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -279,6 +292,18 @@ TEST_F(OutputTargets, EachKindOfPathStaysWhatItIs) {
              return setfolderflags(p.parent_path(), FS_APPEND_FL);
          },
          1, "Operation not permitted", [&](const fs::path& p) { EXPECT_EQ(readall(p), old); }},
+        {"another user's link in a sticky folder",
+         [&](const fs::path& p) {
+             fs::create_directories(p.parent_path());
+             ::chmod(p.parent_path().c_str(), 01777);
+             writefile(dir_ / "real.txt", old);
+             return root && symlinkas(kNobody, dir_ / "real.txt", p);
+         },
+         1, "Permission denied (another user's link in a sticky folder)",
+         [&](const fs::path& p) {
+             EXPECT_EQ(kindof(p), S_IFLNK);
+             EXPECT_EQ(readall(dir_ / "real.txt"), old);
+         }},
         {"append-only folder, new file",
          [&](const fs::path& p) {
              fs::create_directories(p.parent_path());
@@ -291,6 +316,7 @@ TEST_F(OutputTargets, EachKindOfPathStaysWhatItIs) {
         {"missing folder", dir_ / "missing" / "out.txt"},
         {"append-only folder, file there", dir_ / "appendonly" / "out.txt"},
         {"append-only folder, new file", dir_ / "appendonly" / "out.txt"},
+        {"another user's link in a sticky folder", dir_ / "shared" / "out.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,7 +24,8 @@ struct Child {
     int err = -1;  // its stderr
 };
 
-Child start(std::vector<std::string> args) {
+// `aslimit`: the child's address space in kB (ulimit -v), 0 for none.
+Child start(std::vector<std::string> args, rlim_t aslimit = 0) {
     args.insert(args.begin(), ORRINTH_GEN);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -35,6 +37,10 @@ Child start(std::vector<std::string> args) {
     if (child.pid == 0) {
         const rlimit nocore{0, 0};
         setrlimit(RLIMIT_CORE, &nocore);
+        if (aslimit != 0) {
+            const rlimit space{aslimit * 1024, aslimit * 1024};
+            setrlimit(RLIMIT_AS, &space);
+        }
         // A runner started in the background may pass these on ignored.
         for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
         dup2(out[1], STDOUT_FILENO);
@@ -103,6 +109,43 @@ TEST(Process, AKilledRunLeavesTheOldFileAndNothingElse) {
         std::ifstream in(file);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old content");
     }
+    fs::remove_all(dir);
+}
+
+// Wherever memory runs out (starting the threads, making a system, writing
+// its JSON), the run ends with one line and status 1, and the old file stays.
+TEST(Process, OutOfMemoryIsOneLineAndStatusOne) {
+#if ORRINTH_SANITIZED
+    GTEST_SKIP() << "sanitizers reserve more address space than these limits";
+#endif
+    const fs::path dir = fs::temp_directory_path() / ("orrinth-oom-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "out.jsonl";
+    int failed = 0;
+    for (const rlim_t limit : {14000, 18000, 22000, 26000, 30000, 40000}) {
+        SCOPED_TRACE(std::to_string(limit) + " kB");
+        std::ofstream(file) << "old content";
+        const Child child = start({"--seed", "1", "--count", "3000", "--jobs", "2", "--format",
+                                   "json", "--output", file.string()},
+                                  limit);
+        ASSERT_GT(child.pid, 0);
+        const std::string err = readall(child.err);
+        const int status = wait(child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << err;
+        std::ifstream in(file);
+        const std::string content(std::istreambuf_iterator<char>(in), {});
+        if (WEXITSTATUS(status) == 0) {
+            EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 3000);
+        } else {
+            ++failed;
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_EQ(err.rfind("orrinth-gen: ", 0), 0U) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_EQ(content, "old content");
+        }
+        EXPECT_EQ(entries(dir), std::vector<std::string>{"out.jsonl"});
+    }
+    EXPECT_GE(failed, 2) << "the limits no longer reach the run's needs";
     fs::remove_all(dir);
 }
 

@@ -1,5 +1,5 @@
 // The generator streams: its peak memory does not grow with --count, on one
-// thread or several.
+// thread or several, nor with the name beyond what a few systems need.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -70,6 +70,24 @@ TEST(Streaming, PeakMemoryStaysFlatAndSmall) {
             << "memory grows with the count: " << few << " kB vs " << many;
     }
     std::filesystem::remove_all(dir);
+}
+
+// A run that a maker hands over holds fewer systems when they are large: the longest
+// name is written some 30 times into each JSON system (about 3 MB), and 32 of
+// them per run, a few runs per maker, came to hundreds of MB.
+TEST(Streaming, ALongNameIsNotMultipliedByTheRun) {
+#if ORRINTH_SANITIZED
+    GTEST_SKIP() << "sanitizers change memory use";
+#endif
+    const std::string name(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) * 32 - 1, 'x');
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("orrinth-longname-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const long peak = peakkilobytes({"--seed", "1", "--count", "64", "--format", "json", "--jobs",
+                                     "2", "--name", name, "--output", (dir / "out").string()});
+    std::filesystem::remove_all(dir);
+    ASSERT_GT(peak, 0);
+    EXPECT_LT(peak, 160 * 1024) << "kB";
 }
 
 }  // namespace

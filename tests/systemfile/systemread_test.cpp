@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <tuple>
 
+#include "describedfields.h"
 #include "systemfile/systemjson.h"
 #include "systemfile/systemsave.h"
 
@@ -39,73 +42,16 @@ struct Generated {
     ResultsTexts edited;
 };
 
-// Reals went through JSON as doubles; those later steps compare exactly come
-// back as the very constants they were stored from.
-void expectreal(long double read, long double written, const std::string& what) {
-    EXPECT_EQ(static_cast<double>(read), static_cast<double>(written)) << what;
-    for (long double exact : {kLockedDay, kDensity05, kDensity066, kDensity15}) {
-        if (written == exact) {
-            EXPECT_EQ(read, exact) << what;
-        }
+// Every described field of every used slot, its moons and gases, as JSON keeps it.
+void expectslots(const StarPass& r, const StarPass& w, const std::string& where) {
+    ASSERT_EQ(r.numorbits, w.numorbits) << where;
+    for (int p = 1; p <= w.numorbits; ++p) {
+        const auto read = roundtripfields(r.planetlist[static_cast<std::size_t>(p)]);
+        const auto written = roundtripfields(w.planetlist[static_cast<std::size_t>(p)]);
+        ASSERT_EQ(read.size(), written.size()) << where << " slot " << p;
+        for (std::size_t f = 0; f < written.size(); ++f)
+            EXPECT_EQ(read[f], written[f]) << where << " slot " << p;
     }
-}
-
-void expectgases(const std::vector<atmos>& read, int readcount, const std::vector<atmos>& written,
-                 int count, const std::string& where) {
-    ASSERT_EQ(readcount, count) << where;
-    for (int g = 1; g <= count; ++g) {
-        EXPECT_EQ(read[g].gas, written[g].gas) << where;
-        expectreal(read[g].percent, written[g].percent, where + " percent");
-    }
-}
-
-void expectmoon(const moon& r, const moon& w, const std::string& where) {
-    EXPECT_EQ(r.mclass, w.mclass) << where;
-    EXPECT_EQ(r.present, w.present) << where;
-    EXPECT_EQ(r.classno, w.classno) << where;
-    EXPECT_EQ(r.orbradii, w.orbradii) << where;
-    expectreal(r.mass, w.mass, where + " mass");
-    expectreal(r.density, w.density, where + " density");
-    expectreal(r.diameter, w.diameter, where + " diameter");
-    expectreal(r.gravity, w.gravity, where + " gravity");
-    expectreal(r.day, w.day, where + " day");
-    EXPECT_EQ(r.heated, w.heated) << where;
-    expectreal(r.tilt, w.tilt, where + " tilt");
-    expectgases(r.gases, r.numgases, w.gases, w.numgases, where);
-    EXPECT_EQ(r.pressclass, w.pressclass) << where;
-    expectreal(r.pressure, w.pressure, where + " pressure");
-    EXPECT_EQ(r.surftemp, w.surftemp) << where;
-    EXPECT_EQ(std::tie(r.hydro, r.tectonic, r.terrain, r.life),
-              std::tie(w.hydro, w.tectonic, w.terrain, w.life))
-        << where;
-}
-
-void expectslot(const Planet& r, const Planet& w, const std::string& where) {
-    expectreal(r.orbdist, w.orbdist, where + " orbdist");
-    EXPECT_EQ(r.present, w.present) << where;
-    EXPECT_EQ(r.basetemp, w.basetemp) << where;
-    EXPECT_EQ(r.pclass, w.pclass) << where;
-    EXPECT_EQ(r.zone, w.zone) << where;
-    EXPECT_EQ(r.classno, w.classno) << where;
-    expectreal(r.year, w.year, where + " year");
-    expectreal(r.mass, w.mass, where + " mass");
-    EXPECT_EQ(r.jtype, w.jtype) << where;
-    expectreal(r.density, w.density, where + " density");
-    expectreal(r.diameter, w.diameter, where + " diameter");
-    expectreal(r.gravity, w.gravity, where + " gravity");
-    expectreal(r.day, w.day, where + " day");
-    ASSERT_EQ(r.nummoons, w.nummoons) << where;
-    for (int m = 1; m <= w.nummoons; ++m)
-        expectmoon(r.moons[m], w.moons[m], where + " moon " + std::to_string(m));
-    EXPECT_EQ(r.ringed, w.ringed) << where;
-    expectreal(r.tilt, w.tilt, where + " tilt");
-    expectgases(r.gases, r.numgases, w.gases, w.numgases, where);
-    EXPECT_EQ(r.pressclass, w.pressclass) << where;
-    expectreal(r.pressure, w.pressure, where + " pressure");
-    EXPECT_EQ(r.surftemp, w.surftemp) << where;
-    EXPECT_EQ(std::tie(r.hydro, r.tectonic, r.terrain, r.life),
-              std::tie(w.hydro, w.tectonic, w.terrain, w.life))
-        << where;
 }
 
 void expectstar(const starrec& r, const starrec& w, const std::string& where) {
@@ -120,8 +66,7 @@ void expectpass(const StarPass& r, const StarPass& w, const std::string& where) 
     EXPECT_EQ(std::tie(r.numorbits, r.planetmod, r.planetcount, r.oortcloud),
               std::tie(w.numorbits, w.planetmod, w.planetcount, w.oortcloud))
         << where;
-    for (int p = 1; p <= w.numorbits; ++p)
-        expectslot(r.planetlist[p], w.planetlist[p], where + " slot " + std::to_string(p));
+    expectslots(r, w, where);
 }
 
 void expecttexts(const ResultsTexts& r, const ResultsTexts& w) {
@@ -174,6 +119,15 @@ TEST(SystemRead, EverySeededSystemComesBackFieldForField) {
         restore(s, again);
         EXPECT_EQ(resultstexts(again).boxes, g.generated.boxes);
         EXPECT_EQ(savedsystemfile(again, s.texts, s.generated), file);
+
+        // The generator's streamed line gives the same records back.
+        std::string line;
+        appendsystemjson(line, seed, w, g.generated);
+        const SystemRead streamed = parsesystem(line);
+        ASSERT_TRUE(streamed.system) << streamed.error;
+        for (int k = 1; k <= n; ++k)
+            expectpass(streamed.system->passes[k - 1], w.passes[k - 1],
+                       "streamed star " + std::to_string(k));
     }
 }
 
@@ -284,6 +238,19 @@ TEST(SystemRead, BadContentGetsOneLineAndNoSystem) {
          "classno should be"},
         {"four zone limits", edited([](Json& j) { j["stars"][0]["limits"].erase(4); }),
          "should hold 5 zone limits"},
+        {"geometry of fewer stars", edited([](Json& j) { j["geometry"] = 3; }),
+         "the field geometry is 3, 2 stars in 2 separate systems, but numstars is 4"},
+        {"geometry of other groups", edited([](Json& j) {
+             j["geometry"] = 22;
+             j["numsystems"] = 1;
+         }),
+         "the field geometry is 22, 4 stars in 4 separate systems, but numstars is 4 and "
+         "numsystems is 1"},
+        {"one star in four", edited([](Json& j) {
+             j["geometry"] = 1;
+             j["numsystems"] = 1;
+         }),
+         "geometry is 1, 1 star in 1 separate system, but numstars is 4"},
         {"missing separation", edited([](Json& j) { j["separations"].erase("CD"); }),
          "separations.CD is missing"},
         {"name with a bell", edited([](Json& j) { j["starname"] = "Sol\a"; }),
@@ -357,6 +324,26 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
         EXPECT_EQ(savedsystemfile(Generated(3).session, read.system->texts, read.system->generated),
                   good);
     }
+}
+
+// Root opens any file it can see; a full table of descriptors fails the open for
+// anyone, after the file was found and its size taken.
+TEST(SystemRead, AFileThatCannotBeOpenedGetsTheSystemsReason) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path / "good.json";
+    std::ofstream(file, std::ios::binary) << Generated(3).file();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int next = ::open(file.c_str(), O_RDONLY);  // the descriptor the reader would get
+    ASSERT_GE(next, 0);
+    ::close(next);
+    rlimit full = saved;
+    full.rlim_cur = static_cast<rlim_t>(next);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &full), 0);
+    const SystemRead read = readsystemfile(file);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_FALSE(read.system);
+    EXPECT_EQ(read.error, "it could not be opened for reading: Too many open files");
 }
 
 }  // namespace

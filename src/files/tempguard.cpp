@@ -1,4 +1,4 @@
-#include "cli/tempguard.h"
+#include "files/tempguard.h"
 
 #include <unistd.h>
 
@@ -21,7 +21,7 @@ std::array<struct sigaction, kSignals.size()> previous{};
 bool installed = false;
 
 extern "C" void removeandreraise(int sig) {
-    if (guarded) ::unlink(guardedpath.data());
+    dropguardedtemporary();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -43,6 +43,10 @@ void guardtemporary(const std::string& path) {
         if (previous[i].sa_handler != SIG_IGN) ::sigaction(kSignals[i], &action, nullptr);
     }
     installed = true;
+}
+
+void dropguardedtemporary() {
+    if (guarded) ::unlink(guardedpath.data());
 }
 
 void releasetemporary() {

@@ -1,4 +1,4 @@
-#include "cli/outputtarget.h"
+#include "files/outputtarget.h"
 
 #include <linux/magic.h>
 #include <sys/statfs.h>
@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <vector>
+
+#include "files/linkrule.h"
 
 namespace orrinth {
 
@@ -33,10 +35,18 @@ std::optional<std::string> linktarget(const std::string& link) {
     }
 }
 
-OutputTarget failed(int error) {
+OutputTarget failed(WriteFailure failure) {
     OutputTarget target;
-    target.error = error;
+    target.failure = failure;
     return target;
+}
+
+// Why the link at `link` (lstat gave `st`) must not be followed, if it must not.
+std::optional<WriteFailure> refusal(const std::string& link, const struct stat& st) {
+    struct stat folder {};
+    if (::stat(folderof(link).c_str(), &folder) != 0) return WriteFailure{errno};
+    if (mayfollow(st, folder, ::geteuid())) return std::nullopt;
+    return WriteFailure{EACCES, "another user's link in a sticky folder"};
 }
 
 }  // namespace
@@ -51,17 +61,18 @@ OutputTarget resolvetarget(const std::string& path) {
     for (int hops = 0;; ++hops) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0) {
-            if (errno != ENOENT) return failed(errno);
-            return {OutputTarget::Kind::file, current, std::nullopt, 0};  // made on success
+            if (errno != ENOENT) return failed({errno});
+            return {OutputTarget::Kind::file, current, std::nullopt, {}};  // made on success
         }
-        if (S_ISREG(st.st_mode)) return {OutputTarget::Kind::file, current, st, 0};
-        if (S_ISDIR(st.st_mode)) return failed(EISDIR);
+        if (S_ISREG(st.st_mode)) return {OutputTarget::Kind::file, current, st, {}};
+        if (S_ISDIR(st.st_mode)) return failed({EISDIR});
         if (!S_ISLNK(st.st_mode) || onprocfs(folderof(current))) {
-            return {OutputTarget::Kind::straight, path, std::nullopt, 0};
+            return {OutputTarget::Kind::straight, path, std::nullopt, {}};
         }
-        if (hops == kMaxLinks) return failed(ELOOP);
+        if (hops == kMaxLinks) return failed({ELOOP});
+        if (const auto refused = refusal(current, st)) return failed(*refused);
         const auto target = linktarget(current);
-        if (!target) return failed(errno);
+        if (!target) return failed({errno});
         current = (!target->empty() && target->front() == '/') ? *target
                                                                : folderof(current) + "/" + *target;
     }

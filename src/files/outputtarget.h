@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "files/writefailure.h"
+
 namespace orrinth {
 
-// What an --output path names once its symbolic links are followed.
+// What an output path names once its symbolic links are followed.
 struct OutputTarget {
     enum class Kind {
         file,      // a regular file (or none yet): written whole, then put in place
@@ -16,9 +18,11 @@ struct OutputTarget {
     Kind kind = Kind::file;
     std::string path;                 // file: the file itself, links followed; straight: as given
     std::optional<struct stat> file;  // file: the existing file that will be replaced
-    int error = 0;                    // errno when the path cannot be written at all
+    WriteFailure failure;             // set when the path cannot be written at all
 };
 
+// Follows the links of the last part of `path` (the kernel follows those
+// before it), refusing one the kernel would refuse to follow (files/linkrule.h).
 OutputTarget resolvetarget(const std::string& path);
 
 // The folder holding `path` ("." for a bare name).

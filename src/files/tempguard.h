@@ -11,4 +11,8 @@ namespace orrinth {
 void guardtemporary(const std::string& path);
 void releasetemporary();
 
+// Removes the guarded temporary now, for a program about to end abruptly;
+// async-signal-safe.
+void dropguardedtemporary();
+
 }  // namespace orrinth

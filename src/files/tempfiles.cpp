@@ -1,4 +1,4 @@
-#include "cli/tempfiles.h"
+#include "files/tempfiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>

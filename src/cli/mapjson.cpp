@@ -1,0 +1,35 @@
+#include "cli/mapjson.h"
+
+#include "region/density.h"
+#include "region/hexgrid.h"
+#include "systemfile/jsonout.h"
+
+namespace orrinth {
+
+void appendmapheader(std::string& out, const GenOptions& opts, std::uint64_t seed,
+                     std::size_t systems) {
+    const MapShape& shape = mapshape(*opts.map);
+    const DensityInfo& density = densityinfo(opts.density);
+    {
+        JsonOut json(out);
+        json.beginobject();
+        json.member("mapformat", std::int64_t{kMapFormat});
+        json.member("map", shape.name);
+        json.member("columns", std::int64_t{shape.columns});
+        json.member("rows", std::int64_t{shape.rows});
+        json.key("seed");
+        json.unsignedinteger(seed);
+        json.member("density", density.name);
+        json.member("chance", static_cast<double>(density.numerator) /
+                                  static_cast<double>(density.denominator));
+        json.member("coreregion", opts.flags.coreregion);
+        json.member("darkregion", opts.flags.darkregion);
+        json.member("nearnova", opts.flags.nearnova);
+        json.member("systems", static_cast<std::int64_t>(systems));
+        json.endobject();
+        json.finish();
+    }
+    out += '\n';
+}
+
+}  // namespace orrinth

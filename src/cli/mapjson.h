@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "cli/options.h"
+
+namespace orrinth {
+
+// The version of a map's JSON: its header line and the hex lines after it.
+inline constexpr int kMapFormat = 1;
+
+// The first line of a map's JSON Lines, with its line end:
+// {"mapformat":1,"map":"subsector","columns":8,"rows":10,"seed":42,
+//  "density":"standard","chance":0.5,"coreregion":false,...,"systems":41}
+void appendmapheader(std::string& out, const GenOptions& opts, std::uint64_t seed,
+                     std::size_t systems);
+
+}  // namespace orrinth

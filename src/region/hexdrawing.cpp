@@ -1,0 +1,150 @@
+#include "region/hexdrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "diagram/palette.h"
+#include "diagram/textfit.h"
+#include "region/maplayout.h"
+
+namespace orrinth {
+
+namespace {
+
+using namespace maplayout;
+
+constexpr double kHaloMost = 9.5;  // a phenomenon's ring stays clear of the number
+constexpr double kCompanionR = 2.6;
+constexpr double kCompanionStep = 4.6;
+constexpr double kGiantR = 4;
+constexpr double kAirR = 4.2;
+constexpr double kLeastName = 9;  // a long name shrinks this far (6.75 pt) before it is cut
+
+// The four places under the name, left to right.
+enum Place { GasGiants, Belts, Life, Air };
+
+double placex(Point centre, Place place) {
+    return centre.x + kMarkStep * (static_cast<int>(place) - 1.5);
+}
+
+std::string plural(int n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string command(const HexSummary& hex, const RegionFlags& flags) {
+    const std::string seed = std::to_string(hex.site.seed);
+    std::string line = "orrinth-gen --seed " + seed + " --name " + hex.site.name;
+    if (flags.coreregion) line += " --core";
+    if (flags.darkregion) line += " --dark";
+    if (flags.nearnova) line += " --nova";
+    return "Seed " + seed + ": " + line;
+}
+
+std::string starsline(const HexSummary& hex) {
+    if (hex.stars.size() == 1)
+        return "Star: " + hex.stars[0].type + " (" + hex.stars[0].colour + ")";
+    std::string line = "Stars:";
+    constexpr std::string_view kLetters = "ABCD";
+    for (std::size_t k = 0; k < hex.stars.size() && k < kLetters.size(); ++k) {
+        line += (k == 0 ? " " : ", ") + std::string(1, kLetters[k]) + " " + hex.stars[k].type +
+                " (" + hex.stars[k].colour + ")";
+    }
+    return line;
+}
+
+// The name at the text size, or smaller until it fits (in steps of a tenth of
+// a pixel, as the picture writes sizes), and cut when even that is too wide.
+Text nametext(const std::string& name, double x, double y) {
+    const std::string clean = cleantext(name);
+    const double wide = textwidth(clean, kText);
+    double size = kText;
+    if (wide > kNameRoom)
+        size = std::max(kLeastName, std::floor(kText * kNameRoom / wide * 10) / 10);
+    return Text{x, y, fittext(clean, size, false, kNameRoom), size, false, Anchor::Middle, kInk};
+}
+
+}  // namespace
+
+double mapstarradius(const StarLook& look) {
+    return 2.5 + 0.16 * look.radius;
+}
+
+std::vector<Shape> starmark(const std::vector<HexStar>& stars, double x, double y) {
+    std::vector<Shape> out;
+    if (stars.empty()) return out;
+    const StarLook& primary = stars.front().look;
+    const double r = mapstarradius(primary);
+    if (primary.halo > 0) {
+        out.emplace_back(Circle{
+            x, y, std::min(r * primary.halo, kHaloMost), {{}, primary.edge, 0.8, 0.8, true}});
+    }
+    out.emplace_back(Circle{x, y, r, {primary.fill, primary.edge, 1, 1, false}});
+    for (std::size_t i = 1; i < stars.size(); ++i) {
+        const StarLook& look = stars[i].look;
+        const double cx = x + r + kCompanionR + kCompanionStep * static_cast<double>(i - 1);
+        out.emplace_back(
+            Circle{cx, y + r * 0.45, kCompanionR, {look.fill, look.edge, 0.8, 1, false}});
+    }
+    return out;
+}
+
+std::vector<Shape> gasgiantmark(double x, double y) {
+    // A ringed disc, so it is not read as a star.
+    return {Circle{x, y, kGiantR, {classcolour("J"), kOutline, 0.8, 1, false}},
+            Ellipse{x, y, kGiantR * 1.7, kGiantR * 0.45, {{}, kOutline, 0.9, 1, false}}};
+}
+
+std::vector<Shape> beltmark(double x, double y) {
+    std::vector<Shape> dots;
+    for (int i = 0; i < 5; ++i)
+        dots.emplace_back(Circle{
+            x - 4.4 + i * 2.2, y + (i % 2 == 0 ? -1.6 : 1.6), 1.2, {kBeltDots, {}, 1, 1, false}});
+    return dots;
+}
+
+std::vector<std::string> hexfacts(const HexSummary& hex, MapSize size, const RegionFlags& flags) {
+    std::string where = "Hex " + hexcode(hex.site.hex);
+    if (size == MapSize::Sector)
+        where += ", subsector " + std::string(1, subsectorof(hex.site.hex));
+    return {
+        where,
+        command(hex, flags),
+        starsline(hex),
+        "Planets: " + std::to_string(hex.planets) + ", gas giants " +
+            std::to_string(hex.gasgiants) + ", asteroid belts " + std::to_string(hex.belts),
+        "Most advanced life: " +
+            (hex.life == LifeLevel::None ? std::string("none") : std::string(levelname(hex.life))),
+        "Breathable worlds: " + std::to_string(hex.breathable),
+        "Best world: " + bestworldline(hex),
+    };
+}
+
+Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFlags& flags) {
+    Group g;
+    g.kind = GroupKind::Hex;
+    g.title = hexcode(hex.site.hex) + " " + hex.site.name;
+    g.facts = hexfacts(hex, size, flags);
+    g.shapes = starmark(hex.stars, centre.x, centre.y + kStarY);
+    g.shapes.emplace_back(nametext(hex.site.name, centre.x, centre.y + kNameBase));
+    const double y = centre.y + kMarksY;
+    if (hex.gasgiants > 0) {
+        g.children.push_back(markgroup("Gas giants: " + std::to_string(hex.gasgiants),
+                                       gasgiantmark(placex(centre, GasGiants), y)));
+    }
+    if (hex.belts > 0) {
+        g.children.push_back(markgroup("Asteroid belts: " + std::to_string(hex.belts),
+                                       beltmark(placex(centre, Belts), y)));
+    }
+    if (hex.life != LifeLevel::None) {
+        g.children.push_back(markgroup(std::string(levelname(hex.life)),
+                                       lifemark(hex.life, placex(centre, Life), y, kMarkSize)));
+    }
+    if (hex.breathable > 0) {
+        g.children.push_back(
+            markgroup("Breathable air: " + plural(hex.breathable, "world", "worlds"),
+                      {airmark(placex(centre, Air), y, kAirR)}));
+    }
+    return g;
+}
+
+}  // namespace orrinth

@@ -1,0 +1,99 @@
+#include "region/hexsummary.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <tuple>
+
+#include "diagram/facts.h"
+#include "planets/perstarloop.h"
+#include "stars/geometry.h"
+
+namespace orrinth {
+
+namespace {
+
+constexpr int kMildest = 15;   // degrees C: the temperature a best world is nearest to
+constexpr int kColdest = -20;  // a surface people could stand on, as breathable air asks
+constexpr int kHottest = 45;
+constexpr std::string_view kWater = "% Water";
+
+// Larger is better, compared member by member.
+using Rank = std::tuple<bool, int, bool, bool, int>;
+
+template <typename Body>
+Rank rankof(const Body& b, bool air, bool giant) {
+    const bool water = std::string_view(b.hydro).ends_with(kWater);
+    const bool surface = !giant && b.surftemp >= kColdest && b.surftemp <= kHottest;
+    return {air, static_cast<int>(lifelevel(b.life)), surface, water,
+            -std::abs(b.surftemp - kMildest)};
+}
+
+struct Survey {
+    HexSummary& out;
+    std::optional<Rank> bestrank;
+
+    template <typename Body>
+    void body(const Body& b, const std::string& name, const std::string& classletter, bool giant) {
+        const LifeLevel level = lifelevel(b.life);
+        const bool air = breathable(b);
+        if (level > out.life) out.life = level;
+        out.breathable += air;
+        const Rank rank = rankof(b, air, giant);
+        if (bestrank && rank <= *bestrank) return;
+        bestrank = rank;
+        out.best = BestWorld{name, classletter, b.surftemp, b.hydro, b.life, level, air};
+    }
+
+    void star(const StarPass& pass, const std::string& prefix) {
+        const int slots = lastslot(pass.numorbits, pass.planetlist);
+        int number = 0;
+        for (int i = 1; i <= slots; ++i) {
+            const Planet& p = pass.planetlist[static_cast<std::size_t>(i)];
+            if (!p.present) {
+                out.belts += p.classno == kClassBelt;
+                continue;
+            }
+            const bool giant = p.classno == kClassJ;
+            ++out.planets;
+            out.gasgiants += giant;
+            const std::string name = prefix + " " + std::to_string(++number);
+            body(p, name, p.pclass, giant);
+            int moonno = 0;
+            for (const moon* m : reportedmoons(p))
+                body(*m, name + " moon " + std::to_string(++moonno), m->mclass, false);
+        }
+    }
+};
+
+}  // namespace
+
+HexSummary summarisehex(const HexSite& site, const StarSystem& sys,
+                        const std::vector<StarPass>& passes) {
+    HexSummary out;
+    out.site = site;
+    for (int k = 1; k <= sys.numstars && k <= 4; ++k) {
+        const starrec& star = sys.stars[static_cast<std::size_t>(k)];
+        out.stars.push_back({shorttype(star.desc), star.colour, starlook(star)});
+    }
+    Survey survey{out, std::nullopt};
+    const GeometryInfo& info = geometryinfo(sys.geometry);
+    for (int n = 0; n < info.numsystems; ++n) {
+        const int first = info.groups[static_cast<std::size_t>(n)].members[0];
+        const auto i = static_cast<std::size_t>(first - 1);
+        if (i >= passes.size()) continue;
+        survey.star(passes[i], site.name + starletter(first, sys.numsystems));
+    }
+    return out;
+}
+
+std::string bestworldline(const HexSummary& hex) {
+    if (!hex.best) return "-";
+    const BestWorld& b = *hex.best;
+    std::string line = b.name + " (" + b.classletter + "): " + std::to_string(b.surftemp) + " C";
+    if (std::string_view(b.hydro).ends_with(kWater)) line += ", " + b.hydro;
+    if (b.breathable) line += ", breathable";
+    if (b.level != LifeLevel::None) line += ", " + lifeword(b.life);
+    return line;
+}
+
+}  // namespace orrinth

@@ -1,0 +1,120 @@
+#include "region/mapgrid.h"
+
+#include <cmath>
+
+#include "diagram/palette.h"
+#include "region/maplayout.h"
+
+namespace orrinth {
+
+namespace {
+
+using namespace maplayout;
+
+const double kRowStep = std::sqrt(3.0) * kRadius;
+
+constexpr Colour kHexEdge{0xB9B4AA};
+constexpr Colour kBorder{0x5A5F66};
+constexpr Colour kLetterInk{0xECE8DF};
+constexpr double kBorderWidth = 2;
+
+bool inside(const MapShape& shape, Hex hex) {
+    return hex.column >= 1 && hex.column <= shape.columns && hex.row >= 1 && hex.row <= shape.rows;
+}
+
+// The three edges a hex shares with the hexes right of it and below it, by
+// its corners, and the neighbour across each: every edge of the grid once.
+struct Edge {
+    int from, to;  // corners
+    Hex across;
+};
+std::array<Edge, 3> lateredges(Hex hex) {
+    const bool lower = hex.column % 2 == 0;
+    const int up = lower ? hex.row : hex.row - 1;
+    return {{{5, 0, {hex.column + 1, up}},
+             {0, 1, {hex.column + 1, up + 1}},
+             {1, 2, {hex.column, hex.row + 1}}}};
+}
+
+void borders(Group& g, const MapShape& shape, GridOrigin origin) {
+    const Paint ink{{}, kBorder, kBorderWidth, 1, false};
+    for (int c = 1; c <= shape.columns; ++c) {
+        for (int r = 1; r <= shape.rows; ++r) {
+            const Hex hex{c, r};
+            const std::array<Point, 6> corners = hexcorners(hexcentre(hex, origin));
+            for (const Edge& e : lateredges(hex)) {
+                if (!inside(shape, e.across) || subsectorof(e.across) == subsectorof(hex)) continue;
+                const Point a = corners[static_cast<std::size_t>(e.from)];
+                const Point b = corners[static_cast<std::size_t>(e.to)];
+                g.shapes.emplace_back(Line{a.x, a.y, b.x, b.y, ink});
+            }
+        }
+    }
+}
+
+void letters(Group& g, const MapShape& shape, GridOrigin origin) {
+    for (int top = 1; top <= shape.rows; top += kSubsectorRows) {
+        for (int left = 1; left <= shape.columns; left += kSubsectorColumns) {
+            const Point a = hexcentre({left, top}, origin);
+            const Point b =
+                hexcentre({left + kSubsectorColumns - 1, top + kSubsectorRows - 1}, origin);
+            const std::string letter(1, subsectorof({left, top}));
+            g.shapes.emplace_back(Text{(a.x + b.x) / 2, (a.y + b.y) / 2 + kLetter * 0.36, letter,
+                                       kLetter, true, Anchor::Middle, kLetterInk});
+        }
+    }
+}
+
+}  // namespace
+
+double gridwidth(const MapShape& shape) {
+    return kRadius * (1.5 * (shape.columns - 1) + 2);
+}
+
+double gridheight(const MapShape& shape) {
+    return kRowStep * (shape.rows + (shape.columns > 1 ? 0.5 : 0));
+}
+
+Point hexcentre(Hex hex, GridOrigin origin) {
+    const double lower = hex.column % 2 == 0 ? kRowStep / 2 : 0;
+    return {origin.left + kRadius + 1.5 * kRadius * (hex.column - 1),
+            origin.top + kRowStep / 2 + kRowStep * (hex.row - 1) + lower};
+}
+
+std::array<Point, 6> hexcorners(Point centre) {
+    const double h = kRowStep / 2;
+    return {{{centre.x + kRadius, centre.y},
+             {centre.x + kRadius / 2, centre.y + h},
+             {centre.x - kRadius / 2, centre.y + h},
+             {centre.x - kRadius, centre.y},
+             {centre.x - kRadius / 2, centre.y - h},
+             {centre.x + kRadius / 2, centre.y - h}}};
+}
+
+Group gridgroup(const MapShape& shape, GridOrigin origin) {
+    Group g;
+    g.kind = GroupKind::Grid;
+    if (shape.size == MapSize::Sector) letters(g, shape, origin);
+    const Paint edge{{}, kHexEdge, 1, 1, false};
+    for (int c = 1; c <= shape.columns; ++c) {
+        for (int r = 1; r <= shape.rows; ++r) {
+            const Point centre = hexcentre({c, r}, origin);
+            const std::array<Point, 6> corners = hexcorners(centre);
+            // Unfilled, so a sector's letters show through: an outline back to its start.
+            Polygon outline{{corners.begin(), corners.end()}, edge};
+            outline.points.push_back(corners[0]);
+            g.shapes.emplace_back(std::move(outline));
+        }
+    }
+    if (shape.size == MapSize::Sector) borders(g, shape, origin);
+    for (int c = 1; c <= shape.columns; ++c) {
+        for (int r = 1; r <= shape.rows; ++r) {
+            const Point centre = hexcentre({c, r}, origin);
+            g.shapes.emplace_back(Text{centre.x, centre.y + kCodeBase, hexcode({c, r}), kText,
+                                       false, Anchor::Middle, kSoftInk});
+        }
+    }
+    return g;
+}
+
+}  // namespace orrinth

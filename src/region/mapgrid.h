@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "diagram/scene.h"
+#include "region/hexgrid.h"
+
+namespace orrinth {
+
+// Where the grid's top left corner lies in the picture.
+struct GridOrigin {
+    double left = 0;
+    double top = 0;
+};
+
+double gridwidth(const MapShape& shape);
+double gridheight(const MapShape& shape);
+
+Point hexcentre(Hex hex, GridOrigin origin);
+
+// The six corners of the hex around `centre`, clockwise from its right corner.
+std::array<Point, 6> hexcorners(Point centre);
+
+// Every hex's outline and number, and on a sector its subsectors: a large faint
+// letter in each and a darker line along their borders.
+Group gridgroup(const MapShape& shape, GridOrigin origin);
+
+}  // namespace orrinth

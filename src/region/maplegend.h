@@ -1,0 +1,13 @@
+#pragma once
+
+#include "diagram/scene.h"
+
+namespace orrinth {
+
+// The legend across the picture's width from `top` down, ending at `bottom`:
+// the star colours and sizes, companions, a phenomenon's ring, every small
+// mark, and how hexes are numbered. Every map shows all of it, so maps of one
+// region read alike.
+Group maplegend(double width, double top, double& bottom);
+
+}  // namespace orrinth

@@ -1,0 +1,104 @@
+#include "region/mapscene.h"
+
+#include <algorithm>
+
+#include "diagram/palette.h"
+#include "diagram/textfit.h"
+#include "region/hexdrawing.h"
+#include "region/mapgrid.h"
+#include "region/maplayout.h"
+#include "region/maplegend.h"
+
+namespace orrinth {
+
+namespace {
+
+using namespace maplayout;
+
+constexpr double kGridGap = 10;   // between the heading and the grid, the grid and the legend
+constexpr int kHeadingLines = 2;  // under the title
+
+double mapwidth(const MapShape& shape) {
+    return std::max(kPageWidth, gridwidth(shape) + 2 * kMargin);
+}
+
+std::string titleof(const MapInput& in) {
+    return std::string(mapshape(in.size).title) + " of seed " + std::to_string(in.seed);
+}
+
+std::string regions(const RegionFlags& flags) {
+    std::string out;
+    auto add = [&](bool on, const char* words) {
+        if (!on) return;
+        out += out.empty() ? "; " : ", ";
+        out += words;
+    };
+    add(flags.coreregion, "core, cluster, or spiral arm interior");
+    add(flags.darkregion, "dark regions");
+    add(flags.nearnova, "nearby supernova or planetary nebula");
+    return out;
+}
+
+Group heading(const MapInput& in, double width, double& y) {
+    Group g;
+    g.kind = GroupKind::Heading;
+    g.title = titleof(in);
+    const DensityInfo& d = densityinfo(in.density);
+    std::string density(d.name);
+    density[0] = static_cast<char>(density[0] - 'a' + 'A');
+    const std::size_t n = in.hexes.size();
+    const std::string lines[kHeadingLines] = {
+        density + " density (" + std::string(d.chance) + "): " + std::to_string(n) +
+            (n == 1 ? " system" : " systems") + regions(in.flags),
+        mapcommand(in.size, in.seed, in.density, in.flags),
+    };
+    y += kTitle;
+    g.shapes.emplace_back(Text{kMargin, y, g.title, kTitle, true, Anchor::Start, kInk});
+    for (const std::string& line : lines) {
+        y += kLine;
+        g.shapes.emplace_back(Text{kMargin, y, fittext(line, kText, false, width - 2 * kMargin),
+                                   kText, false, Anchor::Start, kSoftInk});
+    }
+    return g;
+}
+
+}  // namespace
+
+std::string mapcommand(MapSize size, std::uint64_t seed, Density density,
+                       const RegionFlags& flags) {
+    std::string line = "orrinth-gen --map " + std::string(mapshape(size).name) + " --seed " +
+                       std::to_string(seed) + " --density " +
+                       std::string(densityinfo(density).name);
+    if (flags.coreregion) line += " --core";
+    if (flags.darkregion) line += " --dark";
+    if (flags.nearnova) line += " --nova";
+    return line;
+}
+
+GridOrigin gridorigin(MapSize size) {
+    const MapShape& shape = mapshape(size);
+    return {(mapwidth(shape) - gridwidth(shape)) / 2,
+            kMargin + kTitle + kHeadingLines * kLine + kGridGap};
+}
+
+Scene mapscene(const MapInput& in) {
+    const MapShape& shape = mapshape(in.size);
+    Scene scene;
+    scene.width = mapwidth(shape);
+    scene.widthmm = scene.width * kMmPerPixel;
+    scene.background = kPanelFill;
+    scene.title = titleof(in);
+    double y = kMargin;
+    scene.groups.push_back(heading(in, scene.width, y));
+    const GridOrigin origin = gridorigin(in.size);
+    scene.groups.push_back(gridgroup(shape, origin));
+    for (const HexSummary& hex : in.hexes)
+        scene.groups.push_back(hexgroup(hex, hexcentre(hex.site.hex, origin), in.size, in.flags));
+    double bottom = 0;
+    scene.groups.push_back(
+        maplegend(scene.width, origin.top + gridheight(shape) + kGridGap, bottom));
+    scene.height = bottom + kMargin;
+    return scene;
+}
+
+}  // namespace orrinth

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diagram/scene.h"
+#include "planets/regionflags.h"
+#include "region/density.h"
+#include "region/hexgrid.h"
+#include "region/hexsummary.h"
+#include "region/mapgrid.h"
+
+namespace orrinth {
+
+// What a map is made from: how it was asked for, and the summary of every
+// occupied hex.
+struct MapInput {
+    MapSize size = MapSize::Subsector;
+    std::uint64_t seed = 0;
+    Density density = Density::Standard;
+    RegionFlags flags;
+    const std::vector<HexSummary>& hexes;
+};
+
+// The command that makes the map again: "orrinth-gen --map subsector --seed 42
+// --density standard", with the check boxes ticked.
+std::string mapcommand(MapSize size, std::uint64_t seed, Density density, const RegionFlags& flags);
+
+// Where the map's grid lies in its picture: below the heading, in the middle.
+GridOrigin gridorigin(MapSize size);
+
+// The map as a picture: a heading, every hex numbered, each occupied hex with
+// its star, name and marks, titled and described for screen readers, and the
+// legend. A subsector prints on one A4 or US Letter page at its own size.
+Scene mapscene(const MapInput& in);
+
+}  // namespace orrinth

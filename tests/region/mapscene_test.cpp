@@ -1,0 +1,114 @@
+// The map picture as a scene: a group per occupied hex, everything of a hex
+// inside its outline, and a subsector on one printed page.
+#include "region/mapscene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cli/hexsystem.h"
+#include "diagram/bounds.h"
+#include "region/mapgrid.h"
+#include "region/maplayout.h"
+
+namespace orrinth {
+namespace {
+
+std::vector<HexSummary> summaries(std::uint64_t seed, MapSize size, Density density) {
+    SystemScratch scratch;
+    std::vector<HexSummary> out;
+    for (const HexSite& site : occupiedhexes(seed, size, density))
+        out.push_back(makehex(site, {}, scratch));
+    return out;
+}
+
+std::vector<const Group*> hexgroups(const Scene& scene) {
+    std::vector<const Group*> out;
+    for (const Group& g : scene.groups)
+        if (g.kind == GroupKind::Hex) out.push_back(&g);
+    return out;
+}
+
+TEST(MapScene, OneTitledGroupPerOccupiedHex) {
+    const std::vector<HexSummary> hexes = summaries(42, MapSize::Subsector, Density::Standard);
+    const Scene scene = mapscene({MapSize::Subsector, 42, Density::Standard, {}, hexes});
+    const std::vector<const Group*> groups = hexgroups(scene);
+    ASSERT_EQ(groups.size(), hexes.size());
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        EXPECT_EQ(groups[i]->title, hexcode(hexes[i].site.hex) + " " + hexes[i].site.name);
+        ASSERT_GE(groups[i]->facts.size(), 2u);
+        EXPECT_EQ(groups[i]->facts[1],
+                  "Seed " + std::to_string(hexes[i].site.seed) + ": orrinth-gen --seed " +
+                      std::to_string(hexes[i].site.seed) + " --name " + hexes[i].site.name);
+    }
+}
+
+// 190 x 259 mm: what A4 (210 x 297) and US Letter (216 x 279) both leave
+// inside 10 mm margins.
+TEST(MapScene, ASubsectorPrintsOnOnePage) {
+    for (const Density density : {Density::Rift, Density::Dense}) {
+        const std::vector<HexSummary> hexes = summaries(3, MapSize::Subsector, density);
+        const Scene scene = mapscene({MapSize::Subsector, 3, density, {true, true, true}, hexes});
+        const double mm = scene.widthmm / scene.width;
+        EXPECT_LE(scene.width * mm, 190.01);
+        EXPECT_LE(scene.height * mm, 259);
+    }
+}
+
+bool inhexagon(Point centre, double x, double y) {
+    const double dx = std::abs(x - centre.x), dy = std::abs(y - centre.y);
+    const double h = std::sqrt(3.0) / 2 * maplayout::kRadius;
+    return dy <= h && dx <= maplayout::kRadius - dy / std::sqrt(3.0);
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// On a dense sector every kind of star and mark meets every name length: each
+// shape stays inside its hex, and the name clear of the star and the marks.
+TEST(MapScene, AHexKeepsItsDrawingInside) {
+    const std::vector<HexSummary> hexes = summaries(8, MapSize::Sector, Density::Dense);
+    const Scene scene = mapscene({MapSize::Sector, 8, Density::Dense, {}, hexes});
+    const std::vector<const Group*> groups = hexgroups(scene);
+    ASSERT_EQ(groups.size(), hexes.size());
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        const Point centre = hexcentre(hexes[i].site.hex, gridorigin(MapSize::Sector));
+        SCOPED_TRACE(groups[i]->title);
+        std::vector<Box> boxes;
+        for (const Shape& s : groups[i]->shapes) boxes.push_back(shapebounds(s));
+        for (const Group& mark : groups[i]->children) boxes.push_back(groupbounds(mark));
+        for (const Box& b : boxes) {
+            EXPECT_TRUE(inhexagon(centre, b.x0, b.y0) && inhexagon(centre, b.x1, b.y0) &&
+                        inhexagon(centre, b.x0, b.y1) && inhexagon(centre, b.x1, b.y1))
+                << b.x0 - centre.x << " " << b.y0 - centre.y << " " << b.x1 - centre.x << " "
+                << b.y1 - centre.y;
+        }
+        const auto name =
+            std::find_if(groups[i]->shapes.begin(), groups[i]->shapes.end(),
+                         [](const Shape& s) { return std::holds_alternative<Text>(s); });
+        ASSERT_NE(name, groups[i]->shapes.end());
+        const Box namebox = shapebounds(*name);
+        const auto nameat = static_cast<std::size_t>(name - groups[i]->shapes.begin());
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            EXPECT_TRUE(k == nameat || !overlap(namebox, boxes[k])) << k;
+        }
+    }
+}
+
+TEST(MapScene, ASectorLettersItsSubsectors) {
+    const std::vector<HexSummary> none;
+    const Scene scene = mapscene({MapSize::Sector, 1, Density::Rift, {}, none});
+    std::string letters;
+    for (const Group& g : scene.groups) {
+        if (g.kind != GroupKind::Grid) continue;
+        for (const Shape& s : g.shapes) {
+            const Text* t = std::get_if<Text>(&s);
+            if (t && t->size == maplayout::kLetter) letters += t->text;
+        }
+    }
+    EXPECT_EQ(letters, "ABCDEFGHIJKLMNOP");
+}
+
+}  // namespace
+}  // namespace orrinth
