@@ -7,14 +7,14 @@
 #include <random>
 #include <thread>
 
-#include "cli/generatesystem.h"
+#include "cli/formats.h"
 #include "cli/maprun.h"
 #include "cli/options.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsink.h"
 #include "cli/progress.h"
 #include "cli/runitems.h"
-#include "cli/systemwriter.h"
+#include "cli/systemmaker.h"
 #include "files/replacebatch.h"
 
 namespace orrinth {
@@ -81,9 +81,14 @@ int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out
         progress.done(items.systems(item).end);
         return sink->ok();
     };
-    sink->write(runheader(opts.format));
+    const std::unique_ptr<SystemWriter> ends = formatinfo(opts.format).writer(opts);
+    std::string bytes;
+    ends->header(bytes);
+    sink->write(bytes);
     runinorder({items.items(), jobsfor(opts, env)}, runmaker, deliver);
-    sink->write(runfooter(opts.format));
+    bytes.clear();
+    ends->footer(bytes);
+    sink->write(bytes);
     progress.finish();
     if (!sink->finish(error)) return fail(err, error);
     return 0;
@@ -116,24 +121,14 @@ int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenE
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
     if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err, env);
 
-    SystemRequest request{.seed = 0,
-                          .name = opts.name,
-                          .again = opts.again,
-                          .flags = opts.flags,
-                          .withcombined = opts.format == OutputFormat::rtf,
-                          .withjson = opts.format == OutputFormat::json,
-                          .withsvg = opts.format == OutputFormat::svg,
-                          .layout = opts.layout};
+    GenerationRequest request;
+    request.name = opts.name;
+    request.again = opts.again;
+    request.flags = opts.flags;
     const NewMaker newmaker = [&] {
-        // Each worker keeps one scratch: storage lent from one system to the next.
-        return [&, request, scratch = std::make_shared<SystemScratch>()](
-                   std::uint64_t i, std::string& bytes) mutable {
-            request.seed = master + i;  // wraps past the top: still one seed per system
-            if (opts.format == OutputFormat::json) {
-                appendjsonline(request, *scratch, bytes);
-            } else {
-                appendsystem(opts.format, generatesystem(request, *scratch), i, bytes);
-            }
+        auto maker = std::make_shared<SystemMaker>(request, formatinfo(opts.format).writer(opts));
+        return [maker, master](std::uint64_t i, std::string& bytes) {
+            maker->write(master + i, i, bytes);  // wraps past the top: still one seed each
         };
     };
     LeftoverSweep sweep(env.swept);

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "cli/formats.h"
 #include "cli/namecheck.h"
 #include "cli/quote.h"
 #include "cli/usage.h"
@@ -56,20 +57,6 @@ constexpr std::array<OptionSpec, 13> kOptions = {{
     {"--output",   Key::output, "FILE"},
     {"--map",      Key::map,     "SIZE"},
     {"--density",  Key::density, "DENSITY"},
-}};
-// clang-format on
-
-struct FormatName {
-    std::string_view name;
-    OutputFormat format;
-};
-// clang-format off
-// name,   format
-constexpr std::array<FormatName, 4> kFormats = {{
-    {"text", OutputFormat::text},
-    {"rtf",  OutputFormat::rtf},
-    {"json", OutputFormat::json},
-    {"svg",  OutputFormat::svg},
 }};
 // clang-format on
 
@@ -187,17 +174,17 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
 // Several pictures cannot share one file: they go into a folder, one per seed.
 std::optional<Failure> checkfolder(const GenOptions& opts) {
     if (!filepersystem(opts)) return std::nullopt;
+    const std::string format(formatinfo(opts.format).name);
     if (!opts.output) {
-        return Failure{
-            "--format svg with --count above 1 writes one file per system: "
-            "name an existing folder with --output FOLDER"};
+        return Failure{"--format " + format +
+                       " with --count above 1 writes one file per system: "
+                       "name an existing folder with --output FOLDER"};
     }
     struct stat info {};
     if (::stat(opts.output->c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        return Failure{
-            "--format svg with --count above 1 needs --output to name an existing "
-            "folder, not " +
-            quoted(*opts.output, kShownValue)};
+        return Failure{"--format " + format +
+                       " with --count above 1 needs --output to name an existing folder, not " +
+                       quoted(*opts.output, kShownValue)};
     }
     return std::nullopt;
 }
@@ -233,8 +220,10 @@ std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
     for (const auto& [key, message] : kNotWithMap) {
         if (rawvalue(raw, key)) return Failure{std::string(message)};
     }
-    if (opts.format == OutputFormat::rtf)
-        return Failure{"--format rtf does not go with --map: use text, json or svg"};
+    if (const FormatInfo& format = formatinfo(opts.format); format.mapwriter == nullptr) {
+        return Failure{"--format " + std::string(format.name) + " does not go with --map: use " +
+                       formatnames(true)};
+    }
     return std::nullopt;
 }
 
@@ -256,10 +245,9 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     if (count) opts.count = *count;
     if (jobs) opts.jobs = static_cast<unsigned>(*jobs);
     if (const auto& format = rawvalue(raw, Key::format)) {
-        const auto* known = std::find_if(kFormats.begin(), kFormats.end(),
-                                         [&](const FormatName& f) { return f.name == *format; });
-        if (known == kFormats.end()) {
-            return Failure{"--format must be text, rtf, json or svg, not " +
+        const FormatInfo* known = formatnamed(*format);
+        if (!known) {
+            return Failure{"--format must be " + formatnames(false) + ", not " +
                            quoted(*format, kShownValue)};
         }
         opts.format = known->format;
@@ -270,7 +258,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         if (known == kLayouts.end()) {
             return Failure{"--layout must be screen or print, not " + quoted(*layout, kShownValue)};
         }
-        if (opts.format != OutputFormat::svg) return Failure{"--layout needs --format svg"};
+        if (!formatinfo(opts.format).picture) return Failure{"--layout needs --format svg"};
         opts.layout = known->layout;
     }
     if (auto& output = rawvalue(raw, Key::output)) {

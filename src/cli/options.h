@@ -13,6 +13,7 @@
 
 namespace orrinth {
 
+// Each is described once, in cli/formats.h.
 enum class OutputFormat { text, rtf, json, svg };
 
 inline constexpr unsigned kMaxJobs = 256;
@@ -30,11 +31,6 @@ struct GenOptions {
     std::optional<MapSize> map;         // a region map instead of --count systems
     Density density = Density::Standard;
 };
-
-// An svg run of several systems writes one file per system into a folder.
-inline bool filepersystem(const GenOptions& opts) {
-    return opts.format == OutputFormat::svg && opts.count > 1;
-}
 
 // Either options to run with, or a run that ends here: after --help or
 // --version, with `reply` to print and exit status 0 once it is written; after

@@ -83,7 +83,8 @@ void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags
         // and their storage serves later stars.
         pass.planetlist.swap(working);
     }
-    for (std::size_t i = passes.size(); i < earlier.size(); ++i) spare.push_back(std::move(earlier[i]));
+    for (std::size_t i = passes.size(); i < earlier.size(); ++i)
+        spare.push_back(std::move(earlier[i]));
 }
 
 }  // namespace orrinth

@@ -80,29 +80,29 @@ Json starjson(const starrec& star, const StarPass& pass, const std::string& plan
     return out;
 }
 
-Json systemjson(std::uint64_t seed, const Session& s, const ResultsTexts& texts) {
+Json systemjson(const Generation& g, const ResultsTexts& texts) {
     Json stars = Json::array();
-    for (std::size_t k = 1; k <= std::min<std::size_t>(s.passes.size(), 4); ++k) {
-        stars.push_back(starjson(s.sys.stars[k], s.passes[k - 1], s.readout.planettexts[k]));
+    for (std::size_t k = 1; k <= std::min<std::size_t>(g.passes.size(), 4); ++k) {
+        stars.push_back(starjson(g.sys.stars[k], g.passes[k - 1], g.planettexts[k]));
     }
     Json boxes = Json::array();
     for (std::size_t n = 0; n < 4; ++n) boxes.push_back(box(texts.labels[n], texts.boxes[n]));
-    Json out{{"seed", seed}};
-    if (s.origin && s.origin->again > 0) out["continue"] = s.origin->again;
+    Json out{{"seed", g.origin ? g.origin->seed : 0}};
+    if (g.origin && g.origin->again > 0) out["continue"] = g.origin->again;
     out.update(Json{
-        {"starname", s.readout.starname},
-        {"coreregion", s.flags.coreregion},
-        {"darkregion", s.flags.darkregion},
-        {"nearnova", s.flags.nearnova},
-        {"numstars", s.sys.numstars},
-        {"numsystems", s.sys.numsystems},
-        {"geometry", s.sys.geometry},
-        {"separations", separations(s.sys)},
-        {"nebula", s.sys.nebula},
-        {"oortcloud", oortcloudtext(s.sys.oortcloud)},
-        {"systemtype", s.sys.systemtype},
-        {"systypebox", s.summary.systype},
-        {"sysboxes", s.summary.sys},
+        {"starname", g.starname},
+        {"coreregion", g.flags.coreregion},
+        {"darkregion", g.flags.darkregion},
+        {"nearnova", g.flags.nearnova},
+        {"numstars", g.sys.numstars},
+        {"numsystems", g.sys.numsystems},
+        {"geometry", g.sys.geometry},
+        {"separations", separations(g.sys)},
+        {"nebula", g.sys.nebula},
+        {"oortcloud", oortcloudtext(g.sys.oortcloud)},
+        {"systemtype", g.sys.systemtype},
+        {"systypebox", g.summary.systype},
+        {"sysboxes", g.summary.sys},
         {"stars", std::move(stars)},
         {"stellar", box(texts.label1, texts.systemdetails)},
         {"boxes", std::move(boxes)},

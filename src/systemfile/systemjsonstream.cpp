@@ -202,52 +202,45 @@ void box(JsonOut& j, const std::string& label, const std::string& text,
 
 }  // namespace
 
-void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
-                      const ResultsTexts& texts, JsonNumberCache* numbers) {
-    StarTexts startexts{};
-    for (std::size_t k = 0; k < startexts.size(); ++k) startexts[k] = &s.readout.planettexts[k];
-    appendsystemjson(out, seed, s, texts, startexts, numbers);
-}
-
-void appendsystemjson(std::string& out, std::uint64_t seed, const Session& s,
-                      const ResultsTexts& texts, const StarTexts& startexts,
-                      JsonNumberCache* numbers) {
+void appendsystemjson(std::string& out, const Generation& g, JsonNumberCache* numbers) {
+    const StarSystem& sys = g.sys;
+    const ResultsTexts& texts = g.texts;
     JsonOut j(out, numbers);
     j.beginobject();
     j.key("seed");
-    j.unsignedinteger(seed);
-    if (s.origin && s.origin->again > 0) {
+    j.unsignedinteger(g.origin ? g.origin->seed : 0);
+    if (g.origin && g.origin->again > 0) {
         j.key("continue");
-        j.unsignedinteger(s.origin->again);
+        j.unsignedinteger(g.origin->again);
     }
-    field(j, "starname", s.readout.starname);
-    boolfield(j, "coreregion", s.flags.coreregion);
-    boolfield(j, "darkregion", s.flags.darkregion);
-    boolfield(j, "nearnova", s.flags.nearnova);
-    intfield(j, "numstars", s.sys.numstars);
-    intfield(j, "numsystems", s.sys.numsystems);
-    intfield(j, "geometry", s.sys.geometry);
+    field(j, "starname", g.starname);
+    boolfield(j, "coreregion", g.flags.coreregion);
+    boolfield(j, "darkregion", g.flags.darkregion);
+    boolfield(j, "nearnova", g.flags.nearnova);
+    intfield(j, "numstars", sys.numstars);
+    intfield(j, "numsystems", sys.numsystems);
+    intfield(j, "geometry", sys.geometry);
     j.key("separations");
     j.beginobject();
     for (const PairInfo& pair : kStarPairs) {
-        if (!pairexists(pair, s.sys.numstars)) continue;
+        if (!pairexists(pair, sys.numstars)) continue;
         j.key(pair.key);
-        j.integer(s.sys.separation(pair.pair));
+        j.integer(sys.separation(pair.pair));
     }
     j.endobject();
-    boolfield(j, "nebula", s.sys.nebula);
-    field(j, "oortcloud", oortcloudtext(s.sys.oortcloud));
-    field(j, "systemtype", s.sys.systemtype);
-    field(j, "systypebox", s.summary.systype);
+    boolfield(j, "nebula", sys.nebula);
+    field(j, "oortcloud", oortcloudtext(sys.oortcloud));
+    field(j, "systemtype", sys.systemtype);
+    field(j, "systypebox", g.summary.systype);
     j.key("sysboxes");
     j.beginarray();
-    for (const std::string& text : s.summary.sys) j.string(text);
+    for (const std::string& text : g.summary.sys) j.string(text);
     j.endarray();
     j.key("stars");
     j.beginarray();
     std::array<Written, 4> readouts{};
-    for (std::size_t k = 1; k <= std::min<std::size_t>(s.passes.size(), 4); ++k) {
-        starjson(j, s.sys.stars[k], s.passes[k - 1], *startexts[k], readouts[k - 1]);
+    for (std::size_t k = 1; k <= std::min<std::size_t>(g.passes.size(), 4); ++k) {
+        starjson(j, sys.stars[k], g.passes[k - 1], g.planettexts[k], readouts[k - 1]);
     }
     j.endarray();
     j.key("stellar");

@@ -331,16 +331,18 @@ void checkkind(const Json& root) {
 SavedSystem readsystem(const Json& root) {
     checkkind(root);
     const Node n(root, "");
-    SavedSystem out;
+    SavedSystem saved;
+    Generation& out = saved.generation;
     if (n.has("seed") && !root["seed"].is_null()) {
         if (!root["seed"].is_number_unsigned())
             refuse("the field seed should be a whole number from 0");
-        out.seed = root["seed"].get<std::uint64_t>();
+        out.origin = SystemSeed{root["seed"].get<std::uint64_t>(), 0, false};
     }
     if (n.has("continue")) {
         if (!root["continue"].is_number_unsigned())
             refuse("the field continue should be a whole number from 0");
-        out.again = root["continue"].get<std::uint64_t>();
+        const auto again = root["continue"].get<std::uint64_t>();
+        if (out.origin) out.origin->again = again;
     }
     out.starname = n.text("starname");
     checkname(out.starname);
@@ -371,13 +373,13 @@ SavedSystem readsystem(const Json& root) {
         readstar(stars[k].asobject(), sys.stars[k + 1], out.passes[k], out.planettexts[k + 1]);
     }
 
-    readtexts(n.object("stellar"), n, out.texts);
-    out.generated = out.texts;
+    readtexts(n.object("stellar"), n, saved.texts);
+    out.texts = saved.texts;
     if (n.has("generated")) {
         const Node generated = n.object("generated");
-        readtexts(generated.object("stellar"), generated, out.generated);
+        readtexts(generated.object("stellar"), generated, out.texts);
     }
-    return out;
+    return saved;
 }
 
 }  // namespace

@@ -22,18 +22,16 @@ Json boxesjson(const ResultsTexts& texts) {
 
 }  // namespace
 
-Json savedsystemjson(const Session& s, const ResultsTexts& edited, const ResultsTexts& generated,
-                     std::optional<std::uint64_t> seed) {
+Json savedsystemjson(const Generation& g, const ResultsTexts& edited) {
     Json out = Json{{"format", kSystemFormat}};
-    out.update(systemjson(seed.value_or(0), s, edited));
-    if (!seed) out["seed"] = nullptr;
-    out["generated"] = Json{{"stellar", stellarjson(generated)}, {"boxes", boxesjson(generated)}};
+    out.update(systemjson(g, edited));
+    if (!g.origin) out["seed"] = nullptr;
+    out["generated"] = Json{{"stellar", stellarjson(g.texts)}, {"boxes", boxesjson(g.texts)}};
     return out;
 }
 
-std::string savedsystemfile(const Session& s, const ResultsTexts& edited,
-                            const ResultsTexts& generated, std::optional<std::uint64_t> seed) {
-    return jsonline(savedsystemjson(s, edited, generated, seed)) + "\n";
+std::string savedsystemfile(const Generation& g, const ResultsTexts& edited) {
+    return jsonline(savedsystemjson(g, edited)) + "\n";
 }
 
 }  // namespace orrinth

@@ -22,7 +22,6 @@ class QTextEdit;
 
 namespace orrinth {
 
-
 // Asks "Discard your changes?" (naming `file`, the system's file, when it has
 // one) and returns Save, Discard or Cancel. The window's real message box is
 // one such asker; tests hand in their own.

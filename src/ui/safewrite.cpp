@@ -9,8 +9,8 @@
 namespace orrinth {
 
 std::optional<QString> writeatomically(const std::string& path, const QByteArray& data) {
-    const std::optional<std::string> reason =
-        replacefile(path, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    const std::optional<std::string> reason = replacefile(
+        path, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     if (!reason) return std::nullopt;
     return QString::fromLocal8Bit(reason->data(), static_cast<qsizetype>(reason->size()));
 }

@@ -106,8 +106,7 @@ void StarNameWindow::openSeeded(const SeedStart& start) {
     request.seed = start.seed;
     request.name = start.name;
     // Without a name the seed's dice roll one first, as orrinth-gen does.
-    edit1_->setText(QString::fromUtf8(start.name ? *start.name
-                                                 : generatestars(request).starname));
+    edit1_->setText(QString::fromUtf8(start.name ? *start.name : generatestars(request).starname));
     opensystemtype(std::move(request));
     systemtype_->continueAs(start.flags, start.again);
 }

@@ -70,17 +70,17 @@ TEST(PlanetLoop, StarWithoutPlanetsRunsNoStep) {
     PlanetList planets(3);
     planets[1].classno = kClassJ;
     Dice dice = Dice::scripted({6, 6});
-    int passes = 0;
-    planetloop(dice, sys, cur, {}, planets, [&](int k, const std::string& letter) {
-        ++passes;
-        EXPECT_EQ(k, 1);
-        EXPECT_EQ(letter, "");
-    });
-    EXPECT_EQ(passes, 1);
-    EXPECT_EQ(cur.numorbits, 0);
+    std::vector<StarPass> passes, spare;
+    planetloop(dice, sys, cur, {}, planets, passes, spare);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].numorbits, 0);
+    EXPECT_EQ(passes[0].planetcount, 0);
+    EXPECT_EQ(starletter(1, sys.numsystems), "");
     EXPECT_EQ(dice.remaining(), 0u);
     EXPECT_EQ(dice.reseeds(), 0u);
-    EXPECT_EQ(planets[1].classno, kClassJ);
+    // The pass took the untouched list.
+    ASSERT_EQ(passes[0].planetlist.size(), 3u);
+    EXPECT_EQ(passes[0].planetlist[1].classno, kClassJ);
 }
 
 // A stellar phenomenon keeps its spectral code but gets no planets; each star's own
@@ -104,16 +104,13 @@ TEST(PlanetLoop, OnlyTheStarWithoutTheFlagGetsPlanetsInEitherOrder) {
         CurrentStar cur;
         PlanetList planets;
         Dice dice = Dice::seeded(7);
-        std::vector<int> orbits;
-        std::vector<std::string> letters;
-        planetloop(dice, sys, cur, {}, planets, [&](int, const std::string& letter) {
-            orbits.push_back(cur.numorbits);
-            letters.push_back(letter);
-        });
-        ASSERT_EQ(orbits.size(), 2u);
-        EXPECT_EQ(orbits[static_cast<std::size_t>(flagged) - 1], 0) << "flagged " << flagged;
-        EXPECT_GE(orbits[static_cast<std::size_t>(2 - flagged)], 4) << "flagged " << flagged;
-        EXPECT_EQ(letters, (std::vector<std::string>{" A", " B"}));
+        std::vector<StarPass> passes, spare;
+        planetloop(dice, sys, cur, {}, planets, passes, spare);
+        ASSERT_EQ(passes.size(), 2u);
+        EXPECT_EQ(passes[static_cast<std::size_t>(flagged) - 1].numorbits, 0) << flagged;
+        EXPECT_GE(passes[static_cast<std::size_t>(2 - flagged)].numorbits, 4) << flagged;
+        EXPECT_EQ(starletter(1, sys.numsystems), " A");
+        EXPECT_EQ(starletter(2, sys.numsystems), " B");
     }
 }
 

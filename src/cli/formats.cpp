@@ -1,0 +1,114 @@
+#include "cli/formats.h"
+
+#include <algorithm>
+
+#include "flow/diagramof.h"
+#include "readout/plaintext.h"
+#include "readout/rtf.h"
+#include "systemfile/jsonout.h"
+#include "systemfile/systemjson.h"
+
+namespace orrinth {
+
+namespace {
+
+// Exactly what the results window saves as a .txt file; systems on pages of
+// their own.
+class TextWriter final : public SystemWriter {
+  public:
+    void system(const Generation& g, std::uint64_t index, std::string& out) override {
+        if (index > 0) out += kSystemSeparator;
+        // The name is the only text from outside; the readout itself writes CR LF,
+        // and text that is CR LF throughout is its own plain-text form.
+        if (crlfonly(g.starname)) {
+            appendcombinedtext(out, g.texts);
+        } else {
+            out += plaintextdocument(combinedtext(g.texts));
+        }
+    }
+};
+
+// One document: rtfdocument() of what the text format writes.
+class RtfWriter final : public SystemWriter {
+  public:
+    void header(std::string& out) override { out += rtfheader(); }
+    void system(const Generation& g, std::uint64_t index, std::string& out) override {
+        if (index > 0) out += rtfbody(kSystemSeparator);
+        combined_.clear();
+        appendcombinedtext(combined_, g.texts);
+        out += rtfbody(combined_);
+    }
+    void footer(std::string& out) override { out += rtffooter(); }
+
+  private:
+    std::string combined_;
+};
+
+// JSON Lines: one object per system.
+class JsonWriter final : public SystemWriter {
+  public:
+    void system(const Generation& g, std::uint64_t, std::string& out) override {
+        appendsystemjson(out, g, &numbers_);
+        out += '\n';
+    }
+
+  private:
+    JsonNumberCache numbers_;
+};
+
+// The orbit diagram; several pictures go to a folder, one file each.
+class SvgWriter final : public SystemWriter {
+  public:
+    explicit SvgWriter(DiagramLayout layout) : layout_(layout) {}
+    void system(const Generation& g, std::uint64_t, std::string& out) override {
+        out += systemsvg(g, {}, layout_);
+    }
+
+  private:
+    DiagramLayout layout_;
+};
+
+template <typename Writer>
+std::unique_ptr<SystemWriter> make(const GenOptions&) {
+    return std::make_unique<Writer>();
+}
+std::unique_ptr<SystemWriter> makesvg(const GenOptions& opts) {
+    return std::make_unique<SvgWriter>(opts.layout);
+}
+
+// clang-format off
+// format               name    picture  bytes  name uses  writer            map writer
+constexpr std::array<FormatInfo, 4> kFormats = {{
+    {OutputFormat::text, "text", false,    4800, 13,        make<TextWriter>, maplisting},
+    {OutputFormat::rtf,  "rtf",  false,    5600, 13,        make<RtfWriter>,  nullptr},
+    {OutputFormat::json, "json", false,   21000, 29,        make<JsonWriter>, mapjsonlines},
+    {OutputFormat::svg,  "svg",  true,    13500,  7,        makesvg,          mappicture},
+}};
+// clang-format on
+
+}  // namespace
+
+const FormatInfo& formatinfo(OutputFormat format) {
+    return *std::find_if(kFormats.begin(), kFormats.end(),
+                         [&](const FormatInfo& f) { return f.format == format; });
+}
+
+const FormatInfo* formatnamed(std::string_view name) {
+    const auto* known = std::find_if(kFormats.begin(), kFormats.end(),
+                                     [&](const FormatInfo& f) { return f.name == name; });
+    return known == kFormats.end() ? nullptr : known;
+}
+
+std::string formatnames(bool maps) {
+    std::vector<std::string_view> names;
+    for (const FormatInfo& f : kFormats)
+        if (!maps || f.mapwriter != nullptr) names.push_back(f.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+}  // namespace orrinth

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/mapformats.h"
+#include "cli/options.h"
+#include "flow/generation.h"
+
+namespace orrinth {
+
+// What a run of systems writes in one --format: its header, then each system's
+// bytes in order, then its footer. Each thread of a run owns one writer, so a
+// writer may keep storage and caches from one system to the next.
+class SystemWriter {
+  public:
+    virtual ~SystemWriter() = default;
+    virtual void header(std::string& out) { (void)out; }
+    // System `index` (from 0) of the run, appended to `out`.
+    virtual void system(const Generation& g, std::uint64_t index, std::string& out) = 0;
+    virtual void footer(std::string& out) { (void)out; }
+};
+
+// Everything orrinth-gen knows of a format, in one place.
+struct FormatInfo {
+    OutputFormat format;
+    std::string_view name;      // the --format value
+    bool picture;               // one per output, so --count > 1 needs a folder; takes --layout
+    std::uint64_t systembytes;  // a system with a short name, on average
+    std::uint64_t nameuses;     // times that system writes its name, on average
+    std::unique_ptr<SystemWriter> (*writer)(const GenOptions& opts);
+    std::unique_ptr<MapWriter> (*mapwriter)(MapRun& run);  // null: not for --map
+};
+
+const FormatInfo& formatinfo(OutputFormat format);
+// Null for a name that is no format.
+const FormatInfo* formatnamed(std::string_view name);
+// "text, rtf, json or svg": the formats a run (or a map) takes, for messages.
+std::string formatnames(bool maps);
+
+// A run of several pictures writes one file per system into a folder.
+inline bool filepersystem(const GenOptions& opts) {
+    return formatinfo(opts.format).picture && opts.count > 1;
+}
+
+// Between two systems of a text or RTF run: a line holding only a form feed
+// (a page break; \page in RTF), so each system starts on a page of its own.
+inline constexpr const char* kSystemSeparator = "\r\n\f\r\n";
+
+}  // namespace orrinth

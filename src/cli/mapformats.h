@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "flow/generation.h"
+#include "region/hexseeds.h"
+#include "region/hexsummary.h"
+
+namespace orrinth {
+
+// What every thread of a map run shares: the map and what only the whole map
+// gives at the end (each hex's summary for the picture, written once per hex).
+struct MapRun {
+    const GenOptions& opts;
+    std::uint64_t seed;
+    const std::vector<HexSite>& sites;
+    std::vector<HexSummary> kept;
+};
+
+// What a map writes in one --format: a header, each occupied hex's bytes in
+// the order of the hex numbers, then a footer. One writer per thread.
+class MapWriter {
+  public:
+    virtual ~MapWriter() = default;
+    virtual void header(std::string& out) { (void)out; }
+    // Hex `i` of the run's sites, whose system is `g`, appended to `out`.
+    virtual void hex(std::size_t i, const Generation& g, std::string& out) = 0;
+    virtual void footer(std::string& out) { (void)out; }
+};
+
+// The writers of the formats a map takes (cli/formats.h names them).
+std::unique_ptr<MapWriter> maplisting(MapRun& run);
+std::unique_ptr<MapWriter> mapjsonlines(MapRun& run);
+std::unique_ptr<MapWriter> mappicture(MapRun& run);
+
+}  // namespace orrinth
