@@ -11,8 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "cli/formats.h"
 #include "cli/gen.h"
-#include "cli/generatesystem.h"
+#include "cli/systemmaker.h"
 
 namespace {
 
@@ -56,13 +57,16 @@ void BM_PicturesIntoFolder(benchmark::State& state) {
 // The same pictures, made the same way on one thread, into one file.
 void BM_PicturesIntoOneStream(benchmark::State& state) {
     const fs::path folder = benchfolder("stream");
-    SystemRequest request{.withcombined = false, .withsvg = true};
-    SystemScratch scratch;
+    GenOptions opts;
+    opts.format = OutputFormat::svg;
+    SystemMaker maker(GenerationRequest{}, formatinfo(OutputFormat::svg).writer(opts));
+    std::string svg;
     for (auto _ : state) {
         std::ofstream out(folder / "pictures.svg", std::ios::binary | std::ios::trunc);
         for (std::uint64_t i = 0; i < kPictures; ++i) {
-            request.seed = kFirstSeed + i;
-            out << generatesystem(request, scratch).svg;
+            svg.clear();
+            maker.write(kFirstSeed + i, i, svg);
+            out << svg;
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kPictures));

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/formats.h"
 #include "cli/gen.h"
-#include "cli/generatesystem.h"
-#include "flow/session.h"
+#include "cli/systemmaker.h"
+#include "flow/generation.h"
+#include "naming/starname.h"
 #include "planets/perstarloop.h"
+#include "stars/stellartype.h"
 #include "systemfile/jsonout.h"
 #include "systemfile/systemjson.h"
 
@@ -30,11 +33,10 @@ struct Work {
     std::uint64_t bytes = 0;
 };
 
-Session start(std::uint64_t seed) {
-    Session s(Dice::seeded(seed));
-    engage(s);
-    newgeneration(s);
-    return s;
+GenerationRequest rolledname(std::uint64_t seed) {
+    GenerationRequest request;
+    request.seed = seed;
+    return request;
 }
 
 // What the readout run of each seed costs in draws, reseeds and bytes written.
@@ -42,12 +44,9 @@ const std::vector<Work>& workperseed() {
     static const std::vector<Work> work = [] {
         std::vector<Work> out;
         for (std::uint64_t seed = 0; seed < kSeeds; ++seed) {
-            Session s(Dice::seeded(seed));
-            engage(s);
-            newgeneration(s);
-            generateplanets(s);
-            const std::string text = combinedtext(resultstexts(s));
-            out.push_back({s.dice.draws(), s.dice.reseeds(), text.size()});
+            Dice dice = Dice::seeded(seed);
+            const Generation g = generate(rolledname(seed), dice);
+            out.push_back({dice.draws(), dice.reseeds(), combinedtext(g.texts).size()});
         }
         return out;
     }();
@@ -65,60 +64,54 @@ void counters(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Everything generate() does but the readout: the name, the stars and their
+// summary, every star's planets, in storage kept from one system to the next.
 void BM_Generation(benchmark::State& state) {
     std::uint64_t seed = 0;
+    Generation g;
+    GenerationScratch scratch;
     for (auto _ : state) {
-        Session s = start(seed++ % kSeeds);
-        planetloop(s.dice, s.sys, s.cur, s.flags, s.planetlist, {});
-        benchmark::DoNotOptimize(s.planetlist.data());
+        Dice dice = Dice::seeded(seed++ % kSeeds);
+        makestarname(dice, g.starname);
+        g.sys = StarSystem{};
+        stellartype(dice, g.sys);
+        g.summary = systemsummary(g.starname, g.sys);
+        scratch.cur = CurrentStar{};
+        planetloop(dice, g.sys, scratch.cur, g.flags, scratch.planetlist, g.passes, scratch.spare);
+        benchmark::DoNotOptimize(g.passes.data());
     }
     counters(state);
 }
 
-// As orrinth-gen builds each system: a name, the stars, the planets, the text,
-// in storage reused from one system to the next.
-void BM_GenerationAndReadout(benchmark::State& state) {
+// As orrinth-gen makes and writes each system in one format: one maker, its
+// storage and its writer's caches kept from one system to the next.
+void makeandwrite(benchmark::State& state, OutputFormat format) {
+    GenOptions opts;
+    opts.format = format;
+    SystemMaker maker(GenerationRequest{}, formatinfo(format).writer(opts));
     std::uint64_t seed = 0;
-    SystemScratch scratch;
+    std::string out;
     for (auto _ : state) {
-        SystemRequest request;
-        request.seed = seed++ % kSeeds;
-        const GeneratedSystem& out = generatesystem(request, scratch);
-        benchmark::DoNotOptimize(out.combined.data());
+        out.clear();
+        maker.write(seed++ % kSeeds, 0, out);
+        benchmark::DoNotOptimize(out.data());
     }
     counters(state);
+}
+
+void BM_GenerationAndReadout(benchmark::State& state) {
+    makeandwrite(state, OutputFormat::text);
 }
 
 void BM_GenerationReadoutAndJson(benchmark::State& state) {
-    std::uint64_t seed = 0;
-    SystemScratch scratch;
-    for (auto _ : state) {
-        SystemRequest request;
-        request.seed = seed++ % kSeeds;
-        request.withcombined = false;
-        request.withjson = true;
-        const GeneratedSystem& out = generatesystem(request, scratch);
-        benchmark::DoNotOptimize(out.json.data());
-    }
-    counters(state);
+    makeandwrite(state, OutputFormat::json);
 }
 
 // The writers alone, over a few finished systems.
-struct Finished {
-    std::uint64_t seed;
-    Session session;
-    ResultsTexts texts;
-};
-
-const std::vector<Finished>& finished() {
-    static const std::vector<Finished> systems = [] {
-        std::vector<Finished> out;
-        for (std::uint64_t seed = 0; seed < 64; ++seed) {
-            Session s = start(seed);
-            generateplanets(s);
-            ResultsTexts texts = resultstexts(s);
-            out.push_back({seed, std::move(s), std::move(texts)});
-        }
+const std::vector<Generation>& finished() {
+    static const std::vector<Generation> systems = [] {
+        std::vector<Generation> out;
+        for (std::uint64_t seed = 0; seed < 64; ++seed) out.push_back(generate(rolledname(seed)));
         return out;
     }();
     return systems;
@@ -129,9 +122,9 @@ void BM_JsonStreamingWriter(benchmark::State& state) {
     std::string line;
     JsonNumberCache numbers;
     for (auto _ : state) {
-        const Finished& f = finished()[n++ % finished().size()];
+        const Generation& g = finished()[n++ % finished().size()];
         line.clear();
-        appendsystemjson(line, f.seed, f.session, f.texts, &numbers);
+        appendsystemjson(line, g, &numbers);
         benchmark::DoNotOptimize(line.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -140,8 +133,8 @@ void BM_JsonStreamingWriter(benchmark::State& state) {
 void BM_JsonDocumentWriter(benchmark::State& state) {
     std::size_t n = 0;
     for (auto _ : state) {
-        const Finished& f = finished()[n++ % finished().size()];
-        std::string line = jsonline(systemjson(f.seed, f.session, f.texts));
+        const Generation& g = finished()[n++ % finished().size()];
+        std::string line = jsonline(systemjson(g, g.texts));
         benchmark::DoNotOptimize(line.data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -42,10 +42,12 @@ void BM_Sector(benchmark::State& state, const char* format) {
 }
 
 void BM_SectorPictureAlone(benchmark::State& state) {
-    SystemScratch scratch;
+    SystemMaker maker(GenerationRequest{}, nullptr);
     std::vector<HexSummary> hexes;
-    for (const HexSite& site : occupiedhexes(kMapSeed, MapSize::Sector, Density::Standard))
-        hexes.push_back(makehex(site, {}, scratch));
+    for (const HexSite& site : occupiedhexes(kMapSeed, MapSize::Sector, Density::Standard)) {
+        const Generation& g = makehex(site, maker);
+        hexes.push_back(summarisehex(site, g.sys, g.passes));
+    }
     for (auto _ : state) {
         const std::string svg =
             writesvg(mapscene({MapSize::Sector, kMapSeed, Density::Standard, {}, hexes}));

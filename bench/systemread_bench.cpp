@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "systemfile/systemread.h"
 #include "systemfile/systemsave.h"
 
@@ -56,12 +56,8 @@ void BM_ManyKeys(benchmark::State& state) {
 
 // A whole saved system of four stars with moons and gases.
 void BM_SavedSystem(benchmark::State& state) {
-    Session s(Dice::seeded(48));
-    acceptname(s, "Teegarden");
-    newgeneration(s);
-    generateplanets(s);
-    const ResultsTexts texts = resultstexts(s);
-    const std::string file = savedsystemfile(s, texts, texts);
+    const Generation g = generate({48, 0, "Teegarden", {}, {}});
+    const std::string file = savedsystemfile(g, g.texts);
     for (auto _ : state) {
         const SystemRead result = parsesystem(file);
         benchmark::DoNotOptimize(result);

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a saved system: the reader never crashes or throws, and a
-// system it accepts is written again and read back to the same file.
+// system it accepts is written again and read back to the same generation and
+// the same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,16 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read.error.empty() || read.error.find('\n') != std::string::npos) std::abort();
         return 0;
     }
-    Session session(Dice::seeded(0));
-    restore(*read.system, session);
-    const std::string file =
-        savedsystemfile(session, read.system->texts, read.system->generated, read.system->seed);
+    const std::string file = savedsystemfile(read.system->generation, read.system->texts);
     const SystemRead again = parsesystem(file);
     if (!again.system) std::abort();
-    Session second(Dice::seeded(0));
-    restore(*again.system, second);
-    if (savedsystemfile(second, again.system->texts, again.system->generated, again.system->seed) !=
-        file)
-        std::abort();
+    if (!(again.system->generation == read.system->generation)) std::abort();
+    if (!(again.system->texts == read.system->texts)) std::abort();
+    if (savedsystemfile(again.system->generation, again.system->texts) != file) std::abort();
     return 0;
 }

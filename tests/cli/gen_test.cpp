@@ -17,11 +17,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/formats.h"
 #include "cli/lastresort.h"
 #include "cli/progress.h"
-#include "cli/systemwriter.h"
 #include "clitestutil.h"
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
 #include "version.h"
@@ -237,13 +237,8 @@ TEST(Gen, ContinueMakesTheWindowsLaterPresses) {
     };
     EXPECT_EQ(with({"--continue", "0"}), with({}));
 
-    Session s(Dice::clock());
-    seedgeneration(s, 42);
-    acceptname(s, "Kalora");
-    newgeneration(s);
-    s.flags.darkregion = true;
-    continuegeneration(s, 2);
-    EXPECT_EQ(with({"--continue", "2"}), combinedtext(resultstexts(s)));
+    const Generation pressed = generate({42, 2, "Kalora", {false, true, false}, {}});
+    EXPECT_EQ(with({"--continue", "2"}), combinedtext(pressed.texts));
 
     const auto json = nlohmann::json::parse(with({"--continue", "2", "--format", "json"}));
     EXPECT_EQ(json["continue"], 2U);

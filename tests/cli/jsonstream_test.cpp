@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "readout/fillup.h"
+#include "flow/generation.h"
 #include "systemfile/jsonout.h"
 #include "systemfile/systemjson.h"
 
@@ -23,17 +24,12 @@ std::string dumped(const Json& value) {
 }
 
 // Both writers over one generated system; empty when they agree.
-void expectsamebytes(std::uint64_t seed, const std::string* name, RegionFlags flags,
+void expectsamebytes(std::uint64_t seed, std::optional<std::string> name, RegionFlags flags,
                      JsonNumberCache* numbers = nullptr) {
-    Session s(Dice::seeded(seed));
-    acceptname(s, name ? *name : engage(s));
-    newgeneration(s);
-    s.flags = flags;
-    generateplanets(s);
-    const ResultsTexts texts = resultstexts(s);
+    const Generation g = generate({seed, 0, std::move(name), flags, {}});
     std::string streamed = "prefix";
-    appendsystemjson(streamed, seed, s, texts, numbers);
-    ASSERT_EQ(streamed, "prefix" + jsonline(systemjson(seed, s, texts)));
+    appendsystemjson(streamed, g, numbers);
+    ASSERT_EQ(streamed, "prefix" + jsonline(systemjson(g, g.texts)));
 }
 
 TEST(JsonStream, SameBytesAsTheDocumentOverManySeeds) {
@@ -41,7 +37,7 @@ TEST(JsonStream, SameBytesAsTheDocumentOverManySeeds) {
     for (std::uint64_t seed = 0; seed < 400; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const RegionFlags flags{(seed & 1) != 0, (seed & 2) != 0, (seed & 4) != 0};
-        expectsamebytes(seed * 7919 + 3, nullptr, flags, seed % 2 ? &numbers : nullptr);
+        expectsamebytes(seed * 7919 + 3, std::nullopt, flags, seed % 2 ? &numbers : nullptr);
     }
 }
 
@@ -68,8 +64,8 @@ TEST(JsonStream, SameBytesForAdversarialNames) {
     };
     for (const auto& [name, what] : names) {
         SCOPED_TRACE(what);
-        expectsamebytes(11, &name, {});
-        expectsamebytes(12, &name, {true, false, true});
+        expectsamebytes(11, name, {});
+        expectsamebytes(12, name, {true, false, true});
     }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "clitestutil.h"
-#include "readout/fillup.h"
+#include "flow/generation.h"
 
 namespace orrinth {
 namespace {
@@ -18,13 +18,6 @@ std::vector<std::string> keys(const json& object) {
     for (const auto& item : object.items()) out.push_back(item.key());
     return out;
 }
-
-// Star k as the per-star loop leaves it, taken independently of the generator.
-struct SeenPass {
-    int numorbits, planetmod, planetcount;
-    std::string oortcloud, planettext;
-    PlanetList planets;
-};
 
 void expectgases(const json& j, const std::vector<atmos>& gases, int numgases) {
     ASSERT_EQ(j.size(), static_cast<std::size_t>(std::max(numgases, 0)));
@@ -85,44 +78,35 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
         ASSERT_EQ(run.status, 0);
         const json j = json::parse(run.out);
 
-        Session s(Dice::seeded(seed));
-        acceptname(s, engage(s));
-        const SystemSummary summary = newgeneration(s);
-        s.flags.nearnova = true;
-        std::vector<SeenPass> passes;
-        generateplanets(s, [&](int k, const Session& d) {
-            passes.push_back({d.cur.numorbits, d.cur.planetmod,
-                              d.cur.numorbits > 0 ? d.cur.planetcount : 0,
-                              oortcloudtext(d.sys.oortcloud),
-                              d.readout.planettexts[static_cast<std::size_t>(k)], d.planetlist});
-        });
-        const ResultsTexts texts = resultstexts(s);
+        const Generation g = generate({seed, 0, std::nullopt, {false, false, true}, {}});
+        const StarSystem& sys = g.sys;
+        const ResultsTexts& texts = g.texts;
 
         SCOPED_TRACE("seed " + std::to_string(seed));
         EXPECT_EQ(keys(j), systemkeys);
         EXPECT_EQ(j["seed"], seed);
-        EXPECT_EQ(j["starname"], s.readout.starname);
+        EXPECT_EQ(j["starname"], g.starname);
         EXPECT_EQ(j["nearnova"], true);
         EXPECT_EQ(j["coreregion"], false);
-        EXPECT_EQ(j["geometry"], s.sys.geometry);
-        EXPECT_EQ(j["numsystems"], s.sys.numsystems);
-        EXPECT_EQ(j["oortcloud"], oortcloudtext(s.sys.oortcloud));
-        EXPECT_EQ(j["systemtype"], s.sys.systemtype);
-        EXPECT_EQ(j["systypebox"], summary.systype);
-        EXPECT_EQ(j["sysboxes"], json(summary.sys));
+        EXPECT_EQ(j["geometry"], sys.geometry);
+        EXPECT_EQ(j["numsystems"], sys.numsystems);
+        EXPECT_EQ(j["oortcloud"], oortcloudtext(sys.oortcloud));
+        EXPECT_EQ(j["systemtype"], sys.systemtype);
+        EXPECT_EQ(j["systypebox"], g.summary.systype);
+        EXPECT_EQ(j["sysboxes"], json(g.summary.sys));
 
-        const auto npairs = pairsof[static_cast<std::size_t>(s.sys.numstars)];
+        const auto npairs = pairsof[static_cast<std::size_t>(sys.numstars)];
         EXPECT_EQ(keys(j["separations"]),
                   std::vector<std::string>(std::begin(pairs), std::begin(pairs) + npairs));
         if (npairs > 0) {
-            EXPECT_EQ(j["separations"]["AB"], s.sys.separation(StarPair::AB));
+            EXPECT_EQ(j["separations"]["AB"], sys.separation(StarPair::AB));
         }
 
-        ASSERT_EQ(j["stars"].size(), static_cast<std::size_t>(s.sys.numstars));
+        ASSERT_EQ(j["stars"].size(), static_cast<std::size_t>(sys.numstars));
         for (std::size_t k = 1; k <= j["stars"].size(); ++k) {
             const json& js = j["stars"][k - 1];
-            const starrec& star = s.sys.stars[k];
-            const SeenPass& pass = passes[k - 1];
+            const starrec& star = sys.stars[k];
+            const StarPass& pass = g.passes[k - 1];
             EXPECT_EQ(keys(js), starkeys);
             EXPECT_EQ(js["desc"], star.desc);
             EXPECT_EQ(js["age"], star.age);
@@ -133,12 +117,11 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
             EXPECT_EQ(js["numorbits"], pass.numorbits);
             EXPECT_EQ(js["planetmod"], pass.planetmod);
             EXPECT_EQ(js["planetcount"], pass.planetcount);
-            EXPECT_EQ(js["oortcloud"], pass.oortcloud);
-            EXPECT_EQ(js["planettext"], pass.planettext);
-            EXPECT_EQ(js["planettext"], s.readout.planettexts[k]);
+            EXPECT_EQ(js["oortcloud"], oortcloudtext(pass.oortcloud));
+            EXPECT_EQ(js["planettext"], g.planettexts[k]);
             ASSERT_EQ(js["slots"].size(), static_cast<std::size_t>(pass.numorbits));
             for (int i = 1; i <= pass.numorbits; ++i)
-                expectslot(js["slots"][i - 1], pass.planets[i]);
+                expectslot(js["slots"][i - 1], pass.planetlist[i]);
         }
 
         EXPECT_EQ(j["stellar"], (json{{"label", texts.label1}, {"text", texts.systemdetails}}));

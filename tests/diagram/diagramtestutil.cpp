@@ -1,45 +1,39 @@
 #include "diagramtestutil.h"
 
-#include "planets/perstarloop.h"
 #include "readout/planettext.h"
+#include "readout/stardetails.h"
 #include "stars/geometry.h"
 
 namespace orrinth::test {
 
 namespace {
 
-void rename(Session& s, std::string name) {
-    s.readout.starname = std::move(name);
-    s.summary = systemsummary(s.readout.starname, s.sys);
-    s.sys.systemtype = s.summary.systype;
+void rename(Generation& g, std::string name) {
+    g.starname = std::move(name);
+    g.summary = systemsummary(g.starname, g.sys);
+    g.sys.systemtype = g.summary.systype;
 }
 
-// The readout of every pass again, after the records were bent.
-Session rereadout(Session s) {
-    for (std::size_t i = 0; i < s.passes.size(); ++i) {
-        StarPass& pass = s.passes[i];
-        CurrentStar cur;
-        cur.planetno = 1;
-        cur.numorbits = pass.numorbits;
-        cur.planetcount = pass.numorbits > 0 ? 1 : 0;
-        ReadoutState state;
-        state.starname = s.readout.starname;
-        const int k = static_cast<int>(i) + 1;
-        buildplanettext(cur, pass.planetlist, state, starletter(k, s.sys.numsystems));
-        s.readout.planettexts[static_cast<std::size_t>(k)] = state.planettext;
-    }
-    return s;
+// The readout and the results window's texts again, after the records were
+// bent, written as a generation writes them.
+Generation rereadout(Generation g) {
+    describestars(g.sys);
+    ReadoutState state;
+    state.starname = g.starname;
+    buildreadouts(g.sys, g.passes, state, g.planettexts);
+    fillup(g.starname, g.planettexts, g.sys, g.texts);
+    return g;
 }
 
 // A seeded system whose first star has planets.
-Session withplanets(const std::string& name = "Kalora") {
+Generation withplanets(const std::string& name = "Kalora") {
     for (std::uint64_t seed = 7;; ++seed) {
-        Session s = generated(seed, name);
+        Generation s = generated(seed, name);
         if (!s.passes.empty() && s.passes[0].planetcount >= 3) return s;
     }
 }
 
-Planet& firstplanet(Session& s) {
+Planet& firstplanet(Generation& s) {
     for (Planet& p : s.passes[0].planetlist) {
         if (p.present) return p;
     }
@@ -57,14 +51,14 @@ moon makemoon(int i) {
     return m;
 }
 
-Session nothing() {
-    Session s = withplanets();
+Generation nothing() {
+    Generation s = withplanets();
     for (StarPass& p : s.passes) p = StarPass{};
     return rereadout(std::move(s));
 }
 
-Session fourapart() {
-    Session s = withplanets();
+Generation fourapart() {
+    Generation s = withplanets();
     s.sys.numstars = 4, s.sys.numsystems = 4, s.sys.geometry = 22;
     const char* descs[] = {"", "", "Type D white dwarf",
                            "Stellar Phenomenon: Black Hole! Severe subspace turbulence",
@@ -83,8 +77,8 @@ Session fourapart() {
     return rereadout(std::move(s));
 }
 
-Session moongiant() {
-    Session s = withplanets();
+Generation moongiant() {
+    Generation s = withplanets();
     Planet& p = firstplanet(s);
     p.classno = kClassJ, p.pclass = "J", p.mass = 3000, p.diameter = 40, p.ringed = true;
     p.nummoons = 36;
@@ -93,8 +87,8 @@ Session moongiant() {
     return rereadout(std::move(s));
 }
 
-Session crowded() {
-    Session s = withplanets();
+Generation crowded() {
+    Generation s = withplanets();
     StarPass& pass = s.passes[0];
     const Planet model = firstplanet(s);
     pass.numorbits = 24;
@@ -113,22 +107,20 @@ Session crowded() {
     return rereadout(std::move(s));
 }
 
-Session longname() {
+Generation longname() {
     std::string name;
     while (name.size() < 300) name += "Kalorabrantheum";
     name.resize(300);
     return withplanets(name);
 }
 
-Session markupname() {
-    Session s =
-        generated(20, "<b>&amp; \"Ka'lora\"</b> \xC3\x86r\xC3\xB8 \xE6\x98\x9F \xFF\x07 ]]> --");
-    return s;
+Generation markupname() {
+    return generated(20, "<b>&amp; \"Ka'lora\"</b> \xC3\x86r\xC3\xB8 \xE6\x98\x9F \xFF\x07 ]]> --");
 }
 
 }  // namespace
 
-BodyCount recordcount(const Session& s) {
+BodyCount recordcount(const Generation& s) {
     BodyCount c;
     c.stars = s.sys.numstars;
     const GeometryInfo& info = geometryinfo(s.sys.geometry);

@@ -7,20 +7,15 @@
 #include <vector>
 
 #include "diagram/scene.h"
-#include "flow/session.h"
+#include "flow/generation.h"
 
 namespace orrinth::test {
 
 // A system along the road orrinth-gen takes: seeded dice, a name ("Engage!"
 // when none is given), the system type, the check boxes, the planets.
-inline Session generated(std::uint64_t seed, std::optional<std::string> name = {},
-                         RegionFlags flags = {}) {
-    Session s(Dice::seeded(seed));
-    acceptname(s, name ? *name : engage(s));
-    newgeneration(s);
-    s.flags = flags;
-    generateplanets(s);
-    return s;
+inline Generation generated(std::uint64_t seed, std::optional<std::string> name = {},
+                            RegionFlags flags = {}) {
+    return generate({seed, 0, std::move(name), flags, {}});
 }
 
 // Every group of the scene, depth first.
@@ -39,14 +34,14 @@ struct BodyCount {
     friend bool operator==(const BodyCount&, const BodyCount&) = default;
 };
 
-BodyCount recordcount(const Session& s);
+BodyCount recordcount(const Generation& g);
 BodyCount scenecount(const Scene& scene);
 
 // The extreme systems every output must survive, each a seeded system bent
 // into shape.
 struct ExtremeCase {
     const char* name;
-    std::function<Session()> make;
+    std::function<Generation()> make;
 };
 std::vector<ExtremeCase> extremecases();
 

@@ -41,7 +41,7 @@ TEST(DiagramGolden, SeededSystemsMatchTheirPictures) {
     const fs::path dir = ORRINTH_FIXTURES_DIR;
     const bool regenerate = std::getenv("ORRINTH_REGENERATE") != nullptr;
     for (const auto& c : cases) {
-        const std::string svg = systemsvg(test::generated(c.seed, c.name, c.flags), c.layout);
+        const std::string svg = systemsvg(test::generated(c.seed, c.name, c.flags), {}, c.layout);
         const fs::path file = dir / c.file;
         if (regenerate) {
             std::ofstream(file, std::ios::binary) << svg;

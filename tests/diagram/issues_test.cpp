@@ -202,7 +202,7 @@ TEST(DiagramIssues, PanelsWithoutPlanetsAreCompact) {
 TEST(DiagramIssues, ThePrintLayoutPrintsEveryTextAtEightPointsOrMore) {
     for (const std::uint64_t seed : {651u, 7797u, 643u, 148506u}) {
         SCOPED_TRACE(seed);
-        const Scene scene = systemscene(test::generated(seed), DiagramLayout::Print);
+        const Scene scene = systemscene(test::generated(seed), {}, DiagramLayout::Print);
         EXPECT_EQ(scene.widthmm, 190);
         const double ptperpx = scene.widthmm / scene.width / 25.4 * 72;
         eachgroup(scene.groups, [&](const Group& g) {

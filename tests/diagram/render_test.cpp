@@ -85,7 +85,7 @@ TEST(DiagramRender, RsvgDrawsThePictureAsKept) {
 // Printed in black and white, every zone boundary is still a dark line and
 // neighbouring bands are still different greys.
 TEST(DiagramRender, ZonesReadInGrey) {
-    const Session s = test::generated(3704);
+    const Generation s = test::generated(3704);
     const Scene scene = systemscene(s);
     const QImage grey = rendered(systemsvg(s)).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_EQ(grey.width(), qRound(scene.width));

@@ -73,8 +73,8 @@ TEST(DiagramScene, ExtremeSystemsStayInsideTheirPanels) {
              return all;
          }()) {
         SCOPED_TRACE(c.name);
-        const Session s = c.make();
-        const Scene scene = systemscene(s, layout);
+        const Generation s = c.make();
+        const Scene scene = systemscene(s, {}, layout);
         expectlaidout(scene);
         EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
         eachgroup(scene.groups, [](const Group& g) {
@@ -90,10 +90,10 @@ TEST(DiagramScene, ExtremeSystemsStayInsideTheirPanels) {
 TEST(DiagramScene, SeededSystemsStayInsideTheirPanelsWithTheirColumnsApart) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
-        const Session s =
+        const Generation s =
             test::generated(seed, std::nullopt, {seed % 2 == 0, seed % 3 == 0, seed % 5 == 0});
         for (DiagramLayout layout : kLayouts) {
-            const Scene scene = systemscene(s, layout);
+            const Scene scene = systemscene(s, {}, layout);
             expectlaidout(scene);
             expectapart(scene);
             EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
@@ -104,8 +104,8 @@ TEST(DiagramScene, SeededSystemsStayInsideTheirPanelsWithTheirColumnsApart) {
 
 TEST(DiagramScene, LongNamesAreCutInSightAndWholeInTheTitles) {
     const auto cases = test::extremecases();
-    const Session s = cases[4].make();
-    const std::string& name = s.readout.starname;
+    const Generation s = cases[4].make();
+    const std::string& name = s.starname;
     ASSERT_EQ(name.size(), 300u);
     const Scene scene = systemscene(s);
     bool titled = false;

@@ -70,14 +70,14 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // The bodies as the readout names them, read back from the readout's text.
-std::vector<std::string> readoutbodies(const Session& s) {
+std::vector<std::string> readoutbodies(const Generation& s) {
     std::vector<std::string> out;
     constexpr std::string_view kLetters = "?ABCD";
     for (int k = 1; k <= s.sys.numstars; ++k) {
-        out.push_back("star: " + cleantext(s.sys.numstars == 1
-                                               ? s.readout.starname
-                                               : s.readout.starname + " " +
-                                                     kLetters[static_cast<std::size_t>(k)]));
+        out.push_back("star: " +
+                      cleantext(s.sys.numstars == 1
+                                    ? s.starname
+                                    : s.starname + " " + kLetters[static_cast<std::size_t>(k)]));
     }
     const GeometryInfo& info = geometryinfo(s.sys.geometry);
     for (int n = 0; n < info.numsystems; ++n) {
@@ -92,7 +92,7 @@ std::vector<std::string> readoutbodies(const Session& s) {
                               ")");
             moons = 0;
         };
-        for (const std::string& line : lines(s.readout.planettexts[k])) {
+        for (const std::string& line : lines(s.planettexts[k])) {
             if (line.starts_with("Planet Name: ")) {
                 flush();
                 planet = line.substr(13);
@@ -109,7 +109,7 @@ std::vector<std::string> readoutbodies(const Session& s) {
     return out;
 }
 
-void expectreadable(const Session& s) {
+void expectreadable(const Generation& s) {
     const std::string svg = systemsvg(s);
     Parsed p = parse(svg);
     ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();

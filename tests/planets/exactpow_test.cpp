@@ -7,7 +7,7 @@
 #include <cmath>
 #include <random>
 
-#include "flow/session.h"
+#include "flow/generation.h"
 
 namespace orrinth {
 namespace {
@@ -35,19 +35,18 @@ TEST(ExactPow, CubeRootOfEveryGeneratedBodyIsTabled) {
         ++bodies;
     };
     for (std::uint64_t seed = 0; seed < 600; ++seed) {
-        Session s(Dice::seeded(seed));
-        engage(s);
-        newgeneration(s);
-        s.flags = {(seed & 1) != 0, (seed & 2) != 0, (seed & 4) != 0};
-        generateplanets(s, [&](int, const Session& d) {
-            for (const Planet& p : d.planetlist) {
+        const RegionFlags flags{(seed & 1) != 0, (seed & 2) != 0, (seed & 4) != 0};
+        for (const StarPass& pass : generate({seed, 0, std::nullopt, flags, {}}).passes) {
+            for (int n = 1; n <= pass.numorbits; ++n) {
+                const Planet& p = pass.planetlist[static_cast<std::size_t>(n)];
                 if (!p.present) continue;
                 check(p.mass, p.density);
-                for (const moon& m : p.moons) {
-                    if (m.mass > 0) check(m.mass, m.density);
+                for (int m = 1; m <= p.nummoons; ++m) {
+                    const moon& body = p.moons[static_cast<std::size_t>(m)];
+                    if (body.mass > 0) check(body.mass, body.density);
                 }
             }
-        });
+        }
     }
     EXPECT_GT(bodies, 5000);
 }

@@ -8,11 +8,11 @@
 namespace orrinth {
 namespace {
 
-ReadoutState readout(std::string starname) {
-    ReadoutState state;
-    state.starname = std::move(starname);
-    for (std::size_t k = 1; k <= 4; ++k) state.planettexts[k] = "planets of " + std::to_string(k);
-    return state;
+// Star k's readout at k.
+std::array<std::string, 5> planettexts() {
+    std::array<std::string, 5> texts;
+    for (std::size_t k = 1; k <= 4; ++k) texts[k] = "planets of " + std::to_string(k);
+    return texts;
 }
 
 StarSystem system(int numstars, int numsystems, int geometry) {
@@ -42,7 +42,7 @@ ResultsTexts stale() {
 
 TEST(Fillup, StellarBoxOfOneStar) {
     ResultsTexts out = stale();
-    fillup(readout("Kalora"), system(1, 1, 1), out);
+    fillup("Kalora", planettexts(), system(1, 1, 1), out);
     EXPECT_EQ(out.label1, "Kalora Stellar Data and Geometry");
     EXPECT_EQ(out.systemdetails,
               "Kalora is a Binary Star System\r\nOort Cloud: Thin\r\n\r\n"
@@ -51,7 +51,7 @@ TEST(Fillup, StellarBoxOfOneStar) {
 
 TEST(Fillup, StellarBoxOfFourStars) {
     ResultsTexts out = stale();
-    fillup(readout("Kalora"), system(4, 4, 22), out);
+    fillup("Kalora", planettexts(), system(4, 4, 22), out);
     EXPECT_EQ(out.systemdetails,
               "Kalora is a Binary Star System\r\nOort Cloud: Thin\r\n\r\n"
               "Kalora A, a Type G2 V Main Sequence Dwarf star, details:   details 1\r\n"
@@ -93,10 +93,10 @@ TEST(Fillup, BoxesOfEveryGeometry) {
         {22, 4, 4, {"Kalora A", "Kalora B", "Kalora C", "Kalora D"}, {1, 2, 3, 4}},
         {23, 4, 3, {"Kalora A and B", "Kalora C", "Kalora D", NA}, {1, 3, 4, 0}},
     }};
-    const ReadoutState state = readout("Kalora");
+    const std::array<std::string, 5> texts = planettexts();
     for (const Case& c : cases) {
         ResultsTexts out = stale();
-        fillup(state, system(c.numstars, c.numsystems, c.geometry), out);
+        fillup("Kalora", texts, system(c.numstars, c.numsystems, c.geometry), out);
         for (std::size_t n = 0; n < 4; ++n) {
             const std::string box =
                 c.readout[n] ? "planets of " + std::to_string(c.readout[n]) : "";
@@ -108,7 +108,7 @@ TEST(Fillup, BoxesOfEveryGeometry) {
 
 TEST(Fillup, UnknownGeometryLeavesTheSystemBoxes) {
     ResultsTexts out = stale();
-    fillup(readout("Kalora"), system(2, 2, 0), out);
+    fillup("Kalora", planettexts(), system(2, 2, 0), out);
     EXPECT_EQ(out.labels, (std::array<std::string, 4>{"old label", "old label", "N/A", "N/A"}));
     EXPECT_EQ(out.boxes, (std::array<std::string, 4>{"old box", "old box", "", ""}));
     EXPECT_EQ(out.label1, "Kalora Stellar Data and Geometry");

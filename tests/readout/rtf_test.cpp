@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "readout/fillup.h"
 #include "readout/plaintext.h"
 
@@ -112,11 +112,7 @@ std::string viapandoc(const std::string& rtf) {
 }
 
 std::string generatedtext(const std::string& name) {
-    Session s(Dice::seeded(42));
-    acceptname(s, name);
-    newgeneration(s);
-    generateplanets(s);
-    return combinedtext(resultstexts(s));
+    return combinedtext(generate({42, 0, name, {}, {}}).texts);
 }
 
 TEST(Rtf, PandocReadsBackTheTextLineByLine) {

@@ -150,11 +150,13 @@ int occurrences(const std::string& text, const std::string& what) {
 // Every hex of a map against the text readout orrinth-gen writes for its seed
 // and name: the same planets, belts, giants, life, and a best world it lists.
 TEST(HexSummary, AgreesWithTheReadout) {
-    SystemScratch scratch;
-    const RegionFlags flags{true, false, true};
+    GenerationRequest request;
+    request.flags = {true, false, true};
+    SystemMaker maker(request, nullptr);
     for (const HexSite& site : occupiedhexes(11, MapSize::Subsector, Density::Dense)) {
         SCOPED_TRACE(hexcode(site.hex));
-        const HexSummary hex = makehex(site, flags, scratch);
+        const Generation& g = makehex(site, maker);
+        const HexSummary hex = summarisehex(site, g.sys, g.passes);
         const GenRun run =
             gen({"--seed", std::to_string(site.seed), "--name", site.name, "--core", "--nova"});
         ASSERT_EQ(run.status, 0);

@@ -15,10 +15,12 @@ namespace orrinth {
 namespace {
 
 std::vector<HexSummary> summaries(std::uint64_t seed, MapSize size, Density density) {
-    SystemScratch scratch;
+    SystemMaker maker({}, nullptr);
     std::vector<HexSummary> out;
-    for (const HexSite& site : occupiedhexes(seed, size, density))
-        out.push_back(makehex(site, {}, scratch));
+    for (const HexSite& site : occupiedhexes(seed, size, density)) {
+        const Generation& g = makehex(site, maker);
+        out.push_back(summarisehex(site, g.sys, g.passes));
+    }
     return out;
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "bodychecks.h"
-#include "flow/session.h"
+#include "core/dice.h"
+#include "planets/currentstar.h"
 #include "planets/env/environment.h"
 
 namespace orrinth {

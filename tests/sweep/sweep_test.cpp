@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bodychecks.h"
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "planets/zones.h"
 #include "readoutparse.h"
 #include "stars/geometry.h"
@@ -63,7 +63,7 @@ struct Seen {
 };
 
 struct Checker {
-    const Session& s;
+    const Generation& s;
     std::uint64_t seed;
     Seen& seen;
 
@@ -111,15 +111,15 @@ struct Checker {
 
     void planetchecks(int k, int slot, const Planet& p) const {
         const std::string w = where(k, slot);
-        const ZoneLimits& lim = s.cur.zonelimits;
+        const starrec& star = s.sys.stars[static_cast<std::size_t>(k)];
+        const ZoneLimits& lim = star.limits;
         EXPECT_TRUE(classallowed(p.zone, p.classno)) << w << " class " << p.classno;
         EXPECT_GT(p.orbdist, lim[static_cast<std::size_t>(p.zone)]) << w;
         EXPECT_LE(p.orbdist, lim[static_cast<std::size_t>(p.zone) + 1]) << w;
         static const int kBase[5] = {0, 350, 10, -100, -200};
         EXPECT_EQ(p.basetemp, kBase[p.zone]) << w;
         EXPECT_NEAR(static_cast<double>(p.year),
-                    std::sqrt(std::pow(static_cast<double>(p.orbdist), 3) /
-                              static_cast<double>(s.cur.curmass)),
+                    std::sqrt(std::pow(static_cast<double>(p.orbdist), 3) / star.mass),
                     1e-9 * static_cast<double>(p.year))
             << w;
         EXPECT_NEAR(static_cast<double>(p.diameter),
@@ -164,20 +164,21 @@ struct Checker {
     }
 
     void star(int k) const {
-        const PlanetList& list = s.planetlist;
+        const StarPass& pass = s.passes[static_cast<std::size_t>(k) - 1];
+        const PlanetList& list = pass.planetlist;
         std::vector<ReadoutBlock> blocks;
         std::string error;
-        ASSERT_TRUE(testing::parsereadout(s.readout.planettexts[static_cast<std::size_t>(k)],
-                                          blocks, error))
+        ASSERT_TRUE(
+            testing::parsereadout(s.planettexts[static_cast<std::size_t>(k)], blocks, error))
             << where(k, 0) << ": " << error;
         std::size_t b = 0;
         int planetno = 1;
-        const int numorbits = s.cur.numorbits;
+        const int numorbits = pass.numorbits;
         ++seen.stars;
         if (numorbits > 0) {
             ASSERT_EQ(list.size(), static_cast<std::size_t>(numorbits) + 1) << where(k, 0);
             EXPECT_TRUE(std::set<std::string>({"Thin", "Standard", "Thick"})
-                            .count(oortcloudtext(s.sys.oortcloud)))
+                            .count(oortcloudtext(pass.oortcloud)))
                 << where(k, 0);
             if (s.sys.numstars > 1 && !companionseparations(s.sys).empty()) ++seen.pruned;
         }
@@ -203,7 +204,7 @@ struct Checker {
                 ASSERT_LT(b, blocks.size()) << w;
                 const ReadoutBlock& block = blocks[b++];
                 EXPECT_EQ(block.name,
-                          s.readout.starname + starletterfor(k) + " " + std::to_string(planetno))
+                          s.starname + starletterfor(k) + " " + std::to_string(planetno))
                     << w;
                 EXPECT_EQ(block.get("Planetary Class"), p.pclass) << w;
                 EXPECT_EQ(block.get("Ringed?"), p.ringed ? "Yes" : "No") << w;
@@ -247,21 +248,21 @@ TEST(Sweep, EverySeededSystemKeepsTheReadersInvariants) {
     Seen seen;
     for (int i = 0; i < systems; ++i) {
         const auto seed = static_cast<std::uint64_t>(i);
-        Session s(Dice::seeded(seed));
-        engage(s);
-        newgeneration(s);
         // Every combination of the three boxes in turn.
-        s.flags = {(i & 1) != 0, (i & 2) != 0, (i & 4) != 0};
+        const RegionFlags flags{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0};
+        const Generation s = generate({seed, 0, std::nullopt, flags, {}});
         const GeometryInfo& info = geometryinfo(s.sys.geometry);
         ASSERT_EQ(info.numstars, s.sys.numstars) << "seed " << seed;
         ASSERT_EQ(info.numsystems, s.sys.numsystems) << "seed " << seed;
+        ASSERT_EQ(s.passes.size(), static_cast<std::size_t>(s.sys.numstars)) << "seed " << seed;
         const Checker checker{s, seed, seen};
-        generateplanets(s, [&](int k, const Session&) {
+        for (int k = 1; k <= s.sys.numstars; ++k) {
             checker.star(k);
-            for (int n = 1; n <= s.cur.numorbits; ++n) {
-                planets += s.planetlist[static_cast<std::size_t>(n)].present ? 1 : 0;
+            const StarPass& pass = s.passes[static_cast<std::size_t>(k) - 1];
+            for (int n = 1; n <= pass.numorbits; ++n) {
+                planets += pass.planetlist[static_cast<std::size_t>(n)].present ? 1 : 0;
             }
-        });
+        }
         if (::testing::Test::HasFailure()) {
             FAIL() << "stopping at seed " << seed;
         }

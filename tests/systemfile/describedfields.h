@@ -12,6 +12,15 @@
 
 namespace orrinth {
 
+// One of the constants an exactly compared real is stored from.
+inline bool isexactconstant(long double v) {
+    for (const long double constant :
+         {kLockedDay, kDensity02, kDensity03, kDensity05, kDensity066, kDensity1, kDensity15}) {
+        if (v == constant) return true;
+    }
+    return false;
+}
+
 // The values a JSON round trip must give back, field by field with its path
 // ("moons[2].gases[1].percent"): the used entries 1..count of each list, reals
 // as the doubles JSON holds, and an exactly compared real that is one of its
@@ -29,10 +38,7 @@ class RoundTripFields {
     }
     void real(const char* key, long double v) { add(key, static_cast<double>(v)); }
     void exactreal(const char* key, long double v) {
-        for (const long double constant :
-             {kLockedDay, kDensity02, kDensity03, kDensity05, kDensity066, kDensity1, kDensity15}) {
-            if (v == constant) return add(key, v);
-        }
+        if (isexactconstant(v)) return add(key, v);
         add(key, static_cast<double>(v));
     }
     template <typename T>
@@ -55,6 +61,42 @@ std::vector<std::pair<std::string, RoundTripFields::Value>> roundtripfields(cons
     RoundTripFields out;
     describe(r, out);
     return out.fields;
+}
+
+// A record cut down in place to what its readers read: of each list, entry 0
+// fresh and entries 1..count, each cut down in turn, and nothing past the count
+// (storage a batch lends, which no reader reaches). With `asjson`, its reals
+// become what the JSON keeps as well: doubles, and an exactly compared real
+// that is one of its constants that constant.
+class ReadersView {
+  public:
+    explicit ReadersView(bool asjson) : asjson_(asjson) {}
+
+    void text(const char*, std::string&) {}
+    void flag(const char*, bool&) {}
+    template <typename... Range>
+    void whole(const char*, int&, Range...) {}
+    void real(const char*, long double& v) {
+        if (asjson_) v = static_cast<double>(v);
+    }
+    void exactreal(const char*, long double& v) {
+        if (asjson_ && !isexactconstant(v)) v = static_cast<double>(v);
+    }
+    template <typename T>
+    void list(const char*, std::vector<T>& items, const char*, int count) {
+        items.resize(static_cast<std::size_t>(lastslot(count, items)) + 1);
+        items[0] = T{};
+        for (std::size_t i = 1; i < items.size(); ++i) describe(items[i], *this);
+    }
+
+  private:
+    bool asjson_;
+};
+
+// A star's slots 1..numorbits as ReadersView cuts them down.
+inline void cuttoreaders(PlanetList& slots, int numorbits, bool asjson = false) {
+    ReadersView view(asjson);
+    view.list("slots", slots, "numorbits", numorbits);
 }
 
 // Every described value of a record in order, lists whole (entry 0 and entries

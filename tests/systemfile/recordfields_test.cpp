@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "describedfields.h"
-#include "flow/session.h"
+#include "flow/generation.h"
 
 namespace orrinth {
 namespace {
@@ -17,11 +17,7 @@ TEST(RecordFields, TheDescriptionHoldsEveryMember) {
     int moons = 0;
     int gases = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        Session s(Dice::seeded(seed));
-        acceptname(s, "Ardent");
-        newgeneration(s);
-        generateplanets(s);
-        for (const StarPass& pass : s.passes) {
+        for (const StarPass& pass : generate({seed, 0, "Ardent", {}, {}}).passes) {
             for (const Planet& p : pass.planetlist) {
                 EXPECT_EQ(DescribedValues::copied(p), p) << "seed " << seed;
                 planets += p.present;
@@ -34,6 +30,36 @@ TEST(RecordFields, TheDescriptionHoldsEveryMember) {
     EXPECT_GT(planets, 50);
     EXPECT_GT(moons, 100);
     EXPECT_GT(gases, 100);
+}
+
+// Blanking a real body gives a fresh one in every field a reader sees; a field
+// added to the records later and forgotten in blank() shows up here.
+TEST(RecordFields, BlankedBodiesAreFresh) {
+    int planets = 0;
+    int moons = 0;
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        for (const StarPass& pass : generate({seed, 0, std::nullopt, {}, {}}).passes) {
+            for (int i = 1; i <= lastslot(pass.numorbits, pass.planetlist); ++i) {
+                Planet p = pass.planetlist[static_cast<std::size_t>(i)];
+                if (!p.present) continue;
+                ++planets;
+                for (int j = 1; j <= lastslot(p.nummoons, p.moons); ++j) {
+                    moon m = p.moons[static_cast<std::size_t>(j)];
+                    if (!m.present) continue;
+                    ++moons;
+                    blank(m);
+                    m.gases.clear();  // kept on purpose, unread with numgases 0
+                    EXPECT_EQ(m, moon{});
+                }
+                blank(p);
+                p.gases.clear();
+                p.moons.clear();
+                EXPECT_EQ(p, Planet{});
+            }
+        }
+    }
+    EXPECT_GT(planets, 50);
+    EXPECT_GT(moons, 100);
 }
 
 }  // namespace

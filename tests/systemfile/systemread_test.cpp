@@ -11,9 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <tuple>
 
-#include "describedfields.h"
+#include "flow/generationdiff.h"
 #include "systemfile/systemjson.h"
 #include "systemfile/systemsave.h"
 
@@ -22,141 +21,98 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A whole generation for a seed, with every box typed into, as a person leaves it.
-struct Generated {
-    explicit Generated(std::uint64_t seed) : session(Dice::seeded(seed)) {
-        acceptname(session, "Teegarden " + std::to_string(seed));
-        newgeneration(session);
-        session.flags = {seed % 2 == 0, seed % 3 == 0, seed % 5 == 0};
-        generateplanets(session);
-        generated = resultstexts(session);
-        edited = generated;
+// A whole generation for a seed, with every box typed into, as a person leaves
+// it: some pressed "Continue" again, some came from a version that rolled on the
+// clock and kept no seed.
+struct Typed {
+    explicit Typed(std::uint64_t seed)
+        : generation(generate({seed,
+                               seed % 3,
+                               "Teegarden " + std::to_string(seed),
+                               {seed % 2 == 0, seed % 3 == 0, seed % 5 == 0},
+                               {}})) {
+        if (seed % 4 == 0) generation.origin.reset();
+        edited = generation.texts;
         edited.systemdetails += "Surveyed\r\nby the Ardent";
         for (std::size_t n = 0; n < 4; ++n) edited.boxes[n] = "note " + std::to_string(n) + "\r\n";
         edited.boxes[1] += "tab\there, \"quotes\", \\ and ünïcode";
     }
-    std::string file() const { return savedsystemfile(session, edited, generated); }
+    std::string file() const { return savedsystemfile(generation, edited); }
 
-    Session session;
-    ResultsTexts generated;
+    Generation generation;
     ResultsTexts edited;
 };
 
-// Every described field of every used slot, its moons and gases, as JSON keeps it.
-void expectslots(const StarPass& r, const StarPass& w, const std::string& where) {
-    ASSERT_EQ(r.numorbits, w.numorbits) << where;
-    for (int p = 1; p <= w.numorbits; ++p) {
-        const auto read = roundtripfields(r.planetlist[static_cast<std::size_t>(p)]);
-        const auto written = roundtripfields(w.planetlist[static_cast<std::size_t>(p)]);
-        ASSERT_EQ(read.size(), written.size()) << where << " slot " << p;
-        for (std::size_t f = 0; f < written.size(); ++f)
-            EXPECT_EQ(read[f], written[f]) << where << " slot " << p;
-    }
+// What a file keeps of a generation: every field the records' descriptions
+// give, as JSON holds it (ReadersView), but for two values no file holds:
+// whether the name was rolled on the seed's dice (an opener tells it from the
+// name) and the "no planets" of the last star rolled, which the stellar roll
+// leaves in the system as working state (each star keeps its own).
+Generation askept(Generation g) {
+    g = readersview(std::move(g), true);
+    if (g.origin) g.origin->namerolled = false;
+    g.sys.noplanets = false;
+    return g;
 }
 
-void expectstar(const starrec& r, const starrec& w, const std::string& where) {
-    EXPECT_EQ(std::tie(r.desc, r.colour, r.startype, r.age, r.limits, r.mass, r.bright, r.details,
-                       r.noplanets),
-              std::tie(w.desc, w.colour, w.startype, w.age, w.limits, w.mass, w.bright, w.details,
-                       w.noplanets))
-        << where;
-}
-
-void expectpass(const StarPass& r, const StarPass& w, const std::string& where) {
-    EXPECT_EQ(std::tie(r.numorbits, r.planetmod, r.planetcount, r.oortcloud),
-              std::tie(w.numorbits, w.planetmod, w.planetcount, w.oortcloud))
-        << where;
-    expectslots(r, w, where);
-}
-
-void expecttexts(const ResultsTexts& r, const ResultsTexts& w) {
-    EXPECT_EQ(r.label1, w.label1);
-    EXPECT_EQ(r.systemdetails, w.systemdetails);
-    EXPECT_EQ(r.labels, w.labels);
-    EXPECT_EQ(r.boxes, w.boxes);
-}
-
-TEST(SystemRead, EverySeededSystemComesBackFieldForField) {
+TEST(SystemRead, EverySavedSystemComesBackFieldForField) {
+    int seedless = 0;
+    int continued = 0;
     for (std::uint64_t seed = 1; seed <= 80; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const Generated g(seed);
-        const std::string file = g.file();
+        const Typed t(seed);
+        const std::string file = t.file();
         const SystemRead read = parsesystem(file);
         ASSERT_TRUE(read.system) << read.error;
-        const SavedSystem& s = *read.system;
-        const Session& w = g.session;
+        EXPECT_EQ(differences(read.system->generation, askept(t.generation)), Parts{});
+        EXPECT_TRUE(read.system->texts == t.edited);
+        seedless += !read.system->generation.origin;
+        continued += read.system->generation.origin && read.system->generation.origin->again > 0;
 
-        EXPECT_FALSE(s.seed);
-        EXPECT_EQ(s.starname, w.readout.starname);
-        EXPECT_EQ(std::tie(s.flags.coreregion, s.flags.darkregion, s.flags.nearnova),
-                  std::tie(w.flags.coreregion, w.flags.darkregion, w.flags.nearnova));
-        EXPECT_EQ(std::tie(s.sys.numstars, s.sys.numsystems, s.sys.geometry, s.sys.nebula,
-                           s.sys.oortcloud, s.sys.systemtype),
-                  std::tie(w.sys.numstars, w.sys.numsystems, w.sys.geometry, w.sys.nebula,
-                           w.sys.oortcloud, w.sys.systemtype));
-        const int n = w.sys.numstars;
-        // Pairs that do not exist are not written, and read back as 0.
-        // star count from which each pair exists, in StarPair order AB BC AC AD BD CD
-        constexpr int kStarsFor[] = {2, 3, 3, 4, 4, 4};
-        for (std::size_t p = 0; p < std::size(kStarsFor); ++p) {
-            SCOPED_TRACE("pair " + std::to_string(p));
-            EXPECT_EQ(s.sys.separations[p], n >= kStarsFor[p] ? w.sys.separations[p] : 0);
-        }
-        EXPECT_EQ(s.summary.systype, w.summary.systype);
-        EXPECT_EQ(s.summary.sys, w.summary.sys);
-        ASSERT_EQ(s.passes.size(), w.passes.size());
-        for (int k = 1; k <= n; ++k) {
-            const std::string star = "star " + std::to_string(k);
-            expectstar(s.sys.stars[k], w.sys.stars[k], star);
-            expectpass(s.passes[k - 1], w.passes[k - 1], star);
-            EXPECT_EQ(s.planettexts[k], w.readout.planettexts[k]) << star;
-        }
-        expecttexts(s.texts, g.edited);
-        expecttexts(s.generated, g.generated);
+        // Read back, it writes the same file again.
+        EXPECT_EQ(savedsystemfile(read.system->generation, read.system->texts), file);
 
-        // Restored into a session, it writes the same file again.
-        Session again(Dice::seeded(0));
-        restore(s, again);
-        EXPECT_EQ(resultstexts(again).boxes, g.generated.boxes);
-        EXPECT_EQ(savedsystemfile(again, s.texts, s.generated), file);
-
-        // The generator's streamed line gives the same records back.
+        // The generator's line, streamed, gives the same back, its texts as
+        // generated; it writes seed 0 for a generation without one.
         std::string line;
-        appendsystemjson(line, seed, w, g.generated);
+        appendsystemjson(line, t.generation);
         const SystemRead streamed = parsesystem(line);
         ASSERT_TRUE(streamed.system) << streamed.error;
-        for (int k = 1; k <= n; ++k)
-            expectpass(streamed.system->passes[k - 1], w.passes[k - 1],
-                       "streamed star " + std::to_string(k));
+        Generation kept = askept(t.generation);
+        if (!kept.origin) kept.origin = SystemSeed{};
+        EXPECT_EQ(differences(streamed.system->generation, kept), Parts{});
+        EXPECT_TRUE(streamed.system->texts == t.generation.texts);
     }
+    EXPECT_EQ(seedless, 20);
+    EXPECT_GT(continued, 20);
 }
 
 TEST(SystemRead, AGeneratorLineOpensWithItsSeedAndItsTextsAsGenerated) {
-    const Generated g(31);
-    const std::string line = jsonline(systemjson(987654321, g.session, g.generated));
+    Generation g = Typed(31).generation;
+    g.origin = SystemSeed{987654321, 0, false};
+    const std::string line = jsonline(systemjson(g, g.texts));
     // A file of several lines: the first is the one read.
     const SystemRead read = parsesystem(line + "\n" + jsonline(Json{{"x", 1}}) + "\nnot json\n");
     ASSERT_TRUE(read.system) << read.error;
-    EXPECT_EQ(read.system->seed, 987654321u);
-    expecttexts(read.system->texts, g.generated);
-    expecttexts(read.system->generated, g.generated);
-    Session again(Dice::seeded(0));
-    restore(*read.system, again);
-    EXPECT_EQ(jsonline(systemjson(987654321, again, read.system->texts)), line);
+    ASSERT_TRUE(read.system->generation.origin);
+    EXPECT_EQ(read.system->generation.origin->seed, 987654321u);
+    EXPECT_TRUE(read.system->texts == g.texts);
+    EXPECT_TRUE(read.system->generation.texts == g.texts);
+    EXPECT_EQ(jsonline(systemjson(read.system->generation, read.system->texts)), line);
 
     std::ifstream fixture(ORRINTH_FIXTURES_DIR "/seed1.jsonl", std::ios::binary);
     std::string first;
     ASSERT_TRUE(std::getline(fixture, first));
     const SystemRead golden = readsystemfile(ORRINTH_FIXTURES_DIR "/seed1.jsonl");
     ASSERT_TRUE(golden.system) << golden.error;
-    EXPECT_EQ(golden.system->seed, 1u);
-    restore(*golden.system, again);
-    EXPECT_EQ(jsonline(systemjson(1, again, golden.system->texts)), first);
+    ASSERT_TRUE(golden.system->generation.origin);
+    EXPECT_EQ(golden.system->generation.origin->seed, 1u);
+    EXPECT_EQ(jsonline(systemjson(golden.system->generation, golden.system->texts)), first);
 }
 
 // A valid saved system, changed by one edit.
 std::string edited(const std::function<void(Json&)>& edit) {
-    Json j = Json::parse(Generated(48).file());  // four stars, moons and gases
+    Json j = Json::parse(Typed(48).file());  // four stars, moons and gases
     edit(j);
     return j.dump();
 }
@@ -176,7 +132,7 @@ std::string manyvalues(int count) {
 }
 
 TEST(SystemRead, BadContentGetsOneLineAndNoSystem) {
-    const std::string good = Generated(48).file();
+    const std::string good = Typed(48).file();
     struct Case {
         const char* name;
         std::string text;
@@ -295,7 +251,7 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
     std::filesystem::resize_file(at("just-over.json"), kMaxSystemFileBytes + 1);
     ASSERT_EQ(::mkfifo(at("pipe.json").c_str(), 0600), 0);
     std::filesystem::create_directory(at("folder.json"));
-    const std::string good = Generated(3).file();
+    const std::string good = Typed(3).file();
     std::ofstream(at("good.json"), std::ios::binary) << good;
     // A long run of orrinth-gen: its first line opens, the rest is never read.
     std::ofstream(at("long.jsonl"), std::ios::binary) << good;
@@ -321,8 +277,7 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
         SCOPED_TRACE(name);
         const SystemRead read = readsystemfile(at(name));
         ASSERT_TRUE(read.system) << read.error;
-        EXPECT_EQ(savedsystemfile(Generated(3).session, read.system->texts, read.system->generated),
-                  good);
+        EXPECT_EQ(savedsystemfile(read.system->generation, read.system->texts), good);
     }
 }
 
@@ -331,7 +286,7 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
 TEST(SystemRead, AFileThatCannotBeOpenedGetsTheSystemsReason) {
     const TempFolder folder;
     const std::filesystem::path file = folder.path / "good.json";
-    std::ofstream(file, std::ios::binary) << Generated(3).file();
+    std::ofstream(file, std::ios::binary) << Typed(3).file();
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     const int next = ::open(file.c_str(), O_RDONLY);  // the descriptor the reader would get

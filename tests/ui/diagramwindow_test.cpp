@@ -111,7 +111,7 @@ void DiagramWindowTest::theButtonSitsLeftOfSave() {
 void DiagramWindowTest::opensDrawnForTheSystemOnScreen() {
     Opened o;
     QVERIFY(o.diagram && o.diagram->isVisible());
-    QCOMPARE(writesvg(o.diagram->scene()), systemsvg(o.driver.session));
+    QCOMPARE(writesvg(o.diagram->scene()), systemsvg(o.results->generation()));
     o.diagram->resize(1000, 560);  // resizable: the picture follows the window
     const QImage shot = control(o.diagram, "DiagramView")->grab().toImage();
     QSet<QRgb> seen;
@@ -174,7 +174,7 @@ void DiagramWindowTest::picturesFollowTheChoice() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     const QByteArray bytes = filebytes(dir.filePath(written));
     if (!png) {
-        QCOMPARE(bytes, QByteArray::fromStdString(systemsvg(o.driver.session)));
+        QCOMPARE(bytes, QByteArray::fromStdString(systemsvg(o.results->generation())));
         return;
     }
     const QImage image = QImage::fromData(bytes, "PNG");
@@ -206,10 +206,10 @@ void DiagramWindowTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
 // wider, or a cut name would still overflow its panel.
 void DiagramWindowTest::measuredTextIsNeverNarrowerThanDrawn() {
     QCOMPARE(QFontInfo(scenefont(12, false)).family(), QStringLiteral("DejaVu Sans"));
-    std::vector<Session> sessions;
-    for (const ExtremeCase& c : extremecases()) sessions.push_back(c.make());
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) sessions.push_back(generated(seed));
-    for (const Session& s : sessions) {
+    std::vector<Generation> systems;
+    for (const ExtremeCase& c : extremecases()) systems.push_back(c.make());
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) systems.push_back(generated(seed));
+    for (const Generation& s : systems) {
         eachtext(systemscene(s).groups, [](const Text& t) {
             const double drawn = QFontMetricsF(scenefont(t.size, t.bold))
                                      .horizontalAdvance(QString::fromUtf8(t.text));
@@ -272,8 +272,8 @@ void DiagramWindowTest::printPrintsThePaperLayoutOnOnePage() {
 }
 
 void DiagramWindowTest::aShortenedNameShowsWholeInItsTooltip() {
-    const Session s = extremecases()[4].make();  // a 300-character name
-    DiagramWindow window(s);
+    const Generation s = extremecases()[4].make();  // a 300-character name
+    DiagramWindow window(s, {});
     window.show();
     const Scene& scene = window.scene();
     const Text* cut = nullptr;

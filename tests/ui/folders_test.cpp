@@ -103,7 +103,7 @@ void FoldersTest::eachKindKeepsItsLastFolderAcrossRuns() {
         const ResultsTexts texts = reference.proceed({});
         QFile file(system);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(savedsystemfile(reference.session, texts, texts)));
+        file.write(QByteArray::fromStdString(savedsystemfile(reference.generation, texts)));
     }
     run(dir.filePath(QStringLiteral("texts/notes")), dir.filePath(QStringLiteral("pictures/orbit")),
         system);

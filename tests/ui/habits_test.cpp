@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
@@ -137,7 +138,9 @@ void HabitsTest::keysDoWhatTheySay() {
     QTest::keyClicks(edit, QStringLiteral("Polaris"));
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(driver.systemtype && driver.systemtype->isVisible());
-    QCOMPARE(driver.session.readout.starname, std::string("Polaris"));
+    QVERIFY(control<QPlainTextEdit>(driver.systemtype, "SysType")
+                ->toPlainText()
+                .startsWith(QStringLiteral("Polaris is a ")));
 
     // On a check box Enter presses nothing; on "Continue" it continues.
     QTest::keyClick(control(driver.systemtype, "CheckBox1"), Qt::Key_Return);

@@ -163,7 +163,7 @@ void PrintingTest::starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers() {
     QStringList starlines;
     for (const QString& line : text.split(QLatin1Char('\n')))
         if (line.contains(QStringLiteral("star, details:"))) starlines << line;
-    QCOMPARE(starlines.size(), driver.session.sys.numstars);
+    QCOMPARE(starlines.size(), results->generation().sys.numstars);
     for (qsizetype k = 0; k < starlines.size(); ++k) {
         if (k == 3 && !aligned) continue;
         QVERIFY2(starlines[k].contains(QStringLiteral("billion years")), qPrintable(starlines[k]));

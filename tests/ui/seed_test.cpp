@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/generatesystem.h"
+#include "cli/formats.h"
+#include "cli/systemmaker.h"
 #include "ui/commandline.h"
 #include "ui/opensystem.h"
 #include "ui/safewrite.h"
@@ -21,12 +22,12 @@ constexpr std::uint64_t kSeed = (std::uint64_t{1} << 53) - 5;
 
 // What orrinth-gen writes for these options, as text.
 std::string generated(std::optional<std::string> name, RegionFlags flags, std::uint64_t again) {
-    SystemRequest request;
-    request.seed = kSeed;
-    request.name = std::move(name);
-    request.flags = flags;
-    request.again = again;
-    return generatesystem(request).combined;
+    const GenOptions text;
+    SystemMaker maker({kSeed, again, std::move(name), flags, {}},
+                      formatinfo(OutputFormat::text).writer(text));
+    std::string out;
+    maker.write(kSeed, 0, out);
+    return out;
 }
 
 std::string shown(const ResultsWindow* results) {
@@ -108,10 +109,10 @@ void SeedTest::theSeedTravelsWithTheSavedSystem() {
     const QString line = control<QLabel>(results, "Seed")->text();
     QCOMPARE(line, QStringLiteral("Seed %1 \u00B7 Continue 1 \u00B7 Dark").arg(kSeed));
 
-    OpenOutcome opened = opensystemfile(rawpath(path), {});
-    QVERIFY(opened.system);
-    QCOMPARE(opened.system->session->origin->seed, kSeed);
-    QCOMPARE(opened.system->session->origin->again, 1U);
+    OpenOutcome opened = opensystemfile(rawpath(path));
+    QVERIFY(opened.system && opened.system->generation.origin);
+    QCOMPARE(opened.system->generation.origin->seed, kSeed);
+    QCOMPARE(opened.system->generation.origin->again, 1U);
     ResultsWindow reopened(std::move(*opened.system));
     QCOMPARE(control<QLabel>(&reopened, "Seed")->text(), line);
 }
@@ -127,7 +128,7 @@ void SeedTest::orrinthSeedOpensTheSameSystem() {
         driver.main.openSeeded(SeedStart{kSeed, name, flags, 3});
         QVERIFY(driver.results && driver.results->isVisible());
         QCOMPARE(shown(driver.results), generated(name, flags, 3));
-        QCOMPARE(driver.session.readout.starname,
+        QCOMPARE(driver.results->generation().starname,
                  utf8(control<QLineEdit>(&driver.main, "Edit1")->text()));
         QCOMPARE(
             control<QLabel>(driver.results, "Seed")->toolTip().contains(QStringLiteral("--name")),

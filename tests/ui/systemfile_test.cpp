@@ -68,9 +68,9 @@ QList<ResultsWindow*> openresults() {
     return out;
 }
 
-// Every field of the generation, through the generator's own JSON.
-std::string fields(const Session& s) {
-    return jsonline(systemjson(0, s, resultstexts(s)));
+// Every field of the generation a file keeps, through the generator's own JSON.
+std::string fields(const Generation& g) {
+    return jsonline(systemjson(g, g.texts));
 }
 
 void expectsametexts(const ResultsTexts& a, const ResultsTexts& b) {
@@ -87,7 +87,7 @@ std::string systemfile(const std::string& name) {
     Reference reference(31);
     reference.accept(name);
     const ResultsTexts texts = reference.proceed({});
-    return savedsystemfile(reference.session, texts, texts, 31);
+    return savedsystemfile(reference.generation, texts);
 }
 
 // The one results window open now.
@@ -154,7 +154,7 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
         click(results, "Save");
         QVERIFY(QFileInfo::exists(path));
         left = results->currenttexts();
-        leftfields = fields(annotated.driver.session);
+        leftfields = fields(results->generation());
         bool asked = false;
         results->setDiscardAsker([&](QWidget*, const QString&) {
             asked = true;
@@ -181,8 +181,8 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
     QCOMPARE(opened->windowHandle()->title(),
              name + QStringLiteral(" System Readout \u2014 system.json"));
     expectsametexts(opened->currenttexts(), left);
-    QCOMPARE(fields(opened->session()), leftfields);
-    QCOMPARE(opened->session().readout.starname, utf8(name));
+    QCOMPARE(fields(opened->generation()), leftfields);
+    QCOMPARE(opened->generation().starname, utf8(name));
     QVERIFY(!opened->hasUnsavedEdits());
 
     // Saved again, untouched: the same file; as text: the same readout.
@@ -199,7 +199,7 @@ void SystemFileTest::aGeneratorLineOpensWithItsSeed() {
     Reference reference(2024);
     reference.accept("Gliese");
     const ResultsTexts texts = reference.proceed({true, true, false});
-    const std::string line = jsonline(systemjson(2024, reference.session, texts));
+    const std::string line = jsonline(systemjson(reference.generation, texts));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gen.jsonl"));
     // orrinth-gen --count 2: the first line opens.
@@ -213,7 +213,7 @@ void SystemFileTest::aGeneratorLineOpensWithItsSeed() {
     QCOMPARE(opened[0]->windowHandle()->title(), QStringLiteral("Gliese System Readout"));
     QVERIFY(!opened[0]->systemFile());
     expectsametexts(opened[0]->currenttexts(), texts);
-    QCOMPARE(fields(opened[0]->session()), fields(reference.session));
+    QCOMPARE(fields(opened[0]->generation()), fields(reference.generation));
 
     typeinto(opened[0], "RichEdit1", QStringLiteral(" habitable?"));
     answersave(opened[0], dir.filePath(QStringLiteral("kept")), jsonfilter());
@@ -232,7 +232,7 @@ void SystemFileTest::badFilesShowOneMessageAndOpenNothing_data() {
         Reference reference(9);
         reference.accept("Vega");
         const ResultsTexts texts = reference.proceed({});
-        return savedsystemfile(reference.session, texts, texts);
+        return savedsystemfile(reference.generation, texts);
     }();
     const auto edited = [&](const char* key, const nlohmann::json& value) {
         auto j = nlohmann::json::parse(good);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "flow/session.h"
+#include "flow/generation.h"
 #include "ui/resultswindow.h"
 #include "ui/starnamewindow.h"
 #include "ui/systemtypewindow.h"
@@ -49,7 +49,7 @@ inline void isolatesettings() {
 // rolls on `seed`.
 struct Driver {
     explicit Driver(std::uint64_t seed, NumFormat fmt = {})
-        : session(Dice::seeded(seed), std::move(fmt)), main(session) {
+        : main(Dice::seeded(seed), std::move(fmt)) {
         isolatesettings();
         main.setSeedDrawer([seed] { return seed; });
         QObject::connect(&main, &StarNameWindow::systemTypeOpened, [this](SystemTypeWindow* w) {
@@ -79,31 +79,30 @@ struct Driver {
         QTest::mouseClick(control(systemtype, box), Qt::LeftButton, {}, QPoint(6, 8));
     }
 
-    Session session;
     StarNameWindow main;
     QPointer<SystemTypeWindow> systemtype;
     QPointer<ResultsWindow> results;
 };
 
-// The same road taken by the core alone, to hold the windows' texts against.
+// The same road taken by the core alone, to hold the windows against: the
+// stars of an accepted name, then each press of "Continue" with its boxes.
 struct Reference {
-    explicit Reference(std::uint64_t seed) : seed(seed), session(Dice::clock()) {}
+    explicit Reference(std::uint64_t seed) : seed(seed) {}
 
     SystemSummary accept(const std::string& name) {
-        seedgeneration(session, seed);
-        acceptname(session, name);
+        starname = name;
         again = 0;
-        return newgeneration(session);
+        return generatestars({seed, 0, starname, {}, {}}).summary;
     }
     ResultsTexts proceed(RegionFlags flags) {
-        session.flags = flags;
-        continuegeneration(session, again++);
-        return resultstexts(session);
+        generation = generate({seed, again++, starname, flags, {}});
+        return generation.texts;
     }
 
     std::uint64_t seed;
-    Session session;
+    std::string starname;
     std::uint64_t again = 0;
+    Generation generation;  // the last press's
 };
 
 }  // namespace orrinth::test

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "naming/starname.h"
 #include "readout/rtf.h"
 #include "ui/uidriver.h"
 
@@ -107,11 +108,10 @@ void WindowFlowTest::nameToSavedFile() {
 
     driver.tick("CheckBox1");
     driver.tick("CheckBox3");
-    QVERIFY(driver.session.flags.coreregion && !driver.session.flags.darkregion &&
-            driver.session.flags.nearnova);
 
     ResultsWindow* results = driver.proceed();
     QVERIFY(results && results->isVisible() && results->isModal());
+    QVERIFY((results->generation().flags == RegionFlags{true, false, true}));
     QCOMPARE(results->windowHandle()->title(), name + QStringLiteral(" System Readout"));
     const ResultsTexts expected = reference.proceed({true, false, true});
     expectresults(results, expected);
@@ -148,18 +148,13 @@ void WindowFlowTest::everyWayOutOfTheSystemTypeWindowClearsTheRun() {
     QPointer<SystemTypeWindow> first = driver.accept(QStringLiteral("Vega"));
     reference.accept("Vega");
     for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) driver.tick(box);
-    QVERIFY(driver.session.flags.coreregion && driver.session.flags.darkregion);
-    driver.session.cur.numorbits = 5;  // left over from a pass
+    QVERIFY(control<QCheckBox>(first, "CheckBox2")->isChecked());
 
     if (way == 0) click(first, "Cancel");
     if (way == 1) first->close();
     if (way == 2) QTest::keyClick(first, Qt::Key_Escape);
     releaseclosed();
     QVERIFY(first.isNull());
-    QVERIFY(!driver.session.flags.coreregion && !driver.session.flags.darkregion &&
-            !driver.session.flags.nearnova);
-    QCOMPARE(driver.session.cur.numorbits, 0);
-    QCOMPARE(driver.session.cur.planetmod, 0);
 
     // The same name again: a new, independent system, with no tick in effect.
     SystemTypeWindow* second = driver.accept(QStringLiteral("Vega"));
@@ -168,6 +163,7 @@ void WindowFlowTest::everyWayOutOfTheSystemTypeWindowClearsTheRun() {
     for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
         QVERIFY(!control<QCheckBox>(second, box)->isChecked());
     ResultsWindow* results = driver.proceed();
+    QVERIFY((results->generation().flags == RegionFlags{}));
     expectresults(results, reference.proceed({}));
 }
 
@@ -179,17 +175,22 @@ void WindowFlowTest::continueAgainRegeneratesPlanetsOfTheSameStars() {
     driver.tick("CheckBox2");
     QPointer<ResultsWindow> first = driver.proceed();
     expectresults(first, reference.proceed({false, true, false}));
-    const std::string stars = driver.session.sys.stars[1].desc + driver.session.sys.stars[2].desc;
+    const StarSystem stars = first->generation().sys;
 
     click(first, "Cancel");
     releaseclosed();
     QVERIFY(first.isNull());
     QVERIFY(driver.systemtype && driver.systemtype->isVisible());
-    QVERIFY(driver.session.flags.darkregion);
+    QVERIFY(control<QCheckBox>(driver.systemtype, "CheckBox2")->isChecked());
 
     ResultsWindow* second = driver.proceed();
     QVERIFY(second != nullptr && second != first);
-    QCOMPARE(driver.session.sys.stars[1].desc + driver.session.sys.stars[2].desc, stars);
+    QVERIFY(second->generation().flags.darkregion);
+    QCOMPARE(second->generation().sys.numstars, stars.numstars);
+    for (int k = 1; k <= stars.numstars; ++k)
+        QCOMPARE(second->generation().sys.stars[static_cast<std::size_t>(k)].desc,
+                 stars.stars[static_cast<std::size_t>(k)].desc);
+    QCOMPARE(second->generation().origin->again, 1U);
     expectresults(second, reference.proceed({false, true, false}));
 }
 
