@@ -7,6 +7,12 @@ function(orrinth_target_defaults target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wold-style-cast
                                                  -Wnon-virtual-dtor)
+        # GCC 12 warns of overlapping copies inside std::string itself wherever an
+        # optimised build inlines a short concatenation (GCC bugs 105329, 105651,
+        # fixed in 13): every such warning is about the library, none about us.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE -Wno-restrict)
+        endif()
         if(ORRINTH_WERROR)
             target_compile_options(${target} PRIVATE -Werror)
         endif()

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "readout/utf8.h"
+#include "core/utf8.h"
 
 namespace orrinth::fuzz {
 

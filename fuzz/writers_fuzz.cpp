@@ -9,7 +9,7 @@
 #include "readout/fillup.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
-#include "readout/utf8.h"
+#include "core/utf8.h"
 #include "rtfread.h"
 #include "systemfile/systemjson.h"
 

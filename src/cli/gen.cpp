@@ -11,7 +11,7 @@
 #include "cli/maprun.h"
 #include "cli/options.h"
 #include "cli/orderedbatch.h"
-#include "cli/outputsink.h"
+#include "cli/outputsinks.h"
 #include "cli/progress.h"
 #include "cli/runitems.h"
 #include "cli/systemmaker.h"

@@ -6,7 +6,7 @@
 #include "cli/hexsystem.h"
 #include "cli/mapformats.h"
 #include "cli/orderedbatch.h"
-#include "cli/outputsink.h"
+#include "cli/outputsinks.h"
 
 namespace orrinth {
 

@@ -1,7 +1,7 @@
 #include "cli/quote.h"
 
 #include "cli/namecheck.h"
-#include "readout/utf8.h"
+#include "core/utf8.h"
 
 namespace orrinth {
 

@@ -268,6 +268,25 @@ char* fixedbefore(char* end, long double value, int decimals, const NumFormat& f
     return placed(end, n, decimals, value < 0 && n != 0, fmt.decimal);
 }
 
+std::int64_t roundscaled(long double value, int decimals) {
+    std::uint64_t n = 0;
+    if (!fastscaled(std::fabs(value), decimals, n)) {
+        n = std::stoull(roundedDigits(std::fabs(value), decimals));
+    }
+    const auto magnitude = static_cast<std::int64_t>(n);
+    return value < 0 ? -magnitude : magnitude;
+}
+
+void appendscaled(std::string& out, std::int64_t scaled, int decimals, const NumFormat& fmt) {
+    char buf[kFixedRoom];
+    char* const end = buf + sizeof buf;
+    const std::uint64_t magnitude =
+        scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    const char* const begin = placed(end, magnitude, std::clamp(decimals, 0, 18), scaled < 0,
+                                     fmt.decimal.substr(0, kMaxSeparator));
+    out.append(begin, static_cast<std::size_t>(end - begin));
+}
+
 void appendgeneral(std::string& out, long double value, const NumFormat& fmt) {
     if (std::fabs(value) < 1e15L &&
         value == static_cast<long double>(static_cast<std::int64_t>(value))) {

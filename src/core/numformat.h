@@ -27,6 +27,11 @@ void appendfixed(std::string& out, long double value, int decimals, const NumFor
 // value needs fixed() itself.
 inline constexpr std::size_t kFixedRoom = 64;
 char* fixedbefore(char* end, long double value, int decimals, const NumFormat& fmt = {});
+// value x 10^decimals rounded exactly as fixed() rounds it, for |value| below
+// 10^12 and up to 9 decimals: a step keeps the number the readout will show,
+// and appendscaled() writes it as fixed() would have written the value.
+std::int64_t roundscaled(long double value, int decimals);
+void appendscaled(std::string& out, std::int64_t scaled, int decimals, const NumFormat& fmt = {});
 // general() and integer() appended to `out`.
 void appendgeneral(std::string& out, long double value, const NumFormat& fmt = {});
 void appendinteger(std::string& out, std::int64_t value);

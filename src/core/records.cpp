@@ -26,6 +26,7 @@ struct Blanker {
     void exactreal(const char*, long double& x) { x = 0; }
     template <typename T>
     void list(const char*, std::vector<T>&, const char*, int&) {}
+    void terrain(const char*, Terrain& t, BodyKind) { t = {}; }
 };
 
 }  // namespace

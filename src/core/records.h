@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -43,6 +45,34 @@ struct atmos {
     bool operator==(const atmos&) const = default;
 };
 
+// Which terrain text a body shows; the readout writes it, in the planet's or
+// the moon's wording.
+enum class TerrainKind : std::uint8_t {
+    unset,   // no terrain step ran: the empty text of an absent body
+    na,      // "N/A"
+    noland,  // a planet all water: "N/A: no land present"
+    allice,  // a planet all water, frozen: "All hydrosphere is ice cap"
+    frozen,  // frozen water and land: all hydrosphere ice cap, all land tundra
+    land,    // the ice cap and land breakdown, by `tenths`
+};
+
+// The land breakdown's shares, in the order the readout lists them.
+enum class LandShare : std::uint8_t { ice, desert, tundra, mountains, forest, grass };
+inline constexpr std::size_t kLandShares = 6;
+
+// A body's terrain as numbers: the shares in tenths of a percent, rounded as
+// the readout shows them with one decimal.
+struct Terrain {
+    TerrainKind kind = TerrainKind::unset;
+    std::array<std::int32_t, kLandShares> tenths{};
+
+    std::int32_t share(LandShare s) const { return tenths[static_cast<std::size_t>(s)]; }
+    bool operator==(const Terrain&) const = default;
+};
+
+// Planets and moons word a few texts differently.
+enum class BodyKind : std::uint8_t { planet, moon };
+
 // What planets and moons share: their place in the rolls, their physical data
 // and everything the environment steps write.
 struct BodyFields {
@@ -61,7 +91,7 @@ struct BodyFields {
     int surftemp = 0;
     std::string hydro;
     std::string tectonic;
-    std::string terrain;
+    Terrain terrain;
     std::string life;
 
     bool operator==(const BodyFields&) const = default;
@@ -101,6 +131,7 @@ struct Planet : BodyFields {
 //   v.list(name, std::vector<T>, countname, int count)
 //                                     entries 1..count of a 1-based list; the
 //                                     count is a field of its own as well
+//   v.terrain(name, Terrain, BodyKind) written as its text, in the body's wording
 // Members come as the record's own references: const for a const record. The
 // descriptions are constexpr so that a writer can look at a record's shape
 // while the program compiles.
@@ -115,7 +146,7 @@ constexpr void describe(Gas& g, Visitor& v) {
 
 // The environment fields, the same run at the end of a planet and of a moon.
 template <RecordOf<BodyFields> Body, typename Visitor>
-constexpr void describeenvironment(Body& b, Visitor& v) {
+constexpr void describeenvironment(Body& b, BodyKind kind, Visitor& v) {
     v.real("tilt", b.tilt);
     v.list("gases", b.gases, "numgases", b.numgases);
     v.whole("pressclass", b.pressclass);
@@ -124,7 +155,7 @@ constexpr void describeenvironment(Body& b, Visitor& v) {
     v.whole("surftemp", b.surftemp);
     v.text("hydro", b.hydro);
     v.text("tectonic", b.tectonic);
-    v.text("terrain", b.terrain);
+    v.terrain("terrain", b.terrain, kind);
     v.text("life", b.life);
 }
 
@@ -140,7 +171,7 @@ constexpr void describe(Moon& m, Visitor& v) {
     v.real("gravity", m.gravity);
     v.exactreal("day", m.day);
     v.flag("heated", m.heated);
-    describeenvironment(m, v);
+    describeenvironment(m, BodyKind::moon, v);
 }
 
 template <RecordOf<Planet> Slot, typename Visitor>
@@ -161,7 +192,7 @@ constexpr void describe(Slot& p, Visitor& v) {
     v.exactreal("day", p.day);
     v.whole("nummoons", p.nummoons, 0);
     v.flag("ringed", p.ringed);
-    describeenvironment(p, v);
+    describeenvironment(p, BodyKind::planet, v);
 }
 
 // Puts a record back to the values of a fresh one while keeping the storage

@@ -6,7 +6,7 @@
 #include <uniwidth.h>
 
 #include "diagram/graphemes.h"
-#include "readout/utf8.h"
+#include "core/utf8.h"
 
 namespace orrinth {
 

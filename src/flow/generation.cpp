@@ -37,8 +37,8 @@ void rollplanets(const GenerationRequest& request, Dice& dice, Generation& out,
                  GenerationScratch& scratch) {
     if (request.again > 0) dice = Dice::seeded(againseed(request.seed, request.again));
     scratch.cur = CurrentStar{};
-    planetloop(dice, out.sys, scratch.cur, out.flags, scratch.planetlist, out.passes, scratch.spare,
-               request.fmt);
+    planetloop(dice, out.sys, scratch.cur, out.flags, scratch.planetlist, out.passes,
+               scratch.spare);
 }
 
 // The texts, from the finished records: no dice are drawn from here on.

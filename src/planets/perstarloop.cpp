@@ -22,14 +22,14 @@ void takestar(const starrec& star, CurrentStar& cur) {
 // The order of the steps is the order of the draws: each step reseeds at its
 // start, and the environment passes reseed once per present planet and moon.
 void runsteps(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
-              PlanetList& planets, const NumFormat& fmt) {
+              PlanetList& planets) {
     orbitaldistances(dice, cur, planets);
     orbitalzones(dice, sys, cur, planets);
     planetclasses(dice, cur, flags, planets);
     asteroidbelts(dice, cur, planets);
     moonsandrings(dice, cur, flags, planets);
-    planetenv(dice, cur, sys.oortcloud, planets, fmt);
-    moonenv(dice, cur, sys.oortcloud, planets, fmt);
+    planetenv(dice, cur, sys.oortcloud, planets);
+    moonenv(dice, cur, sys.oortcloud, planets);
 }
 
 // What the pass of the star just done keeps besides its planet list.
@@ -62,8 +62,7 @@ std::string starletter(int k, int numsystems) {
 }
 
 void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
-                PlanetList& working, std::vector<StarPass>& passes, std::vector<StarPass>& spare,
-                const NumFormat& fmt) {
+                PlanetList& working, std::vector<StarPass>& passes, std::vector<StarPass>& spare) {
     std::vector<StarPass> earlier;
     earlier.swap(passes);
     passes.reserve(static_cast<std::size_t>(std::max(sys.numstars, 0)));
@@ -75,7 +74,7 @@ void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags
         int count = basecount(dice, cur.curtype) + cur.planetmod;
         if (count < 0 || star.noplanets) count = 0;
         cur.numorbits = count;
-        if (cur.numorbits > 0) runsteps(dice, sys, cur, flags, working, fmt);
+        if (cur.numorbits > 0) runsteps(dice, sys, cur, flags, working);
         passes.push_back(takepass(earlier, spare, k));
         StarPass& pass = passes.back();
         keeppass(cur, sys.oortcloud, pass);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/dice.h"
-#include "core/numformat.h"
 #include "core/records.h"
 #include "planets/currentstar.h"
 #include "planets/regionflags.h"
@@ -19,10 +18,8 @@ namespace orrinth {
 // it held (an earlier system's, from `passes` or `spare`) becomes the working
 // list of the next star. Passes left over by a system with fewer stars go to
 // `spare`, for the storage they hold.
-// Numbers inside generated texts (the terrain) are written with `fmt`.
 void planetloop(Dice& dice, StarSystem& sys, CurrentStar& cur, const RegionFlags& flags,
-                PlanetList& working, std::vector<StarPass>& passes, std::vector<StarPass>& spare,
-                const NumFormat& fmt = {});
+                PlanetList& working, std::vector<StarPass>& passes, std::vector<StarPass>& spare);
 
 // The letter of star k in planet names.
 std::string starletter(int k, int numsystems);

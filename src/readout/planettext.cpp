@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "planets/perstarloop.h"
+#include "readout/terraintext.h"
 
 namespace orrinth {
 
@@ -123,7 +125,10 @@ void environmentlines(std::string& text, const Body& b, const NumFormat& fmt) {
     text.append(" degrees C").append(kCrlf);
     line(text, "Hydrosphere: ", b.hydro);
     line(text, "Tectonic Activity: ", b.tectonic);
-    line(text, "Terrain: ", b.terrain);
+    constexpr BodyKind kind = std::is_same_v<Body, moon> ? BodyKind::moon : BodyKind::planet;
+    text.append("Terrain: ");
+    appendterrain(text, b.terrain, kind, fmt);
+    text.append(kCrlf);
     line(text, "Life: ", b.life);
     text += kCrlf;
 }

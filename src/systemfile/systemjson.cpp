@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "readout/terraintext.h"
 #include "stars/geometry.h"
 
 namespace orrinth {
@@ -24,6 +25,9 @@ class FieldTree {
     }
     void real(const char* key, long double value) { out_[key] = static_cast<double>(value); }
     void exactreal(const char* key, long double value) { real(key, value); }
+    void terrain(const char* key, const Terrain& value, BodyKind kind) {
+        out_[key] = terraintext(value, kind);
+    }
     // The used entries 1..count of a 1-based list, never past its end.
     template <typename T>
     void list(const char* key, const std::vector<T>& items, const char*, int count) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/jsonout.h"
 #include "systemfile/systemjson.h"
@@ -46,6 +47,7 @@ class TextThenReal {
     constexpr void list(const char*, const std::vector<T>&, const char*, const int&) {
         add('-');
     }
+    constexpr void terrain(const char*, const Terrain&, BodyKind) { add('-'); }
 
     template <typename Record>
     static constexpr bool of() {
@@ -116,6 +118,11 @@ class FieldWriter {
     template <std::size_t N, std::size_t M, typename T>
     void list(const char (&key)[N], const std::vector<T>& items, const char (&)[M], int count) {
         writelist(j_, key, items, count);
+    }
+    template <std::size_t N>
+    void terrain(const char (&key)[N], const Terrain& value, BodyKind kind) {
+        TerrainBuffer buf;
+        j_.member(key, terrainview(value, kind, buf));
     }
 
   private:

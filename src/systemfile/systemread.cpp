@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/boundedjson.h"
 
@@ -238,6 +239,11 @@ class FieldReader {
     }
     void real(const char* key, long double& value) { value = n_.real(key); }
     void exactreal(const char* key, long double& value) { value = exact(n_.real(key)); }
+    void terrain(const char* key, Terrain& value, BodyKind kind) {
+        const std::optional<Terrain> known = parseterrain(n_.text(key), kind);
+        if (!known) refuse("the field " + n_.path(key) + " is not a terrain Orrinth writes");
+        value = *known;
+    }
     template <typename T>
     void list(const char* key, std::vector<T>& items, const char* countkey, int& count) {
         count = n_.integer(countkey, 0);

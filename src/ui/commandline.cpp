@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "readout/utf8.h"
+#include "core/utf8.h"
 
 namespace orrinth {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/numformat.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +15,6 @@ struct EnvContext {
     int curtype = 0;
     std::int64_t curage = 0;
     OortCloud oortcloud = OortCloud::standard;
-    const NumFormat* fmt = nullptr;  // the terrain's numbers; '.' when none
 };
 
 // Large moons of a planet (a moon of at least a hundredth of its mass), by orbit band.
@@ -52,7 +49,7 @@ struct BodyOutputs {
     int& surftemp;
     std::string& hydro;
     std::string& tectonic;
-    std::string& terrain;
+    Terrain& terrain;
     std::string& life;
 };
 
@@ -63,41 +60,26 @@ BodyOutputs outputsof(Body& b) {
             b.hydro, b.tectonic, b.terrain,    b.life};
 }
 
-// The terrain texts that differ between planets and moons.
-struct TerrainTexts {
-    const char* frozen;       // water below 100 percent under -20 degrees
-    bool fullwatertexts;      // "100% Water" has texts of its own instead of a land breakdown
-    const char* grasssuffix;  // last piece of the land breakdown
-};
-
 // Every point where a moon's steps differ from a planet's.
 struct BodyRules {
-    bool fluorineM;     // the M trace table spells r2 = 5 "Fluorine"
-    bool keepheated;    // a tidally heated body keeps its temperature
-    int fullwaterpct;   // hydropct that goes with "100% Water"
-    bool shortdayterm;  // a day below 0.5 stirs up the tectonics
-    TerrainTexts terrain;
+    bool fluorineM;       // the M trace table spells r2 = 5 "Fluorine"
+    bool keepheated;      // a tidally heated body keeps its temperature
+    int fullwaterpct;     // hydropct that goes with "100% Water"
+    bool shortdayterm;    // a day below 0.5 stirs up the tectonics
+    bool fullwaterkinds;  // "100% Water" has terrains of its own, not a land breakdown
 };
 
-inline constexpr BodyRules kPlanetRules{
-    .fluorineM = false,
-    .keepheated = false,
-    .fullwaterpct = 100,
-    .shortdayterm = true,
-    .terrain = {.frozen = "N/A: All hydrosphere is ice cap. All terrain is tundra.",
-                .fullwatertexts = true,
-                .grasssuffix = "% Grassland/Marsh"}};
+inline constexpr BodyRules kPlanetRules{.fluorineM = false,
+                                        .keepheated = false,
+                                        .fullwaterpct = 100,
+                                        .shortdayterm = true,
+                                        .fullwaterkinds = true};
 
-// "Grassmland" is misspelt on purpose: saved readouts and their readers rely on
-// the moons' terrain text as it has always been written.
-inline constexpr BodyRules kMoonRules{
-    .fluorineM = true,
-    .keepheated = true,
-    .fullwaterpct = 110,
-    .shortdayterm = false,
-    .terrain = {.frozen = "N/A: All hydrosphere is ice cap. All land is tundra.",
-                .fullwatertexts = false,
-                .grasssuffix = "% Grassmland/Marsh"}};
+inline constexpr BodyRules kMoonRules{.fluorineM = true,
+                                      .keepheated = true,
+                                      .fullwaterpct = 110,
+                                      .shortdayterm = false,
+                                      .fullwaterkinds = false};
 
 // Working values the hydrosphere hands on to tectonics, terrain and life.
 struct Waters {

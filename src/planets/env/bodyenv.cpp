@@ -17,8 +17,8 @@ void bodyenv(Dice& dice, const EnvContext& ctx, const BodyRules& rules, const Bo
     surfacetemperature(rules, in, out);
     Waters waters = hydrosphere(dice, ctx, rules, in, out);
     tectonics(dice, ctx, rules, in, waters, out);
-    out.terrain = terrain(rules.terrain, waters.hydropct, out.surftemp, in.mass, out.tectonic,
-                          ctx.fmt != nullptr ? *ctx.fmt : NumFormat{});
+    out.terrain =
+        terrain(rules.fullwaterkinds, waters.hydropct, out.surftemp, in.mass, out.tectonic);
     out.life = life(dice, ctx, out.hydro, out.surftemp);
     floortemperature(out);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/dice.h"
-#include "core/numformat.h"
 #include "core/records.h"
 #include "planets/currentstar.h"
 
@@ -11,11 +10,9 @@ namespace orrinth {
 
 // Day, tilt, atmosphere, pressure, temperature, hydrosphere, tectonics, terrain
 // and life of every present planet; one reseed per planet.
-void planetenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets,
-               const NumFormat& fmt = {});
+void planetenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets);
 
 // The same for every present moon of every present planet; one reseed per moon.
-void moonenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets,
-             const NumFormat& fmt = {});
+void moonenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets);
 
 }  // namespace orrinth

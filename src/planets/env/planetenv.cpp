@@ -30,9 +30,8 @@ void planetpass(Dice& dice, const EnvContext& ctx, Planet& p) {
 
 }  // namespace
 
-void planetenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets,
-               const NumFormat& fmt) {
-    const EnvContext ctx{cur.curtype, cur.curage, oortcloud, &fmt};
+void planetenv(Dice& dice, const CurrentStar& cur, OortCloud oortcloud, PlanetList& planets) {
+    const EnvContext ctx{cur.curtype, cur.curage, oortcloud};
     const int last = lastslot(cur.numorbits, planets);
     for (int i = 1; i <= last; ++i) {
         Planet& p = planets[static_cast<std::size_t>(i)];

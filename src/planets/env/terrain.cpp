@@ -8,12 +8,13 @@ namespace orrinth {
 
 namespace {
 
-std::string tenth(long double v, const NumFormat& fmt) {
-    return fixed(v, 1, fmt);
+// Kept as the readout shows it, one decimal: the text is written later, and
+// must read exactly as the shares rounded there always have.
+std::int32_t tenths(long double share) {
+    return static_cast<std::int32_t>(roundscaled(share, 1));
 }
 
-std::string landbreakdown(const TerrainTexts& texts, int hydropct, int surftemp, long double mass,
-                          std::string_view tectonic, const NumFormat& fmt) {
+Terrain landbreakdown(int hydropct, int surftemp, long double mass, std::string_view tectonic) {
     long double desert = 100 - hydropct;
     long double ice = 0;
     long double tundra = 0;
@@ -28,28 +29,27 @@ std::string landbreakdown(const TerrainTexts& texts, int hydropct, int surftemp,
     if (tectonic == "Very active") mountains *= 4;
     const long double sum = desert + tundra + ice + mountains;
     const long double rest = std::max(0.0L, 100 - sum);
-    // max(0, x) also turns a negative zero into a plain "0.0".
+    // max(0, x) also turns a negative zero into a plain 0.
     const long double forest = std::max(0.0L, (hydropct - tundra * 1.5L) / 100 * rest);
     const long double grass = std::max(0.0L, 100 - ((sum - ice) + forest));
-    return tenth(ice, fmt) + "% of Hydrosphere is Ice cap. Land features: " + tenth(desert, fmt) +
-           "% Desert, " + tenth(tundra, fmt) + "% Tundra, " + tenth(mountains, fmt) +
-           "% Mountains, " + tenth(forest, fmt) + "% Forest/Jungle, " + tenth(grass, fmt) +
-           texts.grasssuffix;
+    return {TerrainKind::land,
+            {tenths(ice), tenths(desert), tenths(tundra), tenths(mountains), tenths(forest),
+             tenths(grass)}};
 }
 
 }  // namespace
 
-std::string terrain(const TerrainTexts& texts, int hydropct, int surftemp, long double mass,
-                    std::string_view tectonic, const NumFormat& fmt) {
-    const int firstsea = texts.fullwatertexts ? 100 : 110;  // lowest hydropct without land
+Terrain terrain(bool fullwaterkinds, int hydropct, int surftemp, long double mass,
+                std::string_view tectonic) {
+    const int firstsea = fullwaterkinds ? 100 : 110;  // lowest hydropct without land
     if (hydropct < firstsea) {
-        if (surftemp < -20) return texts.frozen;
-        return landbreakdown(texts, hydropct, surftemp, mass, tectonic, fmt);
+        if (surftemp < -20) return {TerrainKind::frozen, {}};
+        return landbreakdown(hydropct, surftemp, mass, tectonic);
     }
-    if (texts.fullwatertexts && hydropct == 100) {
-        return surftemp < -20 ? "All hydrosphere is ice cap" : "N/A: no land present";
+    if (fullwaterkinds && hydropct == 100) {
+        return {surftemp < -20 ? TerrainKind::allice : TerrainKind::noland, {}};
     }
-    return "N/A";
+    return {TerrainKind::na, {}};
 }
 
 }  // namespace orrinth

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "planets/env/body.h"
+#include "core/records.h"
 
 namespace orrinth {
 
-// The terrain text: ice cap and land breakdown, or one of the fixed texts.
-std::string terrain(const TerrainTexts& texts, int hydropct, int surftemp, long double mass,
-                    std::string_view tectonic, const NumFormat& fmt = {});
+// The terrain: the ice cap and land breakdown, or which fixed text. Planets
+// that are all water (`fullwaterkinds`) have kinds of their own; a moon's
+// "all water" has no land breakdown at all.
+Terrain terrain(bool fullwaterkinds, int hydropct, int surftemp, long double mass,
+                std::string_view tectonic);
 
 }  // namespace orrinth

@@ -1,4 +1,4 @@
-#include "cli/outputsink.h"
+#include "cli/outputsinks.h"
 
 #include <cerrno>
 #include <cstring>

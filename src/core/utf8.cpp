@@ -1,4 +1,4 @@
-#include "readout/utf8.h"
+#include "core/utf8.h"
 
 namespace orrinth {
 
