@@ -7,6 +7,7 @@
 
 #include "clitestutil.h"
 #include "flow/generation.h"
+#include "readout/terraintext.h"
 
 namespace orrinth {
 namespace {
@@ -56,7 +57,7 @@ void expectslot(const json& j, const Planet& p) {
         EXPECT_EQ(jm["present"], pm.present);
         EXPECT_EQ(jm["orbradii"], pm.orbradii);
         EXPECT_EQ(jm["mass"], static_cast<double>(pm.mass));
-        EXPECT_EQ(jm["terrain"], pm.terrain);
+        EXPECT_EQ(jm["terrain"], terraintext(pm.terrain, BodyKind::moon));
         expectgases(jm["gases"], pm.gases, pm.numgases);
     }
 }

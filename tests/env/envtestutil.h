@@ -18,7 +18,7 @@ struct Record {
     int surftemp = 0;
     std::string hydro;
     std::string tectonic;
-    std::string terrain;
+    Terrain terrain;
     std::string life;
 
     BodyOutputs out() { return outputsof(*this); }

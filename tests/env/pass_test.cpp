@@ -83,9 +83,7 @@ TEST(PlanetEnv, EveryStepInOrderForOnePresentPlanet) {
     EXPECT_EQ(p.surftemp, 5 + 6);
     EXPECT_EQ(p.hydro, "40% Water");
     EXPECT_EQ(p.tectonic, "Active");
-    EXPECT_EQ(p.terrain,
-              "13.0% of Hydrosphere is Ice cap. Land features: 60.0% Desert, 13.0% Tundra, 0.1% "
-              "Mountains, 2.9% Forest/Jungle, 24.1% Grassland/Marsh");
+    EXPECT_EQ(p.terrain, (Terrain{TerrainKind::land, {130, 600, 130, 1, 29, 241}}));
     EXPECT_EQ(p.life, "Fishes, colony beings");
     EXPECT_EQ(dice.remaining(), 0u);
     EXPECT_EQ(dice.reseeds(), 1u);
@@ -138,7 +136,7 @@ TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
     EXPECT_EQ(d.surftemp, 523);
     EXPECT_EQ(d.hydro, "No Surface Liquids");
     EXPECT_EQ(d.tectonic, "Dead");
-    EXPECT_EQ(d.terrain, "N/A");
+    EXPECT_EQ(d.terrain.kind, TerrainKind::na);
     EXPECT_EQ(d.life, "None");
 
     EXPECT_EQ(p.moons[2].tilt, 77);
@@ -153,7 +151,7 @@ TEST(MoonEnv, EveryStepInOrderWithTheMoonDifferences) {
     EXPECT_EQ(m.surftemp, (10 - 5) * 2 + 1);
     EXPECT_EQ(m.hydro, "100% Water");
     EXPECT_EQ(m.tectonic, "Hot spot");
-    EXPECT_EQ(m.terrain, "N/A");
+    EXPECT_EQ(m.terrain.kind, TerrainKind::na);
     EXPECT_EQ(m.life, "Plants");
 
     EXPECT_EQ(dice.remaining(), 0u);
@@ -209,7 +207,7 @@ TEST(EnvPasses, CountsBeyondTheListsAreSafe) {
     planetenv(dice, gdwarf(6), OortCloud::standard, planets);
     moonenv(dice, gdwarf(6), OortCloud::standard, planets);
     EXPECT_EQ(dice.reseeds(), 2u);
-    EXPECT_EQ(planets[1].moons[2].terrain, "N/A");
+    EXPECT_EQ(planets[1].moons[2].terrain.kind, TerrainKind::na);
 }
 
 }  // namespace

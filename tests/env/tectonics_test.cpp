@@ -138,8 +138,10 @@ TEST(Tectonics, ActivityHeatAndBoiling) {
         EXPECT_EQ(r.hydro, boiled ? "No Surface Liquids" : "40% Water");
         EXPECT_EQ(w.hydropct, boiled ? 110 : 40);
         EXPECT_FALSE(w.noliquid);  // the flags keep what the hydrosphere said
-        EXPECT_EQ(terrain(kPlanetRules.terrain, w.hydropct, r.surftemp, 1, r.tectonic) == "N/A",
-                  boiled);
+        EXPECT_EQ(
+            terrain(kPlanetRules.fullwaterkinds, w.hydropct, r.surftemp, 1, r.tectonic).kind ==
+                TerrainKind::na,
+            boiled);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "planets/env/body.h"
 #include "planets/env/terrain.h"
+#include "readout/terraintext.h"
 
 namespace orrinth {
 namespace {
@@ -47,15 +49,50 @@ TEST(Terrain, TablesAndLandBreakdowns) {
         {true, 110, -25, 1, "Dead", "N/A"},
         {true, 110, 20, 1, "Dead", "N/A"}};
     for (const TerrainCase& c : cases) {
-        const TerrainTexts& texts = c.moon ? kMoonRules.terrain : kPlanetRules.terrain;
-        EXPECT_EQ(terrain(texts, c.hydropct, c.surftemp, c.mass, c.tectonic), c.terrain)
-            << (c.moon ? "moon " : "planet ") << c.hydropct << " " << c.surftemp;
+        const BodyRules& rules = c.moon ? kMoonRules : kPlanetRules;
+        const BodyKind kind = c.moon ? BodyKind::moon : BodyKind::planet;
+        const Terrain t = terrain(rules.fullwaterkinds, c.hydropct, c.surftemp, c.mass, c.tectonic);
+        const std::string shown = (c.moon ? "moon " : "planet ") + std::to_string(c.hydropct) +
+                                  " " + std::to_string(c.surftemp);
+        EXPECT_EQ(terraintext(t, kind), c.terrain) << shown;
+        // What a file holds comes back as the same terrain, the allocation-free
+        // form writes the same text.
+        EXPECT_EQ(parseterrain(c.terrain, kind), t) << shown;
+        TerrainBuffer buf;
+        EXPECT_EQ(terrainview(t, kind, buf), c.terrain) << shown;
     }
 }
 
 TEST(Terrain, LandSharesUseTheGivenDecimalSeparator) {
-    EXPECT_EQ(terrain(kPlanetRules.terrain, 70, 20, 1, "Active", NumFormat{","}),
-              land("10,0", "30,0", "10,0", "0,1", "27,5", "32,5", kGrass));
+    const Terrain t = terrain(true, 70, 20, 1, "Active");
+    const std::string comma = land("10,0", "30,0", "10,0", "0,1", "27,5", "32,5", kGrass);
+    EXPECT_EQ(terraintext(t, BodyKind::planet, NumFormat{","}), comma);
+    // A file saved under a decimal comma reads back as the same shares.
+    EXPECT_EQ(parseterrain(comma, BodyKind::planet), t);
+}
+
+TEST(Terrain, TextsNoBodyShowsAreNotTerrains) {
+    const std::string planetland = land("10.0", "30.0", "10.0", "0.1", "27.5", "32.5", kGrass);
+    const std::string cases[] = {
+        "N/A: All hydrosphere is ice cap. All land is tundra.",  // a moon's wording
+        land("10.0", "30.0", "10.0", "0.1", "27.5", "32.5", kGrassm),
+        planetland + " ",
+        land("10", "30.0", "10.0", "0.1", "27.5", "32.5", kGrass),
+        land("10.00", "30.0", "10.0", "0.1", "27.5", "32.5", kGrass),
+        "n/a",
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(parseterrain(text, BodyKind::planet), std::nullopt) << text;
+}
+
+// The readout's one decimal decides the shares: a share on a rounding tie keeps
+// the digit the readout always showed.
+TEST(Terrain, SharesRoundAsTheReadoutShowsThem) {
+    for (const long double share : {0.05L, 0.25L, 16.65L, 23.35L, 99.95L, 1.0L / 3}) {
+        std::string text;
+        appendscaled(text, roundscaled(share, 1), 1);
+        EXPECT_EQ(text, fixed(share, 1)) << static_cast<double>(share);
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Planet planet(std::string pclass, long double orbdist) {
     p.surftemp = 15;
     p.hydro = "70% Water";
     p.tectonic = "Moderate";
-    p.terrain = "Mixed";
+    p.terrain = {TerrainKind::land, {100, 300, 100, 1, 275, 325}};
     p.life = "Complex";
     return p;
 }
@@ -57,7 +57,7 @@ moon moonof(std::string mclass, bool present) {
     m.surftemp = -20;
     m.hydro = "No Surface Liquids";
     m.tectonic = "Dead";
-    m.terrain = "Cratered";
+    m.terrain = {TerrainKind::frozen, {}};
     m.life = "None";
     return m;
 }
@@ -122,14 +122,15 @@ TEST(PlanetText, FullReadoutOfPlanetsMoonsAndBelt) {
         "Surface Temp: -20 degrees C\r\n"
         "Hydrosphere: No Surface Liquids\r\n"
         "Tectonic Activity: Dead\r\n"
-        "Terrain: Cratered\r\n"
+        "Terrain: N/A: All hydrosphere is ice cap. All land is tundra.\r\n"
         "Life: None\r\n"
         "\r\n";
     const std::string planetend =
         "Surface Temp: 15 degrees C\r\n"
         "Hydrosphere: 70% Water\r\n"
         "Tectonic Activity: Moderate\r\n"
-        "Terrain: Mixed\r\n"
+        "Terrain: 10.0% of Hydrosphere is Ice cap. Land features: 30.0% Desert, 10.0% Tundra, "
+        "0.1% Mountains, 27.5% Forest/Jungle, 32.5% Grassland/Marsh\r\n"
         "Life: Complex\r\n"
         "\r\n";
     const std::string physical =

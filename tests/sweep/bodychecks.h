@@ -45,7 +45,7 @@ void checkbody(const Body& b, bool ismoon, BodyTally& tally, const std::string& 
     EXPECT_EQ(b.pressure == 0, b.numgases == 0) << where << " class " << b.classno;
     EXPECT_EQ(kTectonics.count(b.tectonic), 1u) << where << " " << b.tectonic;
     EXPECT_GE(b.surftemp, -273) << where;
-    EXPECT_FALSE(b.terrain.empty()) << where;
+    EXPECT_NE(b.terrain.kind, TerrainKind::unset) << where;
     if (b.hydro == "No Surface Liquids") {
         EXPECT_EQ(b.life, "None") << where;
     }
@@ -54,7 +54,7 @@ void checkbody(const Body& b, bool ismoon, BodyTally& tally, const std::string& 
         EXPECT_LE(b.surftemp, 50) << where;
     }
     if (ismoon && b.hydro == "100% Water") {
-        EXPECT_EQ(b.terrain, "N/A") << where;
+        EXPECT_EQ(b.terrain.kind, TerrainKind::na) << where;
     }
     if (b.numgases >= 30) ++tally.longlists;
     if (b.life != "None") ++tally.withlife;

@@ -27,10 +27,11 @@ inline bool isexactconstant(long double v) {
 // constants as that constant.
 class RoundTripFields {
   public:
-    using Value = std::variant<std::string, bool, int, double, long double>;
+    using Value = std::variant<std::string, bool, int, double, long double, Terrain>;
     std::vector<std::pair<std::string, Value>> fields;
 
     void text(const char* key, const std::string& v) { add(key, v); }
+    void terrain(const char* key, const Terrain& v, BodyKind) { add(key, v); }
     void flag(const char* key, bool v) { add(key, v); }
     template <typename... Range>
     void whole(const char* key, int v, Range...) {
@@ -73,6 +74,7 @@ class ReadersView {
     explicit ReadersView(bool asjson) : asjson_(asjson) {}
 
     void text(const char*, std::string&) {}
+    void terrain(const char*, Terrain&, BodyKind) {}
     void flag(const char*, bool&) {}
     template <typename... Range>
     void whole(const char*, int&, Range...) {}
@@ -104,10 +106,11 @@ inline void cuttoreaders(PlanetList& slots, int numorbits, bool asjson = false) 
 // original only if the description holds every member.
 class DescribedValues {
   public:
-    using Value = std::variant<std::string, bool, int, long double, std::size_t>;
+    using Value = std::variant<std::string, bool, int, long double, std::size_t, Terrain>;
 
     // Recording.
     void text(const char*, const std::string& v) { values_.emplace_back(v); }
+    void terrain(const char*, const Terrain& v, BodyKind) { values_.emplace_back(v); }
     void flag(const char*, const bool& v) { values_.emplace_back(v); }
     template <typename... Range>
     void whole(const char*, const int& v, Range...) {
@@ -123,6 +126,7 @@ class DescribedValues {
 
     // Filling, in the same order.
     void text(const char*, std::string& v) { v = next<std::string>(); }
+    void terrain(const char*, Terrain& v, BodyKind) { v = next<Terrain>(); }
     void flag(const char*, bool& v) { v = next<bool>(); }
     template <typename... Range>
     void whole(const char*, int& v, Range...) {
