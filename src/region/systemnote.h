@@ -21,7 +21,7 @@ inline constexpr std::string_view kMapPicture = "map.svg";
 struct NoteOrigin {
     std::uint64_t seed = 0;
     std::uint64_t again = 0;  // --continue
-    RegionFlags flags;
+    RegionFlags flags{};
     bool namerolled = false;       // the seed rolls the name: the command needs no --name
     std::optional<MapSize> map{};  // on a map: the summary's hex is the system's place
     std::uint64_t mapseed = 0;

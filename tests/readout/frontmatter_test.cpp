@@ -59,7 +59,10 @@ TEST(FrontMatter, AnyTextReadsBackAsItself) {
 }
 
 TEST(FrontMatter, BrokenBytesBecomeTheReplacementCharacter) {
-    EXPECT_EQ(yamlquoted("a\xFF" "b\xC3"), "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"");
+    EXPECT_EQ(yamlquoted("a\xFF"
+                         "b\xC3"),
+              "\"a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\"");
     EXPECT_EQ(yamlquoted("\x1B\xE2\x80\xA8"), "\"\\u001B\\u2028\"");
 }
 

@@ -30,8 +30,9 @@ inline std::string readfile(const std::filesystem::path& path) {
 // pandoc with `options` (e.g. "-f markdown -t html") on `input`.
 inline PandocRun pandoc(const std::string& input, const std::string& options) {
     static int runs = 0;
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("orrinth-pandoc-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("orrinth-pandoc-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in.md", std::ios::binary) << input;
     const std::string command = "pandoc " + options + " '" + (dir / "in.md").string() + "' -o '" +
