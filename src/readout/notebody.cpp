@@ -125,7 +125,8 @@ void planettable(std::string& out, const StarPass& pass, const std::string& pref
                   {prefix + " " + integer(++planetno), p.pclass, distance,
                    integer(reportedmoons(p)), integer(p.surftemp) + " degrees C", p.hydro, p.life});
         } else if (p.classno == kClassBelt) {
-            cells(out, {p.pclass, "", distance, "", "", "", ""});
+            // Dashes, not empty cells, which some renderers run together.
+            cells(out, {p.pclass, "-", distance, "-", "-", "-", "-"});
         }
     }
     out += '\n';
