@@ -78,7 +78,6 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
     const std::string stem = std::to_string(seed);
     std::string note;
     appendnote(note, scratch, summary, origin, stem + ".svg");
-    note += '\n';
 
     std::string error;
     LeftoverSweep sweep(env.swept);
@@ -122,7 +121,6 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
                     .seed = site.seed, .flags = opts.flags, .map = opts.map, .mapseed = seed};
                 const std::size_t start = made.size();
                 appendnote(made, *scratch, kept[i], origin, hexfilestem(site) + ".svg");
-                made += '\n';
                 const std::size_t notesize = made.size() - start;
                 made += systemsvg(scratch->session);
                 sizes[i] = {notesize, made.size() - start - notesize};
@@ -152,7 +150,6 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
     // once all of them are in place.
     std::string index;
     appendmapindex(index, map);
-    index += '\n';
     const std::string path = folder + "/" + std::string(kIndexNote);
     if (const auto reason = replacefile(path, index))
         return fail(err, "cannot write " + quoted(path) + ": " + *reason);

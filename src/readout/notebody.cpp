@@ -99,7 +99,7 @@ void moonfacts(std::string& out, const moon& m, const std::string& name, int moo
     environmentfacts(out, m, fmt);
 }
 
-int reportedmoons(const Planet& p) {
+int moonsreported(const Planet& p) {
     int count = 0;
     const int n = lastslot(p.nummoons, p.moons);
     for (int j = 1; j <= n; ++j) count += p.moons[static_cast<std::size_t>(j)].present ? 1 : 0;
@@ -123,7 +123,7 @@ void planettable(std::string& out, const StarPass& pass, const std::string& pref
         if (p.present) {
             cells(out,
                   {prefix + " " + integer(++planetno), p.pclass, distance,
-                   integer(reportedmoons(p)), integer(p.surftemp) + " degrees C", p.hydro, p.life});
+                   integer(moonsreported(p)), integer(p.surftemp) + " degrees C", p.hydro, p.life});
         } else if (p.classno == kClassBelt) {
             // Dashes, not empty cells, which some renderers run together.
             cells(out, {p.pclass, "-", distance, "-", "-", "-", "-"});
