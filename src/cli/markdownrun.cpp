@@ -38,7 +38,7 @@ bool makefolder(const std::string& folder, std::string& error) {
     return false;
 }
 
-// The note of the system the scratch holds, made from `site`'s seed and name.
+// The note of the system the scratch holds, with the summary made of it.
 void appendnote(std::string& out, SystemScratch& scratch, const HexSummary& summary,
                 const NoteOrigin& origin, std::string_view diagram) {
     const Session& s = scratch.session;
