@@ -9,6 +9,7 @@
 
 #include "cli/generatesystem.h"
 #include "cli/maprun.h"
+#include "cli/markdownrun.h"
 #include "cli/options.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsink.h"
@@ -114,6 +115,8 @@ int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenE
     const std::uint64_t master =
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
+    if (opts.format == OutputFormat::markdown)
+        return runmarkdown(opts, master, jobsfor(opts, env), out, err, env);
     if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err, env);
 
     SystemRequest request{.seed = 0,

@@ -19,7 +19,7 @@ constexpr std::uint64_t kHexesPerItem = 16;
 
 // What each format makes of the hexes: a header, each hex's bytes in hex
 // order, and what only the whole map gives (the picture) at the end.
-// A Markdown folder of notes would be one more case here.
+// A Markdown folder of notes is a run of its own (cli/markdownrun.h).
 struct MapWriter {
     const GenOptions& opts;
     std::uint64_t seed;
@@ -44,8 +44,9 @@ struct MapWriter {
             case OutputFormat::svg:
                 kept[i] = makehex(sites[i], opts.flags, scratch);
                 break;
-            case OutputFormat::rtf:
-                break;  // refused with --map by the options
+            case OutputFormat::rtf:       // refused with --map by the options
+            case OutputFormat::markdown:  // a folder of its own: cli/markdownrun.h
+                break;
         }
     }
 

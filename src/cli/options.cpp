@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "cli/markdownoptions.h"
 #include "cli/namecheck.h"
 #include "cli/quote.h"
 #include "cli/usage.h"
@@ -32,7 +33,8 @@ enum class Key {
     jobs,
     output,
     map,
-    density
+    density,
+    intoexisting
 };
 
 struct OptionSpec {
@@ -42,7 +44,7 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 13> kOptions = {{
+constexpr std::array<OptionSpec, 14> kOptions = {{
     {"--name",     Key::name,   "NAME"},
     {"--core",     Key::core,   ""},
     {"--dark",     Key::dark,   ""},
@@ -56,6 +58,7 @@ constexpr std::array<OptionSpec, 13> kOptions = {{
     {"--output",   Key::output, "FILE"},
     {"--map",      Key::map,     "SIZE"},
     {"--density",  Key::density, "DENSITY"},
+    {"--into-existing", Key::intoexisting, ""},
 }};
 // clang-format on
 
@@ -65,11 +68,12 @@ struct FormatName {
 };
 // clang-format off
 // name,   format
-constexpr std::array<FormatName, 4> kFormats = {{
+constexpr std::array<FormatName, 5> kFormats = {{
     {"text", OutputFormat::text},
     {"rtf",  OutputFormat::rtf},
     {"json", OutputFormat::json},
     {"svg",  OutputFormat::svg},
+    {"markdown", OutputFormat::markdown},
 }};
 // clang-format on
 
@@ -234,7 +238,7 @@ std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
         if (rawvalue(raw, key)) return Failure{std::string(message)};
     }
     if (opts.format == OutputFormat::rtf)
-        return Failure{"--format rtf does not go with --map: use text, json or svg"};
+        return Failure{"--format rtf does not go with --map: use text, json, svg or markdown"};
     return std::nullopt;
 }
 
@@ -259,7 +263,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         const auto* known = std::find_if(kFormats.begin(), kFormats.end(),
                                          [&](const FormatName& f) { return f.name == *format; });
         if (known == kFormats.end()) {
-            return Failure{"--format must be text, rtf, json or svg, not " +
+            return Failure{"--format must be text, rtf, json, svg or markdown, not " +
                            quoted(*format, kShownValue)};
         }
         opts.format = known->format;
@@ -278,7 +282,9 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         // "-" is the standard output, as for most tools; a file of that name is "./-".
         if (*output != "-") opts.output = std::move(*output);
     }
+    opts.intoexisting = rawvalue(raw, Key::intoexisting).has_value();
     if (auto failure = checkmap(raw, opts)) return failure;
+    if (auto why = markdownrefusal(opts)) return Failure{*why};
     return checkfolder(opts);
 }
 

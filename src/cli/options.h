@@ -13,7 +13,7 @@
 
 namespace orrinth {
 
-enum class OutputFormat { text, rtf, json, svg };
+enum class OutputFormat { text, rtf, json, svg, markdown };
 
 inline constexpr unsigned kMaxJobs = 256;
 
@@ -29,6 +29,7 @@ struct GenOptions {
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
     std::optional<MapSize> map;         // a region map instead of --count systems
     Density density = Density::Standard;
+    bool intoexisting = false;  // markdown: write into a folder that holds files already
 };
 
 // An svg run of several systems writes one file per system into a folder.

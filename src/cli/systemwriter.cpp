@@ -37,6 +37,8 @@ void appendsystem(OutputFormat format, const GeneratedSystem& system, std::uint6
         case OutputFormat::svg:
             out += system.svg;  // one picture per output: filepersystem() runs
             break;
+        case OutputFormat::markdown:
+            break;  // notes have runs of their own (cli/markdownrun.h)
     }
 }
 
