@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/markdownrun.h"
 #include "flow/diagramof.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
@@ -77,12 +78,13 @@ std::unique_ptr<SystemWriter> makesvg(const GenOptions& opts) {
 }
 
 // clang-format off
-// format               name    picture  bytes  name uses  writer            map writer
-constexpr std::array<FormatInfo, 4> kFormats = {{
-    {OutputFormat::text, "text", false,    4800, 13,        make<TextWriter>, maplisting},
-    {OutputFormat::rtf,  "rtf",  false,    5600, 13,        make<RtfWriter>,  nullptr},
-    {OutputFormat::json, "json", false,   21000, 29,        make<JsonWriter>, mapjsonlines},
-    {OutputFormat::svg,  "svg",  true,    13500,  7,        makesvg,          mappicture},
+// format                   name        picture  bytes  name uses  writer            map writer    own run
+constexpr std::array<FormatInfo, 5> kFormats = {{
+    {OutputFormat::text,     "text",     false,    4800, 13,        make<TextWriter>, maplisting,   nullptr},
+    {OutputFormat::rtf,      "rtf",      false,    5600, 13,        make<RtfWriter>,  nullptr,      nullptr},
+    {OutputFormat::json,     "json",     false,   21000, 29,        make<JsonWriter>, mapjsonlines, nullptr},
+    {OutputFormat::svg,      "svg",      true,    13500,  7,        makesvg,          mappicture,   nullptr},
+    {OutputFormat::markdown, "markdown", false,   40000, 20,        nullptr,          nullptr,      runmarkdown},
 }};
 // clang-format on
 
@@ -102,7 +104,7 @@ const FormatInfo* formatnamed(std::string_view name) {
 std::string formatnames(bool maps) {
     std::vector<std::string_view> names;
     for (const FormatInfo& f : kFormats)
-        if (!maps || f.mapwriter != nullptr) names.push_back(f.name);
+        if (!maps || f.mapwriter != nullptr || f.run != nullptr) names.push_back(f.name);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) text += i + 1 == names.size() ? " or " : ", ";

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "cli/gen.h"
 #include "cli/mapformats.h"
 #include "cli/options.h"
 #include "flow/generation.h"
@@ -31,8 +33,12 @@ struct FormatInfo {
     bool picture;               // one per output, so --count > 1 needs a folder; takes --layout
     std::uint64_t systembytes;  // a system with a short name, on average
     std::uint64_t nameuses;     // times that system writes its name, on average
-    std::unique_ptr<SystemWriter> (*writer)(const GenOptions& opts);
-    std::unique_ptr<MapWriter> (*mapwriter)(MapRun& run);  // null: not for --map
+    std::unique_ptr<SystemWriter> (*writer)(const GenOptions& opts);  // null: a run of its own
+    std::unique_ptr<MapWriter> (*mapwriter)(MapRun& run);  // null: not for --map, or its own run
+    // A format whose output is a folder of files runs on its own, maps included;
+    // returns the exit status, as rungen.
+    int (*run)(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostream& out,
+               std::ostream& err, const GenEnvironment& env);
 };
 
 const FormatInfo& formatinfo(OutputFormat format);

@@ -119,6 +119,8 @@ int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenE
     const std::uint64_t master =
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
     if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
+    if (const auto ownrun = formatinfo(opts.format).run)
+        return ownrun(opts, master, jobsfor(opts, env), out, err, env);
     if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err, env);
 
     GenerationRequest request;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "cli/formats.h"
+#include "cli/markdownoptions.h"
 #include "cli/namecheck.h"
 #include "cli/quote.h"
 #include "cli/usage.h"
@@ -33,7 +34,8 @@ enum class Key {
     jobs,
     output,
     map,
-    density
+    density,
+    intoexisting
 };
 
 struct OptionSpec {
@@ -43,7 +45,7 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 13> kOptions = {{
+constexpr std::array<OptionSpec, 14> kOptions = {{
     {"--name",     Key::name,   "NAME"},
     {"--core",     Key::core,   ""},
     {"--dark",     Key::dark,   ""},
@@ -57,6 +59,7 @@ constexpr std::array<OptionSpec, 13> kOptions = {{
     {"--output",   Key::output, "FILE"},
     {"--map",      Key::map,     "SIZE"},
     {"--density",  Key::density, "DENSITY"},
+    {"--into-existing", Key::intoexisting, ""},
 }};
 // clang-format on
 
@@ -220,7 +223,7 @@ std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
     for (const auto& [key, message] : kNotWithMap) {
         if (rawvalue(raw, key)) return Failure{std::string(message)};
     }
-    if (const FormatInfo& format = formatinfo(opts.format); format.mapwriter == nullptr) {
+    if (const FormatInfo& format = formatinfo(opts.format); !format.mapwriter && !format.run) {
         return Failure{"--format " + std::string(format.name) + " does not go with --map: use " +
                        formatnames(true)};
     }
@@ -266,7 +269,9 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         // "-" is the standard output, as for most tools; a file of that name is "./-".
         if (*output != "-") opts.output = std::move(*output);
     }
+    opts.intoexisting = rawvalue(raw, Key::intoexisting).has_value();
     if (auto failure = checkmap(raw, opts)) return failure;
+    if (auto why = markdownrefusal(opts)) return Failure{*why};
     return checkfolder(opts);
 }
 

@@ -14,7 +14,7 @@
 namespace orrinth {
 
 // Each is described once, in cli/formats.h.
-enum class OutputFormat { text, rtf, json, svg };
+enum class OutputFormat { text, rtf, json, svg, markdown };
 
 inline constexpr unsigned kMaxJobs = 256;
 
@@ -30,6 +30,7 @@ struct GenOptions {
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
     std::optional<MapSize> map;         // a region map instead of --count systems
     Density density = Density::Standard;
+    bool intoexisting = false;  // markdown: write into a folder that holds files already
 };
 
 // Either options to run with, or a run that ends here: after --help or

@@ -18,8 +18,10 @@ Options:
   --continue N     The planets of "Continue" pressed N more times around the same
                    stars, as the desktop program rolls them (default 0)
   --count N        Number of systems (default 1)
-  --format FORMAT  text, rtf, json or svg (default text); svg with --count above 1
-                   writes FOLDER/<seed>.svg for each system into the --output folder
+  --format FORMAT  text, rtf, json, svg or markdown (default text); svg with --count
+                   above 1 writes FOLDER/<seed>.svg for each system into the --output
+                   folder; markdown writes a note for a notes app, and with an
+                   --output folder also its diagram, or a map's folder of notes
   --layout LAYOUT  The svg picture: screen, a wide strip (default), or print, a
                    portrait page 190 mm wide for A4 or US Letter, text 8 pt or more
   --jobs N         Systems made on N threads, 1 to 256 (default: one per core);
@@ -27,9 +29,11 @@ Options:
   --output FILE    Write to FILE instead of stdout ('-': stdout); a regular file is
                    replaced only when the run completes, a device or FIFO is
                    written straight
+  --into-existing  Let markdown write into an --output folder that holds files
   --map SIZE       A region map instead of --count systems: subsector (8 x 10 hexes)
                    or sector (32 x 40, subsectors A-P); every occupied hex is the
-                   system of its own seed and name; formats text, json or svg
+                   system of its own seed and name; formats text, json, svg or
+                   markdown (a folder: --output FOLDER)
   --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
                    (1 in 6), scattered (1 in 3), standard (1 in 2, the default) or
                    dense (2 in 3)

@@ -1,0 +1,71 @@
+#include "cli/markdownoptions.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli/quote.h"
+
+namespace orrinth {
+
+namespace {
+
+constexpr std::size_t kShownPath = 40;  // characters of a path quoted back
+
+bool isfolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool holdsfiles(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::directory_iterator first(folder, error);
+    // A folder that cannot be read is the run's to report, with its reason.
+    return !error && first != std::filesystem::directory_iterator();
+}
+
+}  // namespace
+
+std::string foldername(const std::string& path) {
+    const std::size_t last = path.find_last_not_of('/');
+    return last == std::string::npos ? path.substr(0, 1) : path.substr(0, last + 1);
+}
+
+bool notesfolder(const GenOptions& opts) {
+    if (opts.map) return true;
+    return opts.output && (opts.output->ends_with('/') || isfolder(*opts.output));
+}
+
+std::optional<std::string> markdownrefusal(const GenOptions& opts) {
+    const bool markdown = opts.format == OutputFormat::markdown;
+    if (opts.intoexisting && (!markdown || !notesfolder(opts) || !opts.output)) {
+        return "--into-existing goes with --format markdown and an --output folder";
+    }
+    if (!markdown) return std::nullopt;
+    if (opts.count > 1) {
+        return "--format markdown writes one system's note, or a map's notes with --map: "
+               "not --count";
+    }
+    if (opts.map && !opts.output) {
+        return "--format markdown with --map writes a folder of notes: name it with "
+               "--output FOLDER";
+    }
+    if (!notesfolder(opts)) return std::nullopt;
+    const std::string folder = foldername(*opts.output);
+    if (exists(folder) && !isfolder(folder)) {
+        return "--output must name a folder for the notes, not " + quoted(folder, kShownPath);
+    }
+    if (!opts.intoexisting && holdsfiles(folder)) {
+        return "--output folder " + quoted(folder, kShownPath) +
+               " is not empty: add --into-existing to write the notes into it";
+    }
+    return std::nullopt;
+}
+
+}  // namespace orrinth

@@ -1,0 +1,95 @@
+#include "region/mapindex.h"
+
+#include "readout/frontmatter.h"
+#include "readout/markdowntext.h"
+#include "region/systemnote.h"
+
+namespace orrinth {
+
+namespace {
+
+constexpr int kSubsectors = 16;
+
+void frontmatter(std::string& out, const MapInput& in) {
+    FrontMatter yaml(out);
+    yaml.text("map", mapshape(in.size).name);
+    yaml.number("seed", in.seed);
+    yaml.text("density", densityinfo(in.density).name);
+    yaml.list("flags", flagwords(in.flags));
+    yaml.number("systems", in.hexes.size());
+    yaml.text("picture", kMapPicture);
+    yaml.list("tags", {"orrinth", "orrinth/map"});
+    yaml.end();
+}
+
+void cell(std::string& out, std::string_view text) {
+    out += ' ';
+    appendmarkdown(out, text);
+    out += " |";
+}
+
+void row(std::string& out, const HexSummary& hex) {
+    out += '|';
+    cell(out, hexcode(hex.site.hex));
+    out += " [";
+    appendmarkdown(out, hex.site.name);
+    out.append("](").append(linktarget(hexfilestem(hex.site) + ".md")).append(") |");
+    cell(out, std::to_string(hex.stars.size()));
+    cell(out, hex.stars.empty() ? "-" : hex.stars.front().type);
+    cell(out, std::to_string(hex.planets));
+    cell(out, bestworldline(hex));
+    out += '\n';
+}
+
+void table(std::string& out, const std::vector<const HexSummary*>& hexes) {
+    out += "| Hex | Star | Stars | Primary | Planets | Best world |\n";
+    out += "|---|---|--:|---|--:|---|\n";
+    for (const HexSummary* hex : hexes) row(out, *hex);
+    out += '\n';
+}
+
+void heading(std::string& out, const MapInput& in) {
+    const std::string title = maptitle(in.size, in.seed);
+    out += "# ";
+    appendmarkdown(out, title);
+    out += "\n\n![";
+    appendmarkdown(out, title);
+    out.append("](").append(linktarget(kMapPicture)).append(")\n\n");
+    const DensityInfo& d = densityinfo(in.density);
+    std::string density(d.name);
+    density[0] = static_cast<char>(density[0] - 'a' + 'A');
+    const std::size_t n = in.hexes.size();
+    appendmarkdownline(out, density + " density (" + std::string(d.chance) +
+                                "): " + std::to_string(n) + (n == 1 ? " system" : " systems"));
+    out.append("\n\n```sh\n")
+        .append(mapcommand(in.size, in.seed, in.density, in.flags))
+        .append("\n```\n\n");
+}
+
+}  // namespace
+
+void appendmapindex(std::string& out, const MapInput& in) {
+    frontmatter(out, in);
+    heading(out, in);
+    if (in.hexes.empty()) {
+        out += "No systems.\n\n";
+    } else if (in.size == MapSize::Subsector) {
+        std::vector<const HexSummary*> all;
+        for (const HexSummary& hex : in.hexes) all.push_back(&hex);
+        table(out, all);
+    } else {
+        for (int s = 0; s < kSubsectors; ++s) {
+            const char letter = static_cast<char>('A' + s);
+            std::vector<const HexSummary*> inside;
+            for (const HexSummary& hex : in.hexes) {
+                if (subsectorof(hex.site.hex) == letter) inside.push_back(&hex);
+            }
+            if (inside.empty()) continue;
+            out.append("## Subsector ").append(1, letter).append("\n\n");
+            table(out, inside);
+        }
+    }
+    out.pop_back();  // one line end at the end of the file
+}
+
+}  // namespace orrinth

@@ -1,0 +1,129 @@
+#include "region/systemnote.h"
+
+#include <algorithm>
+#include <array>
+
+#include "readout/frontmatter.h"
+#include "readout/notefile.h"
+
+namespace orrinth {
+
+namespace {
+
+// clang-format off
+// How far life got, as the front matter and the tags say it.
+// level                  word
+constexpr std::array<std::string_view, kLifeLevels> kLifeWords = {
+    /* None      */ "none",
+    /* Simple    */ "simple",
+    /* Plants    */ "plants",
+    /* Complex   */ "complex",
+    /* Intellect */ "intellect",
+};
+// clang-format on
+
+std::string_view lifeword(LifeLevel level) {
+    return kLifeWords[static_cast<std::size_t>(level)];
+}
+
+// Quotes only where a shell would read the name otherwise.
+std::string shellword(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '.' || c == '_' || c == '/' || c == ',' || c == '+';
+    });
+    if (plain) return text;
+    std::string out = "'";
+    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::vector<std::string> tags(const HexSummary& summary, const NoteOrigin& origin) {
+    std::vector<std::string> out = {"orrinth", origin.map ? "orrinth/hex" : "orrinth/system"};
+    if (summary.life != LifeLevel::None)
+        out.push_back("life/" + std::string(lifeword(summary.life)));
+    if (summary.breathable > 0) out.emplace_back("breathable");
+    return out;
+}
+
+void frontmatter(std::string& out, const HexSummary& summary, const NoteOrigin& origin,
+                 std::string_view diagram) {
+    const std::string& name = summary.site.name;
+    FrontMatter yaml(out);
+    yaml.text("name", name);
+    // Notes apps link a note by its aliases too: [[Iiefc]] finds "0104 Iiefc".
+    if (!name.empty()) yaml.list("aliases", {name});
+    yaml.number("seed", origin.seed);
+    if (origin.again > 0) yaml.number("continue", origin.again);
+    yaml.list("flags", flagwords(origin.flags));
+    if (origin.map) {
+        yaml.text("hex", hexcode(summary.site.hex));
+        if (*origin.map == MapSize::Sector)
+            yaml.text("subsector", std::string(1, subsectorof(summary.site.hex)));
+        yaml.number("mapseed", origin.mapseed);
+    }
+    yaml.number("stars", summary.stars.size());
+    std::vector<std::string> types;
+    for (const HexStar& star : summary.stars) types.push_back(star.type);
+    yaml.list("startypes", types);
+    yaml.number("planets", static_cast<std::uint64_t>(summary.planets));
+    yaml.number("gasgiants", static_cast<std::uint64_t>(summary.gasgiants));
+    yaml.number("belts", static_cast<std::uint64_t>(summary.belts));
+    yaml.text("life", lifeword(summary.life));
+    yaml.number("breathable", static_cast<std::uint64_t>(summary.breathable));
+    if (summary.best) yaml.text("bestworld", bestworldline(summary));
+    yaml.text("diagram", diagram);
+    yaml.list("tags", tags(summary, origin));
+    yaml.end();
+}
+
+}  // namespace
+
+std::vector<std::string> flagwords(const RegionFlags& flags) {
+    std::vector<std::string> words;
+    if (flags.coreregion) words.emplace_back("core");
+    if (flags.darkregion) words.emplace_back("dark");
+    if (flags.nearnova) words.emplace_back("nova");
+    return words;
+}
+
+std::string hexfilestem(const HexSite& site) {
+    const std::string name = safestem(site.name);
+    return name.empty() ? hexcode(site.hex) : hexcode(site.hex) + " " + name;
+}
+
+std::string systemcommand(const NoteOrigin& origin, const std::string& name) {
+    std::string line = "orrinth-gen --seed " + std::to_string(origin.seed);
+    if (!origin.namerolled) {
+        // A value that starts with -- is only taken joined to its option.
+        line += name.starts_with("--") ? " --name=" : " --name ";
+        line += shellword(name);
+    }
+    if (origin.again > 0) line += " --continue " + std::to_string(origin.again);
+    if (origin.flags.coreregion) line += " --core";
+    if (origin.flags.darkregion) line += " --dark";
+    if (origin.flags.nearnova) line += " --nova";
+    return line;
+}
+
+std::string maptitle(MapSize size, std::uint64_t seed) {
+    return std::string(mapshape(size).title) + " of seed " + std::to_string(seed);
+}
+
+void appendsystemnote(std::string& out, const HexSummary& summary, const NoteOrigin& origin,
+                      const NoteSystem& system, std::string_view diagram) {
+    frontmatter(out, summary, origin, diagram);
+    NoteLinks links;
+    links.diagram = diagram;
+    links.command = systemcommand(origin, system.starname);
+    if (origin.map) {
+        links.place = "Hex " + hexcode(summary.site.hex);
+        if (*origin.map == MapSize::Sector)
+            links.place += std::string(" in subsector ") + subsectorof(summary.site.hex);
+        links.up = kIndexNote;
+        links.uptitle = maptitle(*origin.map, origin.mapseed);
+    }
+    appendnotebody(out, system, links);
+}
+
+}  // namespace orrinth
