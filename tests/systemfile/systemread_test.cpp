@@ -284,6 +284,11 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
 // Root opens any file it can see; a full table of descriptors fails the open for
 // anyone, after the file was found and its size taken.
 TEST(SystemRead, AFileThatCannotBeOpenedGetsTheSystemsReason) {
+#if ORRINTH_SANITIZED
+    // The sanitizers' own memory probe opens a pipe and, without descriptors,
+    // takes every object for a bad one.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     const TempFolder folder;
     const std::filesystem::path file = folder.path / "good.json";
     std::ofstream(file, std::ios::binary) << Typed(3).file();
