@@ -5,6 +5,7 @@
 
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
+#include "systemfile/starfields.h"
 
 namespace orrinth {
 
@@ -23,7 +24,13 @@ class FieldTree {
     void whole(const char* key, int value, Range...) {
         out_[key] = value;
     }
+    void whole(const char* key, std::int64_t value) { out_[key] = value; }
     void real(const char* key, long double value) { out_[key] = static_cast<double>(value); }
+    void reals(const char* key, const ZoneLimits& limits, const char*) {
+        out_[key] = Json(std::vector<double>(limits.begin() + 1, limits.end()));
+    }
+    void cloud(const char* key, OortCloud value) { out_[key] = oortcloudtext(value); }
+    void readout(const char* key, const std::string& value) { text(key, value); }
     void exactreal(const char* key, long double value) { real(key, value); }
     void terrain(const char* key, const Terrain& value, BodyKind kind) {
         out_[key] = terraintext(value, kind);
@@ -64,24 +71,7 @@ Json box(const std::string& label, const std::string& text) {
 }  // namespace
 
 Json starjson(const starrec& star, const StarPass& pass, const std::string& planettext) {
-    Json out{
-        {"desc", star.desc},
-        {"colour", star.colour},
-        {"startype", star.startype},
-        {"age", star.age},
-        {"limits", Json(std::vector<double>(star.limits.begin() + 1, star.limits.end()))},
-        {"mass", star.mass},
-        {"bright", star.bright},
-        {"details", star.details},
-        {"noplanets", star.noplanets},
-        {"numorbits", pass.numorbits},
-        {"planetmod", pass.planetmod},
-        {"planetcount", pass.planetcount},
-        {"oortcloud", oortcloudtext(pass.oortcloud)},
-        {"planettext", planettext},
-    };
-    FieldTree(out).list("slots", pass.planetlist, "numorbits", pass.numorbits);
-    return out;
+    return FieldTree::tree(ConstStarFields{star, pass, planettext});
 }
 
 Json systemjson(const Generation& g, const ResultsTexts& texts) {

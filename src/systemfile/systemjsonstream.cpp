@@ -4,6 +4,7 @@
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/jsonout.h"
+#include "systemfile/starfields.h"
 #include "systemfile/systemjson.h"
 
 // The document of systemjson.cpp, member for member in the same order.
@@ -108,8 +109,23 @@ class FieldWriter {
         j_.member(key, std::int64_t{value});
     }
     template <std::size_t N>
+    void whole(const char (&key)[N], std::int64_t value) {
+        j_.member(key, value);
+    }
+    template <std::size_t N>
     void real(const char (&key)[N], long double value) {
         j_.member(key, static_cast<double>(value));
+    }
+    template <std::size_t N>
+    void reals(const char (&key)[N], const ZoneLimits& limits, const char*) {
+        j_.key(key);
+        j_.beginarray();
+        for (std::size_t n = 1; n < limits.size(); ++n) j_.number(limits[n]);
+        j_.endarray();
+    }
+    template <std::size_t N>
+    void cloud(const char (&key)[N], OortCloud value) {
+        j_.member(key, std::string_view(oortcloudtext(value)));
     }
     template <std::size_t N>
     void exactreal(const char (&key)[N], long double value) {
@@ -125,7 +141,7 @@ class FieldWriter {
         j_.member(key, terrainview(value, kind, buf));
     }
 
-  private:
+  protected:
     JsonOut& j_;
 };
 
@@ -161,33 +177,29 @@ struct Written {
     std::size_t size = 0;
 };
 
+// A star's members, noting where its readout went.
+class StarWriter : public FieldWriter {
+  public:
+    StarWriter(JsonOut& j, Written& readout) : FieldWriter(j), readout_(readout) {}
+
+    template <std::size_t N>
+    void readout(const char (&key)[N], const std::string& text) {
+        j_.key(key);
+        readout_.text = &text;
+        readout_.from = j_.written();
+        j_.string(text);
+        readout_.size = j_.written() - readout_.from;
+    }
+
+  private:
+    Written& readout_;
+};
+
 void starjson(JsonOut& j, const starrec& star, const StarPass& pass, const std::string& planettext,
               Written& readout) {
     j.beginobject();
-    field(j, "desc", star.desc);
-    field(j, "colour", star.colour);
-    intfield(j, "startype", star.startype);
-    intfield(j, "age", star.age);
-    j.key("limits");
-    j.beginarray();
-    for (std::size_t n = 1; n < star.limits.size(); ++n) j.number(star.limits[n]);
-    j.endarray();
-    j.key("mass");
-    j.number(star.mass);
-    j.key("bright");
-    j.number(star.bright);
-    field(j, "details", star.details);
-    boolfield(j, "noplanets", star.noplanets);
-    intfield(j, "numorbits", pass.numorbits);
-    intfield(j, "planetmod", pass.planetmod);
-    intfield(j, "planetcount", pass.planetcount);
-    field(j, "oortcloud", oortcloudtext(pass.oortcloud));
-    j.key("planettext");
-    readout.text = &planettext;
-    readout.from = j.written();
-    j.string(planettext);
-    readout.size = j.written() - readout.from;
-    writelist(j, "slots", pass.planetlist, pass.numorbits);
+    StarWriter fields(j, readout);
+    describe(ConstStarFields{star, pass, planettext}, fields);
     j.endobject();
 }
 

@@ -14,6 +14,7 @@
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/boundedjson.h"
+#include "systemfile/starfields.h"
 
 namespace orrinth {
 
@@ -237,7 +238,15 @@ class FieldReader {
                int hi = std::numeric_limits<int>::max()) {
         value = n_.integer(key, lo, hi);
     }
+    void whole(const char* key, std::int64_t& value) { value = n_.int64(key); }
     void real(const char* key, long double& value) { value = n_.real(key); }
+    void real(const char* key, double& value) { value = n_.real(key); }
+    void reals(const char* key, ZoneLimits& values, const char* what) {
+        const std::vector<Node> entries = n_.fixedlist(key, values.size() - 1, what);
+        for (std::size_t i = 0; i < entries.size(); ++i) values[i + 1] = entries[i].asreal();
+    }
+    void cloud(const char* key, OortCloud& value) { value = n_.oortcloud(key); }
+    void readout(const char* key, std::string& value) { value = n_.text(key); }
     void exactreal(const char* key, long double& value) { value = exact(n_.real(key)); }
     void terrain(const char* key, Terrain& value, BodyKind kind) {
         const std::optional<Terrain> known = parseterrain(n_.text(key), kind);
@@ -260,23 +269,8 @@ class FieldReader {
 };
 
 void readstar(const Node& n, starrec& star, StarPass& pass, std::string& planettext) {
-    star.desc = n.text("desc");
-    star.colour = n.text("colour");
-    star.startype = n.integer("startype", kStarM, kMRedgiant);
-    star.age = n.int64("age");
-    const std::vector<Node> limits = n.fixedlist("limits", star.limits.size() - 1, "5 zone limits");
-    for (std::size_t i = 0; i < limits.size(); ++i) star.limits[i + 1] = limits[i].asreal();
-    star.mass = n.real("mass");
-    star.bright = n.real("bright");
-    star.details = n.text("details");
-    star.noplanets = n.flag("noplanets");
-
-    pass.numorbits = n.integer("numorbits", 0);
-    pass.planetmod = n.integer("planetmod");
-    pass.planetcount = n.integer("planetcount");
-    pass.oortcloud = n.oortcloud("oortcloud");
-    planettext = n.text("planettext");
-    FieldReader(n).list("slots", pass.planetlist, "numorbits", pass.numorbits);
+    FieldReader fields(n);
+    describe(StarFields{star, pass, planettext}, fields);
 }
 
 void readtexts(const Node& stellar, const Node& parent, ResultsTexts& texts) {

@@ -3,12 +3,15 @@
 // Test visitors of the record descriptions in core/records.h.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/records.h"
+#include "systemfile/starfields.h"
 
 namespace orrinth {
 
@@ -106,7 +109,8 @@ inline void cuttoreaders(PlanetList& slots, int numorbits, bool asjson = false) 
 // original only if the description holds every member.
 class DescribedValues {
   public:
-    using Value = std::variant<std::string, bool, int, long double, std::size_t, Terrain>;
+    using Value = std::variant<std::string, bool, int, long double, std::size_t, Terrain,
+                               std::int64_t, double, ZoneLimits, OortCloud>;
 
     // Recording.
     void text(const char*, const std::string& v) { values_.emplace_back(v); }
@@ -116,8 +120,13 @@ class DescribedValues {
     void whole(const char*, const int& v, Range...) {
         values_.emplace_back(v);
     }
+    void whole(const char*, const std::int64_t& v) { values_.emplace_back(v); }
     void real(const char*, const long double& v) { values_.emplace_back(v); }
+    void real(const char*, const double& v) { values_.emplace_back(v); }
     void exactreal(const char*, const long double& v) { values_.emplace_back(v); }
+    void reals(const char*, const ZoneLimits& v, const char*) { values_.emplace_back(v); }
+    void cloud(const char*, const OortCloud& v) { values_.emplace_back(v); }
+    void readout(const char*, const std::string& v) { values_.emplace_back(v); }
     template <typename T>
     void list(const char*, const std::vector<T>& items, const char*, const int&) {
         values_.emplace_back(items.size());
@@ -132,8 +141,13 @@ class DescribedValues {
     void whole(const char*, int& v, Range...) {
         v = next<int>();
     }
+    void whole(const char*, std::int64_t& v) { v = next<std::int64_t>(); }
     void real(const char*, long double& v) { v = next<long double>(); }
+    void real(const char*, double& v) { v = next<double>(); }
     void exactreal(const char*, long double& v) { v = next<long double>(); }
+    void reals(const char*, ZoneLimits& v, const char*) { v = next<ZoneLimits>(); }
+    void cloud(const char*, OortCloud& v) { v = next<OortCloud>(); }
+    void readout(const char*, std::string& v) { v = next<std::string>(); }
     template <typename T>
     void list(const char*, std::vector<T>& items, const char*, int&) {
         items.resize(next<std::size_t>());
@@ -146,6 +160,16 @@ class DescribedValues {
         describe(original, values);
         Record copy;
         describe(copy, values);
+        return copy;
+    }
+
+    // The same for a star's three parts.
+    static std::tuple<starrec, StarPass, std::string> copied(const ConstStarFields& original) {
+        DescribedValues values;
+        describe(original, values);
+        std::tuple<starrec, StarPass, std::string> copy;
+        auto& [star, pass, text] = copy;
+        describe(StarFields{star, pass, text}, values);
         return copy;
     }
 

@@ -32,6 +32,23 @@ TEST(RecordFields, TheDescriptionHoldsEveryMember) {
     EXPECT_GT(gases, 100);
 }
 
+// The same for stars: a star rebuilt from its described fields equals the
+// star, its pass and its readout.
+TEST(RecordFields, TheStarDescriptionHoldsEveryMember) {
+    int stars = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const Generation g = generate({seed, 0, "Ardent", {}, {}});
+        for (std::size_t k = 1; k <= g.passes.size(); ++k) {
+            const ConstStarFields star{g.sys.stars[k], g.passes[k - 1], g.planettexts[k]};
+            EXPECT_EQ(DescribedValues::copied(star),
+                      std::tuple(star.star, star.pass, star.planettext))
+                << "seed " << seed << " star " << k;
+            ++stars;
+        }
+    }
+    EXPECT_GT(stars, 60);
+}
+
 // Blanking a real body gives a fresh one in every field a reader sees; a field
 // added to the records later and forgotten in blank() shows up here.
 TEST(RecordFields, BlankedBodiesAreFresh) {
