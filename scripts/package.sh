@@ -93,7 +93,7 @@ completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
     COMP_POINT=${#COMP_LINE}
     $(complete -p orrinth-gen | sed "s/.*-F \([^ ]*\) .*/\1/") orrinth-gen "" --format
     echo "${COMPREPLY[*]}"')
-[ "$completion" = "text rtf json svg" ] || fail "completion of --format gives '$completion'"
+[ "$completion" = "text rtf json svg markdown" ] || fail "completion of --format gives '$completion'"
 
 installed=$(dpkg -L orrinth | while read -r path; do [ -d "$path" ] || echo "$path"; done | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
