@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "cli/hexsystem.h"
 #include "diagram/bounds.h"
+#include "mapfile/hexmaker.h"
 #include "region/mapgrid.h"
 #include "region/maplayout.h"
 
@@ -15,10 +15,10 @@ namespace orrinth {
 namespace {
 
 std::vector<HexSummary> summaries(std::uint64_t seed, MapSize size, Density density) {
-    SystemMaker maker({}, nullptr);
+    HexMaker maker({});
     std::vector<HexSummary> out;
     for (const HexSite& site : occupiedhexes(seed, size, density)) {
-        const Generation& g = makehex(site, maker);
+        const Generation& g = maker.make(site);
         out.push_back(summarisehex(site, g.sys, g.passes));
     }
     return out;
