@@ -50,7 +50,7 @@ void BM_SectorPictureAlone(benchmark::State& state) {
     }
     for (auto _ : state) {
         const std::string svg =
-            writesvg(mapscene({MapSize::Sector, kMapSeed, Density::Standard, {}, hexes}));
+            writesvg(mapscene({{MapSize::Sector, kMapSeed, Density::Standard, {}}, hexes}));
         benchmark::DoNotOptimize(svg.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hexes.size()));

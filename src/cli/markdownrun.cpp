@@ -94,7 +94,7 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
         return true;
     };
     runinorder({(count + kHexesPerItem - 1) / kHexesPerItem, jobs}, newmaker, deliver);
-    return status(err, finishmapfolder(files, {map.size, seed, map.density, map.flags, kept}));
+    return status(err, finishmapfolder(files, {map, kept}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mapfile/maprequest.h"
+#include "region/maprequest.h"
 
 namespace orrinth {
 

@@ -54,10 +54,7 @@ class PictureWriter final : public MapWriter {
     void hex(std::size_t i, const Generation& g, std::string&) override {
         run_.kept[i] = summaryof(run_, i, g);  // each thread its own hexes
     }
-    void footer(std::string& out) override {
-        const MapRequest& map = run_.map;
-        out += writesvg(mapscene({map.size, map.seed, map.density, map.flags, run_.kept}));
-    }
+    void footer(std::string& out) override { out += writesvg(mapscene({run_.map, run_.kept})); }
 
   private:
     MapRun& run_;

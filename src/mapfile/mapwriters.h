@@ -7,9 +7,9 @@
 
 #include "flow/generation.h"
 #include "mapfile/hexmaker.h"
-#include "mapfile/maprequest.h"
 #include "region/hexseeds.h"
 #include "region/hexsummary.h"
+#include "region/maprequest.h"
 
 namespace orrinth {
 

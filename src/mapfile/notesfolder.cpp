@@ -88,7 +88,7 @@ std::optional<FolderFailure> writemapfolder(const std::string& folder, const Map
         std::string_view rest = made;
         if (!addhexfiles(files, sites[i], sizes, rest)) break;
     }
-    return finishmapfolder(files, {map.size, map.seed, map.density, map.flags, kept});
+    return finishmapfolder(files, {map, kept});
 }
 
 }  // namespace orrinth

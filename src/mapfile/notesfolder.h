@@ -8,9 +8,9 @@
 #include "files/leftoversweep.h"
 #include "files/replacebatch.h"
 #include "flow/generation.h"
-#include "mapfile/maprequest.h"
 #include "region/hexseeds.h"
 #include "region/hexsummary.h"
+#include "region/maprequest.h"
 #include "region/mapscene.h"
 #include "region/systemnote.h"
 

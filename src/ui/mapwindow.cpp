@@ -62,6 +62,14 @@ QString proposedname(const MapRequest& map) {
         .arg(map.seed);
 }
 
+// A push button that Enter presses only when it has the focus.
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
 bool isfolder(const std::string& path) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
 }
@@ -134,9 +142,7 @@ void MapWindow::buildcontrols() {
     auto* draw = new QPushButton(QStringLiteral("Draw"), this);
     draw->setObjectName(QStringLiteral("Draw"));
     draw->setDefault(true);
-    auto* newseed = new QPushButton(QStringLiteral("New seed"), this);
-    newseed->setObjectName(QStringLiteral("NewSeed"));
-    newseed->setAutoDefault(false);
+    auto* newseed = button(this, "NewSeed", QStringLiteral("New seed"));
 
     const std::array<QString, 3> boxtexts{QStringLiteral("Core, cluster, or spiral arm interior"),
                                           QStringLiteral("Dark regions"),
@@ -161,12 +167,8 @@ void MapWindow::buildcontrols() {
     for (const auto& [shown, zoom] : kZooms) zoom_->addItem(QLatin1String(shown), zoom);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
-    auto* save = new QPushButton(QStringLiteral("Save map\u2026"), this);
-    save->setObjectName(QStringLiteral("SaveMap"));
-    save->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("Close"));
-    close->setAutoDefault(false);
+    auto* save = button(this, "SaveMap", QStringLiteral("Save map\u2026"));
+    auto* close = button(this, "Close", QStringLiteral("Close"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Size:"), this));
@@ -231,7 +233,7 @@ void MapWindow::draw() {
         const Generation& g = maker.make(site);
         summaries_.push_back(summarisehex(site, g.sys, g.passes));
     }
-    scene_ = mapscene({request_.size, request_.seed, request_.density, request_.flags, summaries_});
+    scene_ = mapscene({request_, summaries_});
     view_->setScene(scene_, request_.size);
     const QString systems = sites_.size() == 1 ? QStringLiteral("1 system")
                                                : QStringLiteral("%1 systems").arg(sites_.size());

@@ -9,7 +9,7 @@
 
 #include "core/numformat.h"
 #include "diagram/scene.h"
-#include "mapfile/maprequest.h"
+#include "region/maprequest.h"
 #include "region/hexseeds.h"
 #include "region/hexsummary.h"
 #include "ui/mapsave.h"
