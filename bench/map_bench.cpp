@@ -8,8 +8,8 @@
 #include <streambuf>
 
 #include "cli/gen.h"
-#include "cli/hexsystem.h"
 #include "diagram/svgwriter.h"
+#include "mapfile/hexmaker.h"
 #include "region/mapscene.h"
 
 namespace orrinth {
@@ -42,15 +42,15 @@ void BM_Sector(benchmark::State& state, const char* format) {
 }
 
 void BM_SectorPictureAlone(benchmark::State& state) {
-    SystemMaker maker(GenerationRequest{}, nullptr);
+    HexMaker maker({});
     std::vector<HexSummary> hexes;
     for (const HexSite& site : occupiedhexes(kMapSeed, MapSize::Sector, Density::Standard)) {
-        const Generation& g = makehex(site, maker);
+        const Generation& g = maker.make(site);
         hexes.push_back(summarisehex(site, g.sys, g.passes));
     }
     for (auto _ : state) {
         const std::string svg =
-            writesvg(mapscene({MapSize::Sector, kMapSeed, Density::Standard, {}, hexes}));
+            writesvg(mapscene({{MapSize::Sector, kMapSeed, Density::Standard, {}}, hexes}));
         benchmark::DoNotOptimize(svg.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hexes.size()));

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "cli/gen.h"
-#include "cli/mapformats.h"
 #include "cli/options.h"
 #include "flow/generation.h"
+#include "mapfile/mapwriters.h"
 
 namespace orrinth {
 

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "cli/formats.h"
-#include "cli/hexsystem.h"
-#include "cli/mapformats.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsinks.h"
+#include "mapfile/hexmaker.h"
 
 namespace orrinth {
 
@@ -30,7 +29,8 @@ int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostre
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
     const std::vector<HexSite> sites = occupiedhexes(seed, *opts.map, opts.density);
-    MapRun run{opts, seed, sites, {}};
+    const MapRequest map{*opts.map, seed, opts.density, opts.flags};
+    MapRun run{map, sites, {}};
     const auto newwriter = formatinfo(opts.format).mapwriter;
     const std::unique_ptr<MapWriter> ends = newwriter(run);
 
@@ -38,16 +38,13 @@ int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostre
     ends->header(bytes);
     sink->write(bytes);
     const std::uint64_t count = sites.size();
-    GenerationRequest request;
-    request.flags = opts.flags;
     const NewMaker newmaker = [&] {
-        auto maker = std::make_shared<SystemMaker>(request, nullptr);
+        auto maker = std::make_shared<HexMaker>(opts.flags);
         std::shared_ptr<MapWriter> writer = newwriter(run);
         return [&, maker, writer](std::uint64_t item, std::string& made) {
             const std::uint64_t first = item * kHexesPerItem;
             const std::uint64_t end = std::min(first + kHexesPerItem, count);
-            for (std::uint64_t i = first; i < end; ++i)
-                writer->hex(i, makehex(sites[i], *maker), made);
+            for (std::uint64_t i = first; i < end; ++i) writer->hex(i, maker->make(sites[i]), made);
         };
     };
     const DeliverItem deliver = [&](std::string_view made, std::uint64_t) {

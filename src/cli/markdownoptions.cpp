@@ -2,10 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "cli/quote.h"
+#include "mapfile/notesfolder.h"
 
 namespace orrinth {
 
@@ -21,13 +19,6 @@ bool isfolder(const std::string& path) {
 bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
-}
-
-bool holdsfiles(const std::string& folder) {
-    std::error_code error;
-    const std::filesystem::directory_iterator first(folder, error);
-    // A folder that cannot be read is the run's to report, with its reason.
-    return !error && first != std::filesystem::directory_iterator();
 }
 
 }  // namespace

@@ -1,23 +1,15 @@
 #include "cli/markdownrun.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "cli/hexsystem.h"
 #include "cli/markdownoptions.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsinks.h"
 #include "cli/quote.h"
-#include "diagram/svgwriter.h"
-#include "files/replacebatch.h"
-#include "files/replacefile.h"
 #include "flow/diagramof.h"
-#include "region/mapindex.h"
-#include "region/systemnote.h"
+#include "mapfile/hexmaker.h"
+#include "mapfile/notesfolder.h"
 
 namespace orrinth {
 
@@ -31,33 +23,10 @@ int fail(std::ostream& err, const std::string& message) {
     return 1;
 }
 
-// The folder, made when it is not there yet (its parent must be).
-bool makefolder(const std::string& folder, std::string& error) {
-    if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return true;
-    error = cannotwrite(folder, WriteFailure{errno, nullptr});
-    return false;
+int status(std::ostream& err, const std::optional<FolderFailure>& failure) {
+    if (!failure) return 0;
+    return fail(err, "cannot write " + quoted(failure->path) + ": " + failure->reason);
 }
-
-// The note of a system, with the summary made of it.
-void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
-                const NoteOrigin& origin, std::string_view diagram) {
-    const NoteSystem system{g.starname, g.sys, g.passes, g.texts.labels};
-    appendsystemnote(out, summary, origin, system, diagram);
-}
-
-// Each file of the folder by its name, put in place by finish().
-struct FolderWriter {
-    std::string folder;
-    ReplaceBatch batch;
-
-    bool add(std::string_view name, std::string_view bytes) {
-        return batch.add(folder + "/" + std::string(name), bytes);
-    }
-    int finish(std::ostream& err) {
-        if (batch.finish()) return 0;
-        return fail(err, cannotwrite(batch.where(), batch.failure()));
-    }
-};
 
 int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std::ostream& err,
               const GenEnvironment& env) {
@@ -79,10 +48,10 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
     LeftoverSweep sweep(env.swept);
     if (folder) {
         const std::string path = foldername(*opts.output);
-        if (!makefolder(path, error)) return fail(err, error);
-        FolderWriter files{path, ReplaceBatch(sweep)};
+        if (const int made = status(err, makefolder(path)); made != 0) return made;
+        NotesFolder files(path, sweep);
         if (files.add(stem + ".svg", systemsvg(g))) files.add(stem + ".md", note);
-        return files.finish(err);
+        return status(err, files.finish());
     }
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
@@ -95,64 +64,37 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
 int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostream& err,
                  const GenEnvironment& env) {
     const std::string folder = foldername(*opts.output);
-    std::string error;
-    if (!makefolder(folder, error)) return fail(err, error);
-    const std::vector<HexSite> sites = occupiedhexes(seed, *opts.map, opts.density);
+    if (const int made = status(err, makefolder(folder)); made != 0) return made;
+    const MapRequest map{*opts.map, seed, opts.density, opts.flags};
+    const std::vector<HexSite> sites = occupiedhexes(seed, map.size, map.density);
     const std::uint64_t count = sites.size();
     // Only the summaries wait for the end, for the index and the picture; each
     // hex's note and picture go out as it is delivered, the note's size telling
     // where its picture starts.
     std::vector<HexSummary> kept(sites.size());
-    std::vector<std::pair<std::size_t, std::size_t>> sizes(sites.size());
+    std::vector<HexFileSizes> sizes(sites.size());
 
-    GenerationRequest request;
-    request.flags = opts.flags;
     const NewMaker newmaker = [&] {
-        return [&, maker = std::make_shared<SystemMaker>(request, nullptr)](std::uint64_t item,
-                                                                           std::string& made) {
+        return [&, maker = std::make_shared<HexMaker>(opts.flags)](std::uint64_t item,
+                                                                   std::string& made) {
             const std::uint64_t first = item * kHexesPerItem;
             const std::uint64_t end = std::min(first + kHexesPerItem, count);
-            for (std::uint64_t i = first; i < end; ++i) {
-                const HexSite& site = sites[i];
-                const Generation& g = makehex(site, *maker);
-                kept[i] = summarisehex(site, g.sys, g.passes);
-                const NoteOrigin origin{
-                    .seed = site.seed, .flags = opts.flags, .map = opts.map, .mapseed = seed};
-                const std::size_t start = made.size();
-                appendnote(made, g, kept[i], origin, hexfilestem(site) + ".svg");
-                const std::size_t notesize = made.size() - start;
-                made += systemsvg(g);
-                sizes[i] = {notesize, made.size() - start - notesize};
-            }
+            for (std::uint64_t i = first; i < end; ++i)
+                sizes[i] = appendhexfiles(made, sites[i], maker->make(sites[i]), map, kept[i]);
         };
     };
     LeftoverSweep sweep(env.swept);
-    FolderWriter files{folder, ReplaceBatch(sweep)};
+    NotesFolder files(folder, sweep);
     const DeliverItem deliver = [&](std::string_view made, std::uint64_t item) {
         const std::uint64_t first = item * kHexesPerItem;
         const std::uint64_t end = std::min(first + kHexesPerItem, count);
         for (std::uint64_t i = first; i < end; ++i) {
-            const auto [notesize, svgsize] = sizes[i];
-            const std::string stem = hexfilestem(sites[i]);
-            if (!files.add(stem + ".md", made.substr(0, notesize))) return false;
-            if (!files.add(stem + ".svg", made.substr(notesize, svgsize))) return false;
-            made.remove_prefix(notesize + svgsize);
+            if (!addhexfiles(files, sites[i], sizes[i], made)) return false;
         }
         return true;
     };
     runinorder({(count + kHexesPerItem - 1) / kHexesPerItem, jobs}, newmaker, deliver);
-
-    const MapInput map{*opts.map, seed, opts.density, opts.flags, kept};
-    files.add(kMapPicture, writesvg(mapscene(map)));  // nothing more once a file failed
-    if (const int status = files.finish(err); status != 0) return status;
-    // A folder with an index holds every note it links: the index goes in
-    // once all of them are in place.
-    std::string index;
-    appendmapindex(index, map);
-    const std::string path = folder + "/" + std::string(kIndexNote);
-    if (const auto reason = replacefile(path, index))
-        return fail(err, "cannot write " + quoted(path) + ": " + *reason);
-    return 0;
+    return status(err, finishmapfolder(files, {map, kept}));
 }
 
 }  // namespace

@@ -81,6 +81,20 @@ Point hexcentre(Hex hex, GridOrigin origin) {
             origin.top + kRowStep / 2 + kRowStep * (hex.row - 1) + lower};
 }
 
+std::optional<Hex> hexat(const MapShape& shape, GridOrigin origin, Point p) {
+    for (int c = 1; c <= shape.columns; ++c) {
+        for (int r = 1; r <= shape.rows; ++r) {
+            const Point centre = hexcentre({c, r}, origin);
+            const double dx = std::abs(p.x - centre.x);
+            const double dy = std::abs(p.y - centre.y);
+            // Flat-topped: within the top and bottom edges and the four slanted ones.
+            if (dy <= kRowStep / 2 && std::sqrt(3.0) * dx + dy <= std::sqrt(3.0) * kRadius)
+                return Hex{c, r};
+        }
+    }
+    return std::nullopt;
+}
+
 std::array<Point, 6> hexcorners(Point centre) {
     const double h = kRowStep / 2;
     return {{{centre.x + kRadius, centre.y},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "diagram/scene.h"
 #include "region/hexgrid.h"
@@ -17,6 +18,9 @@ double gridwidth(const MapShape& shape);
 double gridheight(const MapShape& shape);
 
 Point hexcentre(Hex hex, GridOrigin origin);
+
+// The hex of the map whose outline holds `p`; none outside the grid.
+std::optional<Hex> hexat(const MapShape& shape, GridOrigin origin, Point p);
 
 // The six corners of the hex around `centre`, clockwise from its right corner.
 std::array<Point, 6> hexcorners(Point centre);

@@ -10,16 +10,13 @@
 #include "region/hexgrid.h"
 #include "region/hexsummary.h"
 #include "region/mapgrid.h"
+#include "region/maprequest.h"
 
 namespace orrinth {
 
 // What a map is made from: how it was asked for, and the summary of every
 // occupied hex.
-struct MapInput {
-    MapSize size = MapSize::Subsector;
-    std::uint64_t seed = 0;
-    Density density = Density::Standard;
-    RegionFlags flags;
+struct MapInput : MapRequest {
     const std::vector<HexSummary>& hexes;
 };
 

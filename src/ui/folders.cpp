@@ -17,6 +17,7 @@ constexpr std::array kKeys{
     "folders/readout",
     "folders/system",
     "folders/picture",
+    "folders/map",
 };
 
 QString keyof(FileKind kind) {

@@ -11,6 +11,7 @@ enum class FileKind {
     Readout,  // the results window's saves: text, RTF and systems
     System,   // systems opened or saved as .json
     Picture,  // the diagram's pictures
+    Map,      // the map window's pictures, JSON Lines and folders of notes
 };
 
 // Where a dialog for that kind starts: the folder last used for it (kept across

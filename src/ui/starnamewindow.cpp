@@ -14,6 +14,7 @@
 #include "ui/fileerror.h"
 #include "ui/folders.h"
 #include "ui/look.h"
+#include "ui/mapwindow.h"
 #include "ui/resultswindow.h"
 #include "ui/safewrite.h"
 #include "ui/systemtypewindow.h"
@@ -72,18 +73,28 @@ StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
     open->setFont(facefont(Face::AgencyFB, 13, true));
     open->setToolTip(QStringLiteral("Open a saved Orrinth system (Ctrl+O)"));
 
+    // Under "Open…", clear of every described control.
+    auto* map = place<QPushButton>(this, "Map", {152, 206, 89, 25});
+    map->setText(QStringLiteral("Map…"));
+    map->setFont(facefont(Face::AgencyFB, 13, true));
+    map->setToolTip(QStringLiteral("Draw a map of a region, each hex a system (Ctrl+M)"));
+
     connect(engage, &QPushButton::clicked, this, &StarNameWindow::engage);
     connect(accept, &QPushButton::clicked, this, &StarNameWindow::acceptName);
     connect(edit1_, &QLineEdit::returnPressed, this, &StarNameWindow::acceptName);
     connect(open, &QPushButton::clicked, this, &StarNameWindow::openSystem);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
             &StarNameWindow::openSystem);
+    connect(map, &QPushButton::clicked, this, &StarNameWindow::openMap);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this), &QShortcut::activated, this,
+            &StarNameWindow::openMap);
     enterpressesbuttons(*this);
 }
 
 StarNameWindow::~StarNameWindow() {
     delete systemtype_;
     delete opened_;
+    delete map_;
 }
 
 void StarNameWindow::engage() {
@@ -134,6 +145,16 @@ void StarNameWindow::openFile(const std::string& path) {
     opened_ = new ResultsWindow(std::move(*outcome.system), fmt_);
     opened_->show();
     emit systemOpened(opened_);
+}
+
+void StarNameWindow::openMap() {
+    if (!map_) {
+        map_ = new MapWindow(seeds_, fmt_);
+        map_->show();
+    }
+    map_->raise();
+    map_->activateWindow();
+    emit mapOpened(map_);
 }
 
 }  // namespace orrinth

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace orrinth {
 
+class MapWindow;
 class ResultsWindow;
 class SystemTypeWindow;
 
@@ -49,12 +50,16 @@ class StarNameWindow : public QWidget {
     // The system orrinth-gen makes from the same seed, name, boxes and
     // --continue, shown in the system-type and results windows.
     void openSeeded(const orrinth::SeedStart& start);
+    // "Map…": the map window, a new map drawn on a new seed; one at a time.
+    void openMap();
 
   signals:
     // A new system-type window is showing, modal, and is released when it closes.
     void systemTypeOpened(orrinth::SystemTypeWindow* window);
     // A results window for a saved system is showing, modal, released when it closes.
     void systemOpened(orrinth::ResultsWindow* window);
+    // The map window is showing; it is released when it closes.
+    void mapOpened(orrinth::MapWindow* window);
 
   private:
     void opensystemtype(GenerationRequest request);
@@ -64,6 +69,7 @@ class StarNameWindow : public QWidget {
     QLineEdit* edit1_ = nullptr;
     QPointer<SystemTypeWindow> systemtype_;
     QPointer<ResultsWindow> opened_;
+    QPointer<MapWindow> map_;
     OpenChooser chooser_ = filedialogopener();
     SeedDrawer seeds_ = entropyseeds();
 };

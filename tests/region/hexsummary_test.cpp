@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "cli/clitestutil.h"
-#include "cli/hexsystem.h"
+#include "mapfile/hexmaker.h"
 
 namespace orrinth {
 namespace {
@@ -150,12 +150,10 @@ int occurrences(const std::string& text, const std::string& what) {
 // Every hex of a map against the text readout orrinth-gen writes for its seed
 // and name: the same planets, belts, giants, life, and a best world it lists.
 TEST(HexSummary, AgreesWithTheReadout) {
-    GenerationRequest request;
-    request.flags = {true, false, true};
-    SystemMaker maker(request, nullptr);
+    HexMaker maker({true, false, true});
     for (const HexSite& site : occupiedhexes(11, MapSize::Subsector, Density::Dense)) {
         SCOPED_TRACE(hexcode(site.hex));
-        const Generation& g = makehex(site, maker);
+        const Generation& g = maker.make(site);
         const HexSummary hex = summarisehex(site, g.sys, g.passes);
         const GenRun run =
             gen({"--seed", std::to_string(site.seed), "--name", site.name, "--core", "--nova"});

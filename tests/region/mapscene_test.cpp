@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "cli/hexsystem.h"
 #include "diagram/bounds.h"
+#include "mapfile/hexmaker.h"
 #include "region/mapgrid.h"
 #include "region/maplayout.h"
 
@@ -15,10 +15,10 @@ namespace orrinth {
 namespace {
 
 std::vector<HexSummary> summaries(std::uint64_t seed, MapSize size, Density density) {
-    SystemMaker maker({}, nullptr);
+    HexMaker maker({});
     std::vector<HexSummary> out;
     for (const HexSite& site : occupiedhexes(seed, size, density)) {
-        const Generation& g = makehex(site, maker);
+        const Generation& g = maker.make(site);
         out.push_back(summarisehex(site, g.sys, g.passes));
     }
     return out;
@@ -33,7 +33,7 @@ std::vector<const Group*> hexgroups(const Scene& scene) {
 
 TEST(MapScene, OneTitledGroupPerOccupiedHex) {
     const std::vector<HexSummary> hexes = summaries(42, MapSize::Subsector, Density::Standard);
-    const Scene scene = mapscene({MapSize::Subsector, 42, Density::Standard, {}, hexes});
+    const Scene scene = mapscene({{MapSize::Subsector, 42, Density::Standard, {}}, hexes});
     const std::vector<const Group*> groups = hexgroups(scene);
     ASSERT_EQ(groups.size(), hexes.size());
     for (std::size_t i = 0; i < hexes.size(); ++i) {
@@ -50,7 +50,7 @@ TEST(MapScene, OneTitledGroupPerOccupiedHex) {
 TEST(MapScene, ASubsectorPrintsOnOnePage) {
     for (const Density density : {Density::Rift, Density::Dense}) {
         const std::vector<HexSummary> hexes = summaries(3, MapSize::Subsector, density);
-        const Scene scene = mapscene({MapSize::Subsector, 3, density, {true, true, true}, hexes});
+        const Scene scene = mapscene({{MapSize::Subsector, 3, density, {true, true, true}}, hexes});
         const double mm = scene.widthmm / scene.width;
         EXPECT_LE(scene.width * mm, 190.01);
         EXPECT_LE(scene.height * mm, 259);
@@ -71,7 +71,7 @@ bool overlap(const Box& a, const Box& b) {
 // shape stays inside its hex, and the name clear of the star and the marks.
 TEST(MapScene, AHexKeepsItsDrawingInside) {
     const std::vector<HexSummary> hexes = summaries(8, MapSize::Sector, Density::Dense);
-    const Scene scene = mapscene({MapSize::Sector, 8, Density::Dense, {}, hexes});
+    const Scene scene = mapscene({{MapSize::Sector, 8, Density::Dense, {}}, hexes});
     const std::vector<const Group*> groups = hexgroups(scene);
     ASSERT_EQ(groups.size(), hexes.size());
     for (std::size_t i = 0; i < hexes.size(); ++i) {
@@ -100,7 +100,7 @@ TEST(MapScene, AHexKeepsItsDrawingInside) {
 
 TEST(MapScene, ASectorLettersItsSubsectors) {
     const std::vector<HexSummary> none;
-    const Scene scene = mapscene({MapSize::Sector, 1, Density::Rift, {}, none});
+    const Scene scene = mapscene({{MapSize::Sector, 1, Density::Rift, {}}, none});
     std::string letters;
     for (const Group& g : scene.groups) {
         if (g.kind != GroupKind::Grid) continue;

@@ -1,7 +1,7 @@
-#include "cli/mapformats.h"
+#include "mapfile/mapwriters.h"
 
-#include "cli/mapjson.h"
 #include "diagram/svgwriter.h"
+#include "mapfile/mapjson.h"
 #include "region/maplisting.h"
 #include "region/mapscene.h"
 #include "systemfile/jsonout.h"
@@ -20,7 +20,7 @@ class ListingWriter final : public MapWriter {
   public:
     explicit ListingWriter(MapRun& run) : run_(run), names_(namewidth(run.sites)) {}
     void hex(std::size_t i, const Generation& g, std::string& out) override {
-        appendlistingline(out, summaryof(run_, i, g), *run_.opts.map, names_);
+        appendlistingline(out, summaryof(run_, i, g), run_.map.size, names_);
     }
 
   private:
@@ -32,9 +32,7 @@ class ListingWriter final : public MapWriter {
 class JsonLinesWriter final : public MapWriter {
   public:
     explicit JsonLinesWriter(MapRun& run) : run_(run) {}
-    void header(std::string& out) override {
-        appendmapheader(out, run_.opts, run_.seed, run_.sites.size());
-    }
+    void header(std::string& out) override { appendmapheader(out, run_.map, run_.sites.size()); }
     void hex(std::size_t i, const Generation& g, std::string& out) override {
         const std::size_t start = out.size();
         appendsystemjson(out, g, &numbers_);
@@ -56,10 +54,7 @@ class PictureWriter final : public MapWriter {
     void hex(std::size_t i, const Generation& g, std::string&) override {
         run_.kept[i] = summaryof(run_, i, g);  // each thread its own hexes
     }
-    void footer(std::string& out) override {
-        const GenOptions& opts = run_.opts;
-        out += writesvg(mapscene({*opts.map, run_.seed, opts.density, opts.flags, run_.kept}));
-    }
+    void footer(std::string& out) override { out += writesvg(mapscene({run_.map, run_.kept})); }
 
   private:
     MapRun& run_;
@@ -75,6 +70,16 @@ std::unique_ptr<MapWriter> mapjsonlines(MapRun& run) {
 }
 std::unique_ptr<MapWriter> mappicture(MapRun& run) {
     return std::make_unique<PictureWriter>(run);
+}
+
+std::string mapbytes(MapRun& run, NewMapWriter newwriter, HexMaker& maker) {
+    const std::unique_ptr<MapWriter> writer = newwriter(run);
+    std::string out;
+    writer->header(out);
+    for (std::size_t i = 0; i < run.sites.size(); ++i)
+        writer->hex(i, maker.make(run.sites[i]), out);
+    writer->footer(out);
+    return out;
 }
 
 }  // namespace orrinth

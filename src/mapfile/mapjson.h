@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
-#include "cli/options.h"
+#include "region/maprequest.h"
 
 namespace orrinth {
 
@@ -13,7 +14,6 @@ inline constexpr int kMapFormat = 1;
 // The first line of a map's JSON Lines, with its line end:
 // {"mapformat":1,"map":"subsector","columns":8,"rows":10,"seed":42,
 //  "density":"standard","chance":0.5,"coreregion":false,...,"systems":41}
-void appendmapheader(std::string& out, const GenOptions& opts, std::uint64_t seed,
-                     std::size_t systems);
+void appendmapheader(std::string& out, const MapRequest& map, std::size_t systems);
 
 }  // namespace orrinth

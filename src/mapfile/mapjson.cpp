@@ -1,4 +1,4 @@
-#include "cli/mapjson.h"
+#include "mapfile/mapjson.h"
 
 #include "region/density.h"
 #include "region/hexgrid.h"
@@ -6,10 +6,9 @@
 
 namespace orrinth {
 
-void appendmapheader(std::string& out, const GenOptions& opts, std::uint64_t seed,
-                     std::size_t systems) {
-    const MapShape& shape = mapshape(*opts.map);
-    const DensityInfo& density = densityinfo(opts.density);
+void appendmapheader(std::string& out, const MapRequest& map, std::size_t systems) {
+    const MapShape& shape = mapshape(map.size);
+    const DensityInfo& density = densityinfo(map.density);
     {
         JsonOut json(out);
         json.beginobject();
@@ -18,13 +17,13 @@ void appendmapheader(std::string& out, const GenOptions& opts, std::uint64_t see
         json.member("columns", std::int64_t{shape.columns});
         json.member("rows", std::int64_t{shape.rows});
         json.key("seed");
-        json.unsignedinteger(seed);
+        json.unsignedinteger(map.seed);
         json.member("density", density.name);
         json.member("chance", static_cast<double>(density.numerator) /
                                   static_cast<double>(density.denominator));
-        json.member("coreregion", opts.flags.coreregion);
-        json.member("darkregion", opts.flags.darkregion);
-        json.member("nearnova", opts.flags.nearnova);
+        json.member("coreregion", map.flags.coreregion);
+        json.member("darkregion", map.flags.darkregion);
+        json.member("nearnova", map.flags.nearnova);
         json.member("systems", static_cast<std::int64_t>(systems));
         json.endobject();
         json.finish();

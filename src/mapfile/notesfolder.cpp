@@ -1,0 +1,94 @@
+#include "mapfile/notesfolder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "diagram/svgwriter.h"
+#include "files/replacefile.h"
+#include "flow/diagramof.h"
+#include "mapfile/hexmaker.h"
+#include "region/mapindex.h"
+
+namespace orrinth {
+
+std::optional<FolderFailure> makefolder(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return std::nullopt;
+    const WriteFailure failure{errno, nullptr};
+    return FolderFailure{folder, reasonof(failure)};
+}
+
+bool holdsfiles(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::directory_iterator first(folder, error);
+    return !error && first != std::filesystem::directory_iterator();
+}
+
+void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
+                const NoteOrigin& origin, std::string_view diagram) {
+    const NoteSystem system{g.starname, g.sys, g.passes, g.texts.labels};
+    appendsystemnote(out, summary, origin, system, diagram);
+}
+
+bool NotesFolder::add(std::string_view name, std::string_view bytes) {
+    return batch_.add(folder_ + "/" + std::string(name), bytes);
+}
+
+std::optional<FolderFailure> NotesFolder::finish() {
+    if (batch_.finish()) return std::nullopt;
+    return FolderFailure{batch_.where(), reasonof(batch_.failure())};
+}
+
+HexFileSizes appendhexfiles(std::string& out, const HexSite& site, const Generation& g,
+                            const MapRequest& map, HexSummary& kept) {
+    kept = summarisehex(site, g.sys, g.passes);
+    const NoteOrigin origin{
+        .seed = site.seed, .flags = map.flags, .map = map.size, .mapseed = map.seed};
+    const std::size_t start = out.size();
+    appendnote(out, g, kept, origin, hexfilestem(site) + ".svg");
+    const std::size_t note = out.size() - start;
+    out += systemsvg(g);
+    return {note, out.size() - start - note};
+}
+
+bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
+                 std::string_view& made) {
+    const std::string stem = hexfilestem(site);
+    if (!files.add(stem + ".md", made.substr(0, sizes.note))) return false;
+    if (!files.add(stem + ".svg", made.substr(sizes.note, sizes.diagram))) return false;
+    made.remove_prefix(sizes.note + sizes.diagram);
+    return true;
+}
+
+std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const MapInput& map) {
+    files.add(kMapPicture, writesvg(mapscene(map)));  // nothing more once a file failed
+    if (auto failure = files.finish()) return failure;
+    std::string index;
+    appendmapindex(index, map);
+    const std::string path = files.path() + "/" + std::string(kIndexNote);
+    if (auto reason = replacefile(path, index)) return FolderFailure{path, std::move(*reason)};
+    return std::nullopt;
+}
+
+std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& map,
+                                            LeftoverSweep& sweep) {
+    if (auto failure = makefolder(folder)) return failure;
+    const std::vector<HexSite> sites = occupiedhexes(map.seed, map.size, map.density);
+    std::vector<HexSummary> kept(sites.size());
+    HexMaker maker(map.flags);
+    NotesFolder files(folder, sweep);
+    std::string made;
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        made.clear();
+        const HexFileSizes sizes =
+            appendhexfiles(made, sites[i], maker.make(sites[i]), map, kept[i]);
+        std::string_view rest = made;
+        if (!addhexfiles(files, sites[i], sizes, rest)) break;
+    }
+    return finishmapfolder(files, {map, kept});
+}
+
+}  // namespace orrinth

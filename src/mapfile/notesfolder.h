@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/leftoversweep.h"
+#include "files/replacebatch.h"
+#include "flow/generation.h"
+#include "region/hexseeds.h"
+#include "region/hexsummary.h"
+#include "region/maprequest.h"
+#include "region/mapscene.h"
+#include "region/systemnote.h"
+
+namespace orrinth {
+
+// A file of a folder that could not be written, and the system's reason.
+struct FolderFailure {
+    std::string path;
+    std::string reason;
+};
+
+// The folder, made when it is not there yet (its parent must be).
+std::optional<FolderFailure> makefolder(const std::string& folder);
+
+// Whether the folder holds anything. One that cannot be read holds nothing
+// here: writing into it gives the reason.
+bool holdsfiles(const std::string& folder);
+
+// The note of a system, with the summary made of it, linking `diagram`.
+void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
+                const NoteOrigin& origin, std::string_view diagram);
+
+// Each file of a folder by its name, put in place by finish().
+class NotesFolder {
+  public:
+    NotesFolder(std::string folder, LeftoverSweep& sweep)
+        : folder_(std::move(folder)), batch_(sweep) {}
+
+    // False once a file has failed: the folder takes no more.
+    bool add(std::string_view name, std::string_view bytes);
+    // Puts the files still waiting in place; the first failure, if any.
+    std::optional<FolderFailure> finish();
+
+    const std::string& path() const { return folder_; }
+
+  private:
+    std::string folder_;
+    ReplaceBatch batch_;
+};
+
+// Where a hex's note ends and its orbit diagram in the bytes made for it.
+struct HexFileSizes {
+    std::size_t note = 0;
+    std::size_t diagram = 0;
+};
+
+// The note ("0104 Iiefc.md") and orbit diagram ("0104 Iiefc.svg") of the hex,
+// whose system is `g`, one after the other at the end of `out`; `kept` gets its
+// summary, for the index and the map picture.
+HexFileSizes appendhexfiles(std::string& out, const HexSite& site, const Generation& g,
+                            const MapRequest& map, HexSummary& kept);
+
+// The hex's two files from the front of `made`, which loses them.
+bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
+                 std::string_view& made);
+
+// Once every hex's files are added: the map picture, all of them in place,
+// then the index note. A folder with an index holds every note it links; a
+// failed folder keeps the files already in place and gets no index.
+std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const MapInput& map);
+
+// A map's whole folder of notes, its hexes made one after another: the files
+// of orrinth-gen --map ... --format markdown --output `folder`.
+std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& map,
+                                            LeftoverSweep& sweep);
+
+}  // namespace orrinth

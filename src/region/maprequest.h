@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "planets/regionflags.h"
+#include "region/density.h"
+#include "region/hexgrid.h"
+
+namespace orrinth {
+
+// A map as it was asked for: orrinth-gen --map, --seed, --density and the
+// boxes ticked for every hex.
+struct MapRequest {
+    MapSize size = MapSize::Subsector;
+    std::uint64_t seed = 0;
+    Density density = Density::Standard;
+    RegionFlags flags;
+};
+
+}  // namespace orrinth

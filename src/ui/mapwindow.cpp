@@ -1,0 +1,306 @@
+#include "ui/mapwindow.h"
+
+#include <charconv>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "diagram/svgwriter.h"
+#include "files/leftoversweep.h"
+#include "mapfile/hexmaker.h"
+#include "mapfile/mapwriters.h"
+#include "mapfile/notesfolder.h"
+#include "region/mapscene.h"
+#include "ui/enterkey.h"
+#include "ui/fileerror.h"
+#include "ui/folders.h"
+#include "ui/look.h"
+#include "ui/mapview.h"
+#include "ui/resultswindow.h"
+#include "ui/safewrite.h"
+
+namespace orrinth {
+
+namespace {
+
+// clang-format off
+// shown          zoom (0 fits the window)
+constexpr std::array<std::pair<const char*, double>, 5> kZooms{{
+    {"Fit",      0},
+    {"50%",      0.5},
+    {"75%",      0.75},
+    {"100%",     1},
+    {"150%",     1.5},
+}};
+// clang-format on
+
+constexpr QSize kStartSize{1000, 740};
+
+// A sector's systems take a moment to make: the mouse says so.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QString proposedname(const MapRequest& map) {
+    return QStringLiteral("%1-seed%2")
+        .arg(QLatin1String(mapshape(map.size).name.data(), mapshape(map.size).name.size()))
+        .arg(map.seed);
+}
+
+// A push button that Enter presses only when it has the focus.
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+bool isfolder(const std::string& path) {
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
+}
+
+}  // namespace
+
+SaveChooser mapdialogchooser() {
+    return [](QWidget* parent, const QString& proposed,
+              const QStringList& filters) -> std::optional<SaveChoice> {
+        QFileDialog dialog(parent);
+        dialog.setNameFilters(filters);
+        dialog.setDirectory(QFileInfo(proposed).absolutePath());
+        dialog.selectFile(QFileInfo(proposed).fileName());
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the window asks, see saveMap
+        // The notes go into a folder: picked, or made with the dialog's own button.
+        const auto follow = [&](const QString& filter) {
+            const bool folder = filter == notesfilter();
+            dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::AnyFile);
+            dialog.setAcceptMode(folder ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+            dialog.setLabelText(QFileDialog::Accept,
+                                folder ? QStringLiteral("Choose") : QStringLiteral("Save"));
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+        follow(dialog.selectedNameFilter());
+        fittoscreen(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+    };
+}
+
+MapWindow::MapWindow(SeedDrawer seeds, NumFormat fmt, QWidget* parent)
+    : QDialog(parent), seeds_(std::move(seeds)), fmt_(std::move(fmt)) {
+    setObjectName(QStringLiteral("MapWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(true);
+    setWindowTitle(QStringLiteral("Orrinth Map"));
+    buildcontrols();
+    resize(kStartSize);
+    fittoscreen(*this);
+    seed_->setText(QString::number(seeds_()));
+    draw();
+}
+
+void MapWindow::buildcontrols() {
+    size_ = new QComboBox(this);
+    size_->setObjectName(QStringLiteral("Size"));
+    size_->addItems({QStringLiteral("Subsector (8 x 10)"), QStringLiteral("Sector (32 x 40)")});
+    density_ = new QComboBox(this);
+    density_->setObjectName(QStringLiteral("Density"));
+    for (const Density d :
+         {Density::Rift, Density::Sparse, Density::Scattered, Density::Standard, Density::Dense}) {
+        const DensityInfo& info = densityinfo(d);
+        QString name =
+            QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size()));
+        name[0] = name[0].toUpper();
+        density_->addItem(
+            name + QStringLiteral(" (") +
+                QString::fromUtf8(info.chance.data(), static_cast<qsizetype>(info.chance.size())) +
+                QStringLiteral(")"),
+            static_cast<int>(d));
+    }
+    density_->setCurrentIndex(density_->findData(static_cast<int>(Density::Standard)));
+    seed_ = new QLineEdit(this);
+    seed_->setObjectName(QStringLiteral("Seed"));
+    seed_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
+    seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
+    seed_->setToolTip(QStringLiteral("The map's seed, 0 to 18446744073709551615: Enter draws it"));
+    auto* draw = new QPushButton(QStringLiteral("Draw"), this);
+    draw->setObjectName(QStringLiteral("Draw"));
+    draw->setDefault(true);
+    auto* newseed = button(this, "NewSeed", QStringLiteral("New seed"));
+
+    const std::array<QString, 3> boxtexts{QStringLiteral("Core, cluster, or spiral arm interior"),
+                                          QStringLiteral("Dark regions"),
+                                          QStringLiteral("Nearby supernova or planetary nebula")};
+    auto* boxrow = new QHBoxLayout;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i] = new QCheckBox(boxtexts[i], this);
+        boxes_[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        boxrow->addWidget(boxes_[i]);
+        connect(boxes_[i], &QCheckBox::toggled, this, &MapWindow::draw);
+    }
+    boxrow->addStretch();
+
+    view_ = new MapView;
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("MapArea"));
+    area->setWidgetResizable(true);
+    area->setAlignment(Qt::AlignCenter);
+    area->setWidget(view_);
+    zoom_ = new QComboBox(this);
+    zoom_->setObjectName(QStringLiteral("Zoom"));
+    for (const auto& [shown, zoom] : kZooms) zoom_->addItem(QLatin1String(shown), zoom);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("Status"));
+    auto* save = button(this, "SaveMap", QStringLiteral("Save map\u2026"));
+    auto* close = button(this, "Close", QStringLiteral("Close"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Size:"), this));
+    top->addWidget(size_);
+    top->addWidget(new QLabel(QStringLiteral("Density:"), this));
+    top->addWidget(density_);
+    top->addWidget(new QLabel(QStringLiteral("Seed:"), this));
+    top->addWidget(seed_, 1);
+    top->addWidget(draw);
+    top->addWidget(newseed);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Zoom:"), this));
+    bottom->addWidget(zoom_);
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(save);
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(boxrow);
+    layout->addWidget(area, 1);
+    layout->addLayout(bottom);
+
+    connect(size_, &QComboBox::currentIndexChanged, this, &MapWindow::draw);
+    connect(density_, &QComboBox::currentIndexChanged, this, &MapWindow::draw);
+    connect(seed_, &QLineEdit::returnPressed, this, &MapWindow::draw);
+    connect(draw, &QPushButton::clicked, this, &MapWindow::draw);
+    connect(newseed, &QPushButton::clicked, this, &MapWindow::drawNewSeed);
+    connect(zoom_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { view_->setZoom(zoom_->itemData(i).toDouble()); });
+    connect(view_, &MapView::hexClicked, this, &MapWindow::openHex);
+    connect(save, &QPushButton::clicked, this, &MapWindow::saveMap);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    enterpressesbuttons(*this);
+}
+
+std::optional<std::uint64_t> MapWindow::typedseed() const {
+    const std::string text = seed_->text().toStdString();
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
+
+void MapWindow::draw() {
+    const std::optional<std::uint64_t> seed = typedseed();
+    if (!seed) {
+        status_->setText(
+            QStringLiteral("The seed is a whole number from 0 to 18446744073709551615."));
+        return;
+    }
+    const BusyCursor busy;
+    request_.size = size_->currentIndex() == 1 ? MapSize::Sector : MapSize::Subsector;
+    request_.seed = *seed;
+    request_.density = static_cast<Density>(density_->currentData().toInt());
+    request_.flags = {boxes_[0]->isChecked(), boxes_[1]->isChecked(), boxes_[2]->isChecked()};
+    sites_ = occupiedhexes(request_.seed, request_.size, request_.density);
+    // Only the summaries stay: a clicked hex's system is made again.
+    summaries_.clear();
+    HexMaker maker(request_.flags);
+    for (const HexSite& site : sites_) {
+        const Generation& g = maker.make(site);
+        summaries_.push_back(summarisehex(site, g.sys, g.passes));
+    }
+    scene_ = mapscene({request_, summaries_});
+    view_->setScene(scene_, request_.size);
+    const QString systems = sites_.size() == 1 ? QStringLiteral("1 system")
+                                               : QStringLiteral("%1 systems").arg(sites_.size());
+    status_->setText(
+        systems +
+        QStringLiteral(": rest the mouse on a hex for its summary, click it for its system"));
+    setWindowTitle(QString::fromUtf8(maptitle(request_.size, request_.seed)) +
+                   QStringLiteral(" - Orrinth Map"));
+}
+
+void MapWindow::drawNewSeed() {
+    seed_->setText(QString::number(seeds_()));
+    draw();
+}
+
+void MapWindow::openHex(Hex hex) {
+    const auto site =
+        std::find_if(sites_.begin(), sites_.end(), [&](const HexSite& s) { return s.hex == hex; });
+    if (site == sites_.end()) return;
+    HexMaker maker(request_.flags, fmt_);
+    auto* results = new ResultsWindow(maker.make(*site), fmt_, this);
+    results->show();
+    emit systemOpened(results);
+}
+
+void MapWindow::saveMap() {
+    MapTarget target;
+    const auto asker = [&](QWidget* parent, const QString& shown) {
+        if (target.format != MapFormat::Notes) return replaceasker_(parent, shown);
+        // As orrinth-gen --into-existing: an empty folder takes the notes unasked.
+        const std::string path = rawpath(target.path);
+        return !isfolder(path) || !holdsfiles(path) || folderasker_(parent, shown);
+    };
+    const QString proposed = QDir(startfolder(FileKind::Map)).filePath(proposedname(request_));
+    const std::optional<SaveChoice> choice =
+        confirmedchoice(this, proposed, mapfilters(), chooser_, asker, [&](const SaveChoice& c) {
+            target = maptarget(c);
+            return target.path;
+        });
+    if (choice) writemap(target.path, target.format);
+}
+
+void MapWindow::writemap(const QString& shown, MapFormat format) {
+    const BusyCursor busy;
+    const std::string path = rawpath(shown);
+    if (format == MapFormat::Notes) {
+        LeftoverSweep sweep;
+        if (const auto failure = writemapfolder(path, request_, sweep)) {
+            showfileerror(this, QStringLiteral("The map's notes could not be written to %1."),
+                          failure->path, QString::fromLocal8Bit(failure->reason));
+            return;
+        }
+    } else {
+        std::string bytes;
+        if (format == MapFormat::Svg) {
+            bytes = writesvg(scene_);
+        } else {
+            MapRun run{request_, sites_, {}};
+            HexMaker maker(request_.flags);
+            bytes = mapbytes(run, mapjsonlines, maker);
+        }
+        if (const auto reason = writeatomically(path, QByteArray::fromStdString(bytes))) {
+            showfileerror(this, QStringLiteral("The map could not be saved to %1."), path, *reason);
+            return;
+        }
+    }
+    rememberfolder(FileKind::Map, path);
+}
+
+}  // namespace orrinth

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+
+#include "core/numformat.h"
+#include "diagram/scene.h"
+#include "region/maprequest.h"
+#include "region/hexseeds.h"
+#include "region/hexsummary.h"
+#include "ui/mapsave.h"
+#include "ui/savereadout.h"
+#include "ui/starnamewindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace orrinth {
+
+class MapView;
+class ResultsWindow;
+
+// The save dialog of "Save map…": a file for the picture or the JSON Lines, a
+// folder (chosen or made in the dialog) for the notes.
+SaveChooser mapdialogchooser();
+
+// A map of a region: its size, density, seed and boxes, the picture with each
+// occupied hex's summary under the mouse, a click opening the hex's system in
+// a results window, and "Save map…" for what orrinth-gen --map writes.
+class MapWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // A new map's seed is drawn by `seeds`; `fmt` writes the opened systems' numbers.
+    MapWindow(SeedDrawer seeds, NumFormat fmt, QWidget* parent = nullptr);
+
+    // The dialogs behind "Save map…"; tests replace them.
+    void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
+    void setReplaceAsker(ReplaceAsker asker) { replaceasker_ = std::move(asker); }
+    void setFolderAsker(ReplaceAsker asker) { folderasker_ = std::move(asker); }
+
+    // The map drawn now: as asked for, its occupied hexes and their summaries.
+    const MapRequest& request() const { return request_; }
+    const std::vector<HexSite>& sites() const { return sites_; }
+    const std::vector<HexSummary>& summaries() const { return summaries_; }
+    const Scene& scene() const { return scene_; }
+
+  public slots:
+    // The map of the controls as they are; a seed that is no number draws nothing.
+    void draw();
+    // A new seed, then the map.
+    void drawNewSeed();
+    // The system of an occupied hex in a results window; nothing for an empty hex.
+    void openHex(orrinth::Hex hex);
+    void saveMap();
+
+  signals:
+    // A results window for a hex's system is showing, modal, released when it closes.
+    void systemOpened(orrinth::ResultsWindow* window);
+
+  private:
+    void buildcontrols();
+    std::optional<std::uint64_t> typedseed() const;
+    void writemap(const QString& path, MapFormat format);
+
+    SeedDrawer seeds_;
+    NumFormat fmt_;
+    MapRequest request_;
+    std::vector<HexSite> sites_;
+    std::vector<HexSummary> summaries_;
+    Scene scene_;
+    SaveChooser chooser_ = mapdialogchooser();
+    ReplaceAsker replaceasker_ = replacequestion();
+    ReplaceAsker folderasker_ = intofolderquestion();
+    QComboBox* size_ = nullptr;
+    QComboBox* density_ = nullptr;
+    QLineEdit* seed_ = nullptr;
+    std::array<QCheckBox*, 3> boxes_{};
+    QComboBox* zoom_ = nullptr;
+    QLabel* status_ = nullptr;
+    MapView* view_ = nullptr;
+};
+
+}  // namespace orrinth
