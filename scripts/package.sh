@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package (Release, with Debian's hardening flags) into build-package/,
-# checks it with the ecosystem's validators, then installs it on this machine, tries the
-# installed programs, checks the installed file list and purges the package again.
-# Any orrinth package installed before is replaced and left removed.
+# Builds the Debian package (with Debian's hardening flags), checks it with the
+# ecosystem's validators, then installs it on this machine, tries the installed
+# programs, checks the installed file list and purges the package again. Any orrinth
+# package installed before is replaced and left removed.
+# Usage: scripts/package.sh [BUILD_DIR]
+#   without BUILD_DIR: a Release build of both programs in build-package/;
+#   with it: packs that build as it is (configured with scripts/debflags.sh's flags and
+#   the prefix /usr, as scripts/test.sh configures build-test), so the tests' build is
+#   not made twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh package >&2
@@ -15,20 +20,22 @@ fail() {
 }
 
 echo "== package: build"
-# Debian's build flags with every hardening feature (bind-now too), read by CMake at the
-# first configure of build-package only.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-# Reproducible manual page dates: the time of the commit built.
-SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}"
-export CXXFLAGS LDFLAGS SOURCE_DATE_EPOCH
-cmake --preset package >/dev/null
-cmake --build --preset package
-rm -f build-package/orrinth_*.deb
-cpack --preset package >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
-deb="build-package/orrinth_${version}_$(dpkg --print-architecture).deb"
+build="${1:-}"
+if [ -z "$build" ]; then
+    source scripts/debflags.sh
+    build=build-package
+    cmake --preset package >/dev/null
+    cmake --build --preset package
+fi
+[ -f "$build/CPackConfig.cmake" ] || fail "$build is not a configured build folder"
+grep -q '^CMAKE_INSTALL_PREFIX:PATH=/usr$' "$build/CMakeCache.txt" ||
+    fail "$build does not install into /usr"
+grep -q '^CMAKE_CXX_FLAGS:STRING=.*-D_FORTIFY_SOURCE' "$build/CMakeCache.txt" ||
+    fail "$build was not configured with Debian's hardening flags (scripts/debflags.sh)"
+rm -f "$build"/orrinth_*.deb
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/orrinth_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "cpack did not write $deb"
 dpkg-deb --info "$deb" | sed -n 's/^ \(Package\|Version\|Depends\|Section\):/\1:/p'
 
@@ -53,7 +60,7 @@ expected=(
 )
 
 echo "== package: validate"
-root=build-package/deb-root
+root="$build/deb-root"
 rm -rf "$root"
 dpkg-deb --extract "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/org.orrinth.Orrinth.desktop"

@@ -7,11 +7,17 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 
 echo "== build and test"
-cmake --preset dev >/dev/null
+# The tests' build is the package's as well: Debian's hardening flags, installed
+# into /usr, so that the package is not built a second time.
+source scripts/debflags.sh
+cmake --preset dev -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$CXXFLAGS" \
+    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 cmake --build --preset dev
 ctest --preset dev
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+# The sanitizers take their own flags.
+unset CXXFLAGS LDFLAGS
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
@@ -20,4 +26,4 @@ echo "== fuzzing"
 bash scripts/fuzz.sh
 
 echo "== Debian package"
-bash scripts/package.sh
+bash scripts/package.sh build-test
