@@ -74,29 +74,47 @@ bool isfolder(const std::string& path) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
 }
 
+// Qt's save dialog steps into a folder rather than return it, and in folder
+// mode it lists no file types to go back to: the notes get a dialog of their own.
+std::optional<QString> choosefolder(QWidget* parent, const QString& start) {
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Folder for the map's notes"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
+    dialog.setDirectory(start);
+    fittoscreen(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 SaveChooser mapdialogchooser() {
     return [](QWidget* parent, const QString& proposed,
               const QStringList& filters) -> std::optional<SaveChoice> {
+        constexpr int kNotes = QDialog::Accepted + 1;  // the notes' type was picked
         QFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(filters);
         dialog.setDirectory(QFileInfo(proposed).absolutePath());
         dialog.selectFile(QFileInfo(proposed).fileName());
         dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the window asks, see saveMap
-        // The notes go into a folder: picked, or made with the dialog's own button.
-        const auto follow = [&](const QString& filter) {
-            const bool folder = filter == notesfilter();
-            dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::AnyFile);
-            dialog.setAcceptMode(folder ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-            dialog.setLabelText(QFileDialog::Accept,
-                                folder ? QStringLiteral("Choose") : QStringLiteral("Save"));
-        };
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
-        follow(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) {
+                             if (filter == notesfilter())
+                                 static_cast<QDialog&>(dialog).done(kNotes);
+                         });
         fittoscreen(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
+        const int result = dialog.exec();
+        if (result == kNotes) {
+            const std::optional<QString> folder =
+                choosefolder(parent, dialog.directory().absolutePath());
+            if (!folder) return std::nullopt;
+            return SaveChoice{*folder, notesfilter()};
+        }
+        if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
     };
 }
