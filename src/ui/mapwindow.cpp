@@ -155,7 +155,9 @@ void MapWindow::buildcontrols() {
     seed_->setObjectName(QStringLiteral("Seed"));
     seed_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), seed_));
-    seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
+    // Room for a drawn seed (below 2^53: 16 digits); a longer typed one scrolls, so
+    // the window still fits a small screen.
+    seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 17);
     seed_->setToolTip(QStringLiteral("The map's seed, 0 to 18446744073709551615: Enter draws it"));
     auto* draw = new QPushButton(QStringLiteral("Draw"), this);
     draw->setObjectName(QStringLiteral("Draw"));

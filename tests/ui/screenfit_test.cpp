@@ -9,6 +9,8 @@
 
 #include "ui/diagramwindow.h"
 #include "ui/fileerror.h"
+#include "ui/mapsave.h"
+#include "ui/mapwindow.h"
 #include "ui/safewrite.h"
 #include "ui/uidriver.h"
 
@@ -75,6 +77,13 @@ void ScreenFitTest::everyWindowFitsTheScreen() {
     QVERIFY2(screen.height() <= 768, "run on a small screen, as CMakeLists.txt does");
     Driver driver(48);  // four stars in three systems
     expectreachable(&driver.main);
+    MapWindow* map = nullptr;
+    QObject::connect(&driver.main, &StarNameWindow::mapOpened, [&](MapWindow* w) { map = w; });
+    click(&driver.main, "Map");
+    QVERIFY(map && QTest::qWaitForWindowExposed(map));
+    expectreachable(map);
+    expectmodalreachable([&] { mapdialogchooser()(map, QStringLiteral("/tmp/x"), mapfilters()); });
+    map->close();
     expectreachable(driver.accept(QStringLiteral("Kalora")));
     ResultsWindow* results = driver.proceed();
     expectreachable(results);
