@@ -8,10 +8,13 @@ bash scripts/deps.sh test
 
 echo "== build and test"
 # The tests' build is the package's as well: Debian's hardening flags, installed
-# into /usr, so that the package is not built a second time.
+# into /usr, so that the package is not built a second time. Without debug
+# information, which the package strips anyway and which costs this build a third
+# of its time.
+export DEB_CXXFLAGS_MAINT_STRIP=-g
 source scripts/debflags.sh
 cmake --preset dev -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$CXXFLAGS" \
-    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 cmake --build --preset dev
 ctest --preset dev
 
