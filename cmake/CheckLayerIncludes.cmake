@@ -1,7 +1,15 @@
-# cmake -DLAYER=name -DALLOWED=a;b -DFILES=f1;f2 -DSTAMP=file -P CheckLayerIncludes.cmake
+# cmake -DLAYER=name -DALLOWED=a;b -DSRC=dir -DFILES=f1;f2 -DSTAMP=file -P CheckLayerIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 # Fails when a file of LAYER includes a project header of a layer not in ALLOWED.
-set(layers files core naming stars planets readout diagram flow region systemfile ui cli)
+# Every folder of SRC is a layer: a list kept by hand once let a new layer's
+# includes through unchecked.
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SRC} ${SRC}/*)
+set(layers "")
+foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${SRC}/${entry})
+        list(APPEND layers ${entry})
+    endif()
+endforeach()
 set(bad "")
 foreach(file IN LISTS FILES)
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")

@@ -22,7 +22,7 @@ function(orrinth_layer name)
     add_custom_command(
         OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DLAYER=${name} "-DALLOWED=${name};${arg_BELOW}"
-                "-DFILES=${files}" -DSTAMP=${stamp} -P ${ORRINTH_LAYER_CHECK}
+                -DSRC=${PROJECT_SOURCE_DIR}/src "-DFILES=${files}" -DSTAMP=${stamp} -P ${ORRINTH_LAYER_CHECK}
         DEPENDS ${files} ${ORRINTH_LAYER_CHECK}
         COMMENT "Checking the includes of layer ${name}"
         VERBATIM)

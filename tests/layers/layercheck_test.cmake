@@ -3,13 +3,17 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# A source tree of its own: the check takes its layers from the folders there.
+foreach(layer core stars planets readout diagram region mapfile)
+    file(MAKE_DIRECTORY ${WORK}/src/${layer})
+endforeach()
 
 # check(<name> <layer> <allowed layers> <include line> <expected: pass|fail>)
 function(check name layer allowed line expected)
     set(file ${WORK}/${name}.cpp)
     file(WRITE ${file} "${line}\nint unused();\n")
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -DLAYER=${layer} "-DALLOWED=${allowed}" -DFILES=${file}
+        COMMAND ${CMAKE_COMMAND} -DLAYER=${layer} "-DALLOWED=${allowed}" -DSRC=${WORK}/src -DFILES=${file}
                 -DSTAMP=${WORK}/${name}.stamp -P ${CHECK}
         RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
     if(expected STREQUAL "pass" AND NOT rc EQUAL 0)
@@ -32,3 +36,4 @@ check(own_layer readout "readout;planets;stars;naming;core" "#include \"readout/
 check(system_header core "core" "#include <vector>" pass)
 check(diagram_up_region diagram "diagram;readout;planets;stars;core" "#include \"region/mapscene.h\"" fail)
 check(region_down region "region;diagram;planets;stars;naming;core" "#include \"diagram/scene.h\"" pass)
+check(region_up_mapfile region "region;diagram;readout;planets;stars;core" "#include \"mapfile/hexmaker.h\"" fail)
