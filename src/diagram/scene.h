@@ -64,6 +64,10 @@ struct Text {
     bool bold = false;
     Anchor anchor = Anchor::Start;
     Colour colour;
+    // A stroke of this colour under the glyphs, so the text reads over the
+    // lines and letters behind it; none when empty.
+    std::optional<Colour> halo = std::nullopt;
+    double halowidth = 0;
 };
 
 using Shape = std::variant<Rect, Circle, Ellipse, Line, Polygon, Text>;

@@ -85,6 +85,12 @@ struct Writer {
         if (t.anchor != Anchor::Start)
             attr("text-anchor", t.anchor == Anchor::Middle ? "middle" : "end");
         attr("fill", hex(t.colour));
+        if (t.halo) {
+            attr("stroke", hex(*t.halo));
+            attr("stroke-width", t.halowidth);
+            attr("stroke-linejoin", "round");
+            attr("paint-order", "stroke");
+        }
         out.append(">").append(xmlescape(t.text)).append("</text>\n");
     }
 

@@ -64,6 +64,12 @@ struct Draw {
                          : t.anchor == Anchor::Middle ? t.x - w / 2
                                                       : t.x - w;
         p.setOpacity(1);
+        if (t.halo) {
+            QPainterPath glyphs;
+            glyphs.addText(QPointF(x, t.y), font, text);
+            p.strokePath(glyphs, QPen(qcolour(*t.halo), t.halowidth, Qt::SolidLine, Qt::RoundCap,
+                                      Qt::RoundJoin));
+        }
         p.setFont(font);
         p.setPen(qcolour(t.colour));
         p.drawText(QPointF(x, t.y), text);
