@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/namelimit.h"
 #include "core/utf8.h"
 
 namespace orrinth {
@@ -40,6 +41,7 @@ CleanName cleanname(std::string_view raw) {
             clean.name.append(raw, start, pos - start);
         }
     }
+    clean.error = namelengthproblem(clean.name, "--name");
     return clean;
 }
 

@@ -1,6 +1,7 @@
 #include "systemfile/boundedjson.h"
 
 #include <string>
+#include <vector>
 
 namespace orrinth {
 
@@ -35,6 +36,26 @@ struct NoDocument {
 
 using Document = nlohmann::detail::json_sax_dom_parser<Json>;
 
+// The first bound a text goes past, if any: one pass over its bytes.
+JsonExceeded overrun(const std::string& text, const TextBounds& bounds) {
+    if (text.size() > bounds.bytes) return JsonExceeded::textbytes;
+    std::size_t lines = 1;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', start)) {
+        if (end - start > bounds.linebytes) return JsonExceeded::linebytes;
+        if (++lines > bounds.lines) return JsonExceeded::textlines;
+        start = end + 1;
+    }
+    return text.size() - start > bounds.linebytes ? JsonExceeded::linebytes : JsonExceeded::nothing;
+}
+
+const ListBound* listbound(const JsonBounds& bounds, std::string_view key) {
+    for (const ListBound& list : bounds.lists)
+        if (list.key == key) return &list;
+    return nullptr;
+}
+
 // A document builder (nlohmann's own, or none) behind a guard that counts every
 // event and stops the parse at a bound. (nlohmann's callback parser, the usual
 // way to guard, scans the parent container at every closing bracket: quadratic
@@ -44,19 +65,23 @@ class Guarded {
   public:
     Guarded(Builder& builder, const JsonBounds& bounds) : dom_(builder), bounds_(bounds) {}
 
-    bool null() { return admit() && dom_.null(); }
-    bool boolean(bool v) { return admit() && dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return admit() && dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return admit() && dom_.number_unsigned(v); }
+    bool null() { return value() && dom_.null(); }
+    bool boolean(bool v) { return value() && dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return value() && dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value() && dom_.number_unsigned(v); }
     bool number_float(Json::number_float_t v, const std::string& s) {
-        return admit() && dom_.number_float(v, s);
+        return value() && dom_.number_float(v, s);
     }
-    bool string(std::string& v) { return admit() && dom_.string(v); }
-    bool binary(Json::binary_t& v) { return admit() && dom_.binary(v); }
-    bool key(std::string& k) { return admit() && dom_.key(k); }
+    bool string(std::string& v) { return value() && text(v) && dom_.string(v); }
+    bool binary(Json::binary_t& v) { return value() && dom_.binary(v); }
+    bool key(std::string& k) {
+        if (!admit() || !text(k)) return false;
+        key_.assign(k);
+        return dom_.key(k);
+    }
 
-    bool start_object(std::size_t n) { return open() && dom_.start_object(n); }
-    bool start_array(std::size_t n) { return open() && dom_.start_array(n); }
+    bool start_object(std::size_t n) { return open(false) && dom_.start_object(n); }
+    bool start_array(std::size_t n) { return open(true) && dom_.start_array(n); }
     bool end_object() { return close() && dom_.end_object(); }
     bool end_array() { return close() && dom_.end_array(); }
 
@@ -65,23 +90,66 @@ class Guarded {
         return dom_.parse_error(byte, token, ex);
     }
 
-    JsonExceeded exceeded() const { return exceeded_; }
-    std::size_t events() const { return events_; }
+    void report(BoundedJson& out) const {
+        out.exceeded = exceeded_;
+        out.events = events_;
+        switch (exceeded_) {
+            case JsonExceeded::list:
+                out.key = open_.back().key;
+                out.list = open_.back().bound;
+                break;
+            case JsonExceeded::textbytes:
+            case JsonExceeded::textlines:
+            case JsonExceeded::linebytes:
+                out.key = where();
+                break;
+            default:
+                break;
+        }
+    }
 
   private:
+    // A container open around the values that follow.
+    struct Open {
+        bool list = false;
+        std::size_t entries = 0;
+        std::size_t most = kUnbounded;
+        std::string key;
+        const ListBound* bound = nullptr;
+    };
+
     // An event at the current depth.
     bool admit() {
-        if (depth_ > bounds_.depth) return stop(JsonExceeded::depth);
+        if (open_.size() > static_cast<std::size_t>(bounds_.depth))
+            return stop(JsonExceeded::depth);
         if (++events_ > bounds_.events) return stop(JsonExceeded::events);
         return true;
     }
-    bool open() {
+    // A value, which in a list is one more entry.
+    bool value() {
         if (!admit()) return false;
-        ++depth_;
+        if (open_.empty() || !open_.back().list) return true;
+        Open& list = open_.back();
+        return ++list.entries <= list.most || stop(JsonExceeded::list);
+    }
+    bool text(const std::string& v) {
+        const JsonExceeded over = overrun(v, bounds_.texts);
+        return over == JsonExceeded::nothing || stop(over);
+    }
+    bool open(bool list) {
+        if (!value()) return false;
+        Open opened;
+        opened.list = list;
+        if (list) {
+            opened.key = where();
+            opened.bound = inlist() ? nullptr : listbound(bounds_, opened.key);
+            opened.most = opened.bound ? opened.bound->entries : bounds_.otherlists;
+        }
+        open_.push_back(std::move(opened));
         return true;
     }
     bool close() {
-        --depth_;
+        open_.pop_back();
         return admit();
     }
     bool stop(JsonExceeded why) {
@@ -89,9 +157,17 @@ class Guarded {
         return false;
     }
 
+    bool inlist() const { return !open_.empty() && open_.back().list; }
+    // The key a value is under: its member's, or its list's.
+    std::string where() const {
+        if (open_.empty()) return {};
+        return open_.back().list ? open_.back().key : key_;
+    }
+
     Builder& dom_;
     const JsonBounds& bounds_;
-    int depth_ = 0;
+    std::vector<Open> open_;
+    std::string key_;
     std::size_t events_ = 0;
     JsonExceeded exceeded_ = JsonExceeded::nothing;
 };
@@ -100,8 +176,7 @@ template <typename Builder>
 void parse(std::string_view text, Builder& builder, const JsonBounds& bounds, BoundedJson& out) {
     Guarded<Builder> guard(builder, bounds);
     Json::sax_parse(text.begin(), text.end(), &guard);
-    out.exceeded = guard.exceeded();
-    out.events = guard.events();
+    guard.report(out);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/namelimit.h"
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/boundedjson.h"
@@ -36,8 +37,34 @@ struct Refusal {
 constexpr int kMaxDepth = 16;
 // A saved system holds some tens of thousands of values.
 constexpr std::size_t kMaxValues = 2'000'000;
-// What the name box can hold.
-constexpr std::size_t kMaxNameChars = 32767;
+
+// The longest lists a generation makes, so a longer one is refused before its
+// entries are built. Orbits: an M red giant's 3d6 + 1 with core and nova's +3.
+// Moons: a class J planet's 2d6 - 3 D moons and 1d6 - 5 each of F, G and K,
+// each count +6 for a mass above 500 and over 12 planets. Gases: up to 39
+// major ones (shares of at least 10, 12, 2, then 1 each, until 60 percent),
+// then trace gases of at least 0.01 percent each until 100.
+// clang-format off
+constexpr std::array kLists{
+    //         key         entries  what
+    ListBound{"stars",     4,       "stars"},
+    ListBound{"slots",     22,      "orbits for one star"},
+    ListBound{"moons",     36,      "moons for one planet"},
+    ListBound{"gases",     4100,    "gases for one body"},
+    ListBound{"boxes",     4,       "boxes"},
+    ListBound{"sysboxes",  4,       "system-type texts"},
+    ListBound{"limits",    5,       "zone limits"},
+};
+// clang-format on
+
+// What a person writes into a box, far beyond any readout (the longest a
+// generation makes is about 40 KB in 1,400 lines, a line with a name of
+// kMaxNameChars about 4 KB). The windows lay out a text at a cost that grows
+// with its lines and, past a few thousand characters, with the square of a
+// line's length: within these every file opens in well under a second.
+constexpr TextBounds kTexts{std::size_t{1} << 20, 20'000, std::size_t{8} << 10};
+
+constexpr JsonBounds kSystemBounds{kMaxDepth, kMaxValues, kLists, 4100, kTexts};
 
 // The "N at L, column C" of a byte offset into the text.
 std::string position(std::string_view text, std::size_t byte) {
@@ -54,13 +81,38 @@ std::string position(std::string_view text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// "it holds a text of more than 1 MB (a field text)": the first words, the bound, where.
+std::string overtext(const std::string& bound, const std::string& key) {
+    return "it holds a text of more than " + bound + (key.empty() ? "" : " (a field " + key + ")");
+}
+
+[[noreturn]] void refuselist(const BoundedJson& read) {
+    if (read.list)
+        refuse("it lists more than " + std::to_string(read.list->entries) + " " + read.list->what +
+               ", more than Orrinth ever makes");
+    refuse(read.key.empty()
+               ? std::string("it holds a list longer than any in an Orrinth system")
+               : "the field " + read.key + " holds a list longer than any in an Orrinth system");
+}
+
 Json parsestrict(std::string_view text) {
-    BoundedJson read = parsebounded(text, {kMaxDepth, kMaxValues});
+    BoundedJson read = parsebounded(text, kSystemBounds);
     switch (read.exceeded) {
         case JsonExceeded::depth:
             refuse("it is nested far deeper than an Orrinth system");
         case JsonExceeded::events:
             refuse("it holds far more values than an Orrinth system");
+        case JsonExceeded::list:
+            refuselist(read);
+        case JsonExceeded::textbytes:
+            refuse(overtext(std::to_string(kTexts.bytes >> 20) + " MB", read.key) +
+                   ", far more than an Orrinth readout or a person's notes");
+        case JsonExceeded::textlines:
+            refuse(overtext(std::to_string(kTexts.lines) + " lines", read.key) +
+                   ", far more than an Orrinth readout or a person's notes");
+        case JsonExceeded::linebytes:
+            refuse(overtext(std::to_string(kTexts.linebytes >> 10) + " KB on one line", read.key) +
+                   ", far more than an Orrinth readout or a person's notes");
         case JsonExceeded::nothing:
             break;
     }
@@ -71,9 +123,27 @@ bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// The whole text as one JSON value, or, for JSON Lines, its first line.
-Json parsefirst(std::string_view text) {
+// A text in UTF-16 or UTF-32 by its byte-order mark, or by the zero bytes
+// around its first character (JSON begins with ASCII): its name, or none.
+const char* wideencoding(std::string_view text) {
+    const auto starts = [&](std::string_view head) { return text.substr(0, head.size()) == head; };
+    using namespace std::string_view_literals;
+    if (starts("\xFF\xFE\0\0"sv) || starts("\0\0\xFE\xFF"sv)) return "UTF-32";
+    if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv)) return "UTF-16";
+    if (text.size() >= 4 && ((text[1] == 0 && text[2] == 0 && text[3] == 0) ||
+                             (text[0] == 0 && text[1] == 0 && text[2] == 0)))
+        return "UTF-32";
+    if (text.size() >= 2 && (text[0] == 0) != (text[1] == 0)) return "UTF-16";
+    return nullptr;
+}
+
+// The whole text as one JSON value, or, for JSON Lines, its first line; `more`
+// tells which.
+Json parsefirst(std::string_view text, bool& more) {
     if (blank(text)) refuse("the file is empty");
+    if (const char* wide = wideencoding(text))
+        refuse(std::string("it is written in ") + wide +
+               ", and Orrinth reads UTF-8 only: save it again as UTF-8");
     try {
         return parsestrict(text);
     } catch (const Json::parse_error& whole) {
@@ -81,13 +151,19 @@ Json parsefirst(std::string_view text) {
         const std::string_view first = text.substr(0, newline);
         if (newline != std::string_view::npos && !blank(first) && !blank(text.substr(newline))) {
             try {
-                return parsestrict(first);
+                Json line = parsestrict(first);
+                more = true;
+                return line;
             } catch (const Json::parse_error&) {
                 // the whole text's error is the one to report
             }
         }
         if (whole.byte >= text.size())
             refuse("it ends in the middle of its JSON: the file is cut short");
+        // Not even the start of JSON: text of another kind.
+        if (whole.byte - 1 <= text.find_first_not_of(" \t\r\n"))
+            refuse("it is not valid JSON (" + position(text, whole.byte - 1) +
+                   "): not an Orrinth system");
         refuse("it is not valid JSON (" + position(text, whole.byte - 1) + ")");
     } catch (const Json::out_of_range&) {
         refuse("it holds a number too large to read");
@@ -286,17 +362,14 @@ void readtexts(const Node& stellar, const Node& parent, ResultsTexts& texts) {
 
 // A control character in a name would end up in window titles and file names.
 void checkname(const std::string& name) {
-    std::size_t chars = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
         const bool c1 = byte == 0xC2 && i + 1 < name.size() &&
                         static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
                         static_cast<unsigned char>(name[i + 1]) <= 0x9F;
         if (byte < 0x20 || byte == 0x7F || c1) refuse("the star name holds a control character");
-        if ((byte & 0xC0) != 0x80) ++chars;
     }
-    if (chars > kMaxNameChars)
-        refuse("the star name is longer than " + std::to_string(kMaxNameChars) + " characters");
+    if (auto problem = namelengthproblem(name, "the star name")) refuse(std::move(*problem));
 }
 
 std::string counted(int n, const char* thing) {
@@ -315,6 +388,9 @@ void checkgeometry(const StarSystem& sys) {
 }
 
 void checkkind(const Json& root) {
+    // A map's first line: its hexes' systems follow it, one a line.
+    if (root.is_object() && root.contains("mapformat"))
+        refuse("it is an Orrinth map, not a system");
     if (!root.is_object() ||
         !(root.contains("format") || root.contains("starname") || root.contains("stars")))
         refuse("it is JSON, but not an Orrinth system");
@@ -385,15 +461,18 @@ SavedSystem readsystem(const Json& root) {
 }  // namespace
 
 SystemRead parsesystem(std::string_view text) {
+    SystemRead read;
     try {
-        return {readsystem(parsefirst(text)), {}};
+        read.system = readsystem(parsefirst(text, read.more));
     } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.message};
+        read.error = refusal.message;
     } catch (const std::bad_alloc&) {
-        return {std::nullopt, "there is not enough memory to read it"};
+        read.error = "there is not enough memory to read it";
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("it could not be read: ") + e.what()};
+        read.error = std::string("it could not be read: ") + e.what();
     }
+    if (!read.system) read.more = false;
+    return read;
 }
 
 namespace {
@@ -403,63 +482,85 @@ std::string oserror(const char* what) {
     return errno != 0 ? std::string(what) + ": " + std::strerror(errno) : what;
 }
 
-// At most `limit` bytes of the file, and whether it held more.
-std::pair<std::string, bool> readprefix(std::ifstream& in, std::uintmax_t limit) {
-    std::string text(static_cast<std::size_t>(limit), '\0');
-    errno = 0;
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) refuse(oserror("it could not be read"));
-    return {std::move(text), in.peek() != std::ifstream::traits_type::eof()};
-}
-
-// The first line, if it ends within `limit` bytes: read a piece at a time, so a
-// long run of orrinth-gen is not read further than its first system.
-std::optional<std::string> firstline(std::ifstream& in, std::uintmax_t limit) {
-    constexpr std::uintmax_t kPiece = std::uintmax_t{1} << 20;
-    std::string text;
-    while (text.size() < limit) {
-        auto [piece, more] = readprefix(in, std::min(kPiece, limit - text.size()));
-        const std::size_t newline = piece.find('\n');
-        if (newline != std::string::npos) return text + piece.substr(0, newline);
-        text += piece;
-        if (!more) break;
+// A FIFO or a device would block or never end: what it is, for a person.
+std::string notafile(std::filesystem::file_type type) {
+    using Type = std::filesystem::file_type;
+    switch (type) {
+        case Type::directory:
+            return "it is a folder, not a file";
+        case Type::fifo:
+            return "it is a FIFO (a named pipe), not a regular file";
+        case Type::character:
+        case Type::block:
+            return "it is a device, not a regular file";
+        case Type::socket:
+            return "it is a socket, not a regular file";
+        default:
+            return "it is not a regular file";
     }
-    return std::nullopt;
 }
 
-std::string contents(const std::filesystem::path& path) {
+// Up to `most` more bytes of the file onto `text`; false once the file ended.
+bool readpiece(std::ifstream& in, std::string& text, std::size_t most) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const std::size_t before = text.size();
+    text.resize(before + std::min(kPiece, most));
+    errno = 0;
+    in.read(text.data() + before, static_cast<std::streamsize>(text.size() - before));
+    text.resize(before + static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) refuse(oserror("it could not be read"));
+    return !in.eof();
+}
+
+struct FileText {
+    std::string text;
+    bool more = false;  // the file goes on past the text
+};
+
+// The file's text, or, past kMaxSystemFileBytes, its first line. Read a piece
+// at a time up to the bound, whatever size the file claims (a file of /proc
+// claims none, a growing one too little); of a file that claims more, reading
+// stops at the end of its first line.
+FileText contents(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec) refuse(ec.message());
-    // A FIFO or a device would block or never end.
-    if (!std::filesystem::is_regular_file(status)) refuse("it is not a file");
+    if (!std::filesystem::is_regular_file(status)) refuse(notafile(status.type()));
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) refuse(ec.message());
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) refuse(oserror("it could not be opened for reading"));
-    if (size > kMaxSystemFileBytes) {
-        std::optional<std::string> line = firstline(in, kMaxSystemFileBytes);
-        if (!line || blank(*line))
-            refuse("it is larger than 64 MB, far larger than any Orrinth system");
-        return std::move(*line);
+    const bool large = size > kMaxSystemFileBytes;
+    FileText file;
+    file.text.reserve(static_cast<std::size_t>(std::min(size, kMaxSystemFileBytes)) + 1);
+    bool going = true;
+    while (going && file.text.size() <= kMaxSystemFileBytes) {
+        const std::size_t before = file.text.size();
+        going = readpiece(in, file.text, kMaxSystemFileBytes + 1 - before);
+        if (large && file.text.find('\n', before) != std::string::npos) break;
     }
-    // No further than the size said: the file may be growing.
-    auto [text, more] = readprefix(in, size);
-    if (more) refuse("it changed while it was being read");
-    return std::move(text);
+    if (!going && file.text.size() <= kMaxSystemFileBytes) return file;
+    const std::size_t newline = file.text.find('\n');
+    if (newline > kMaxSystemFileBytes || blank(std::string_view(file.text).substr(0, newline)))
+        refuse("it is larger than 64 MB, far larger than any Orrinth system");
+    file.text.resize(newline);
+    file.more = true;
+    return file;
 }
 
 }  // namespace
 
 SystemRead readsystemfile(const std::filesystem::path& path) {
     try {
-        return parsesystem(contents(path));
+        const FileText file = contents(path);
+        SystemRead read = parsesystem(file.text);
+        read.more = read.more || (read.system && file.more);
+        return read;
     } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.message};
+        return {std::nullopt, refusal.message, false};
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("it could not be read: ") + e.what()};
+        return {std::nullopt, std::string("it could not be read: ") + e.what(), false};
     }
 }
 

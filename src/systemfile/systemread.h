@@ -19,11 +19,15 @@ inline constexpr std::uintmax_t kMaxSystemFileBytes = std::uintmax_t{64} << 20;
 struct SystemRead {
     std::optional<SavedSystem> system;
     std::string error;  // empty when `system` holds a value
+    // The file holds more than this system (a run of orrinth-gen), or more
+    // than was read: saving the system back would cut it short.
+    bool more = false;
 };
 
 // A system saved by the desktop program, or a line of orrinth-gen's JSON. Of a
-// file of several JSON lines, the first is read. FIFOs and devices are refused
-// unread.
+// file of several JSON lines, the first is read; of a file larger than
+// kMaxSystemFileBytes, no more than that first line. Folders, FIFOs and devices
+// are refused unread.
 SystemRead readsystemfile(const std::filesystem::path& path);
 SystemRead parsesystem(std::string_view text);
 

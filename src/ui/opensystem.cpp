@@ -1,8 +1,6 @@
 #include "ui/opensystem.h"
 
 #include <filesystem>
-#include <fstream>
-#include <limits>
 
 #include <QFileDialog>
 
@@ -31,15 +29,6 @@ bool rolledname(const std::string& name, std::uint64_t seed) {
     return makestarname(dice, rolled) == name;
 }
 
-// Anything but blanks after the first line: more systems than the one opened.
-bool holdsmore(const std::string& path) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    for (char c = 0; in.get(c);)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return true;
-    return false;
-}
-
 }  // namespace
 
 OpenOutcome opensystemfile(const std::string& path) {
@@ -50,7 +39,7 @@ OpenOutcome opensystemfile(const std::string& path) {
     if (auto& origin = opened.generation.origin)
         origin->namerolled = rolledname(opened.generation.starname, origin->seed);
     opened.texts = std::move(read.system->texts);
-    if (!holdsmore(path)) opened.file = path;
+    if (!read.more) opened.file = path;
     return {std::move(opened), {}};
 }
 

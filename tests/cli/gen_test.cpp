@@ -21,6 +21,7 @@
 #include "cli/lastresort.h"
 #include "cli/progress.h"
 #include "clitestutil.h"
+#include "core/namelimit.h"
 #include "flow/generation.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
@@ -255,7 +256,7 @@ TEST(Gen, NamesOfAnyLengthOrScript) {
     // case, --name, the name as the outputs hold it
     const Case cases[] = {
         {"empty", "", ""},
-        {"long", std::string(100000, 'x'), std::string(100000, 'x')},
+        {"long", std::string(kMaxNameChars, 'x'), std::string(kMaxNameChars, 'x')},
         {"Arabic", "\xD8\xA7\xD9\x84\xD9\x86\xD8\xAC\xD9\x85",
          "\xD8\xA7\xD9\x84\xD9\x86\xD8\xAC\xD9\x85"},
         {"emoji", "\xF0\x9F\x8C\x9F Star", "\xF0\x9F\x8C\x9F Star"},

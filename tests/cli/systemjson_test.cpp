@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "clitestutil.h"
+#include "core/namelimit.h"
 #include "flow/generation.h"
 #include "readout/terraintext.h"
+#include "systemfile/systemread.h"
 
 namespace orrinth {
 namespace {
@@ -131,6 +133,35 @@ TEST(SystemJson, HoldsTheDataOfTheGeneration) {
             EXPECT_EQ(j["boxes"][n], (json{{"label", texts.labels[n]}, {"text", texts.boxes[n]}}));
         }
     }
+}
+
+// One name limit for both programs: orrinth-gen writes a name at it, of
+// four-byte characters (the longest in bytes) into a system of 117 bodies that
+// each name it, and the reader opens it; one past it both refuse.
+TEST(SystemJson, ANameAtTheLimitOpensAndOnePastItIsRefusedByBoth) {
+    std::string name;
+    for (std::size_t i = 0; i < kMaxNameChars; ++i) name += "\xF0\x9F\x8C\x9F";
+    const std::vector<std::string> args = {"--seed", "180", "--core", "--nova", "--format", "json"};
+    const auto run = [&](const std::string& withname) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--name", withname});
+        return gen(all);
+    };
+    const GenRun written = run(name);
+    ASSERT_EQ(written.status, 0) << written.err;
+    const SystemRead read = parsesystem(written.out);
+    ASSERT_TRUE(read.system) << read.error;
+    EXPECT_EQ(read.system->generation.starname, name);
+
+    const std::string past = name + "x";
+    const GenRun refused = run(past);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "orrinth-gen: --name is 1025 characters long; a star name has at most 1024\n");
+    json file = json::parse(written.out);
+    file["starname"] = past;
+    EXPECT_EQ(parsesystem(file.dump()).error,
+              "the star name is 1025 characters long; a star name has at most 1024");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "systemfile/systemread.h"
@@ -20,6 +21,14 @@ std::string flatlist(std::size_t count, const std::string& item) {
         text += item;
     }
     return text + "]}";
+}
+
+// `count` short lines in a JSON string, 8 bytes each.
+std::string lines(std::size_t count) {
+    std::string text;
+    text.reserve(count * 8);
+    for (std::size_t i = 0; i < count; ++i) text += "abcdef\\n";
+    return text;
 }
 
 // The guard counts every event it passes on to the document builder, which does
@@ -48,7 +57,54 @@ TEST(BoundedJson, AMillionEmptyObjectsStopAtTheBound) {
     EXPECT_EQ(read.exceeded, JsonExceeded::events);
     EXPECT_EQ(read.events, kSystemBounds.events + 1);
     EXPECT_TRUE(read.value.is_null());
-    EXPECT_NE(parsesystem(text).error.find("far more values"), std::string::npos);
+    // The reader's own bounds stop it sooner, at the fifth star.
+    EXPECT_NE(parsesystem(text).error.find("more than 4 stars"), std::string::npos);
+}
+
+// A list past its bound stops the parse at its first entry too many, a text at
+// its own end: nothing after it is looked at, and nothing is built. (A list of
+// 980,000 empty slots once took two seconds and 142 MB to refuse.)
+TEST(BoundedJson, AListOrTextPastItsBoundStopsTheParseThere) {
+    static constexpr std::array kLists{ListBound{"slots", 22, "orbits"}};
+    const JsonBounds bounds{16, 2'000'000, kLists, 100, {1 << 20, 20'000, 8 << 10}};
+    // 11 events up to and with the text: the object, its members, the lists.
+    const std::string opening = R"({"format":1,"stars":[{"boxes":[{"text":")";
+    const std::string closing = R"("}]}]})";
+    const auto zeros = [](std::size_t count) { return flatlist(count, "0").substr(21); };
+    struct Case {
+        const char* name;
+        std::string text;
+        JsonExceeded exceeded;
+        const char* key;
+        bool named;          // the list has a row of its own among the bounds
+        std::size_t events;  // all the parse saw
+    };
+    const Case cases[] = {
+        {"980,000 empty slots (3 MB)",
+         R"({"stars":[{"slots":[)" + flatlist(980'000, "{}").substr(21), JsonExceeded::list,
+         "slots", true, 6 + 22 * 2 + 1},
+        {"a list under another key", R"({"limits":[)" + zeros(101), JsonExceeded::list, "limits",
+         false, 3 + 101},
+        {"a list in a list", R"({"slots":[[)" + zeros(101), JsonExceeded::list, "slots", false,
+         4 + 101},
+        {"3 MB on one line", opening + std::string(3 << 20, 'x') + closing, JsonExceeded::textbytes,
+         "text", false, 11},
+        {"400,000 short lines (3 MB)", opening + lines(400'000) + closing, JsonExceeded::textbytes,
+         "text", false, 11},
+        {"30,000 short lines (240 KB)", opening + lines(30'000) + closing, JsonExceeded::textlines,
+         "text", false, 11},
+        {"a line of 9 KB", opening + std::string(9 << 10, 'x') + "\\n" + closing,
+         JsonExceeded::linebytes, "text", false, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BoundedJson read = parsebounded(c.text, bounds);
+        EXPECT_EQ(read.exceeded, c.exceeded);
+        EXPECT_EQ(read.key, c.key);
+        EXPECT_EQ(read.list, c.named ? &kLists[0] : nullptr);
+        EXPECT_EQ(read.events, c.events);
+        EXPECT_TRUE(read.value.is_null());
+    }
 }
 
 TEST(BoundedJson, DepthCountsTheContainersAroundAValue) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "core/namelimit.h"
 #include "flow/generationdiff.h"
 #include "systemfile/systemjson.h"
 #include "systemfile/systemsave.h"
@@ -131,8 +132,64 @@ std::string manyvalues(int count) {
     return text + "]";
 }
 
+Json& firststarwithslots(Json& j) {
+    for (Json& star : j["stars"])
+        if (!star["slots"].empty()) return star;
+    throw std::logic_error("no star with slots");
+}
+
+// `count` copies of the list's first entry; its count field says so.
+std::function<void(Json&)> grown(const char* list, const char* countkey, int count) {
+    return [=](Json& j) {
+        Json& owner = std::string(list) == "slots" ? firststarwithslots(j) : firstslotwith(j, list);
+        const Json entry = owner[list][0];
+        owner[list] = Json::array();
+        for (int i = 0; i < count; ++i) owner[list].push_back(entry);
+        owner[countkey] = count;
+    };
+}
+
+// The first box's text, as typed.
+std::function<void(Json&)> boxtext(std::string text) {
+    return [text = std::move(text)](Json& j) { j["boxes"][0]["text"] = text; };
+}
+
+// `count` lines of `line`, each ended by CRLF as the boxes save them.
+std::string lines(std::size_t count, const std::string& line) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += line + "\r\n";
+    return text;
+}
+
+// ASCII text as UTF-16 or UTF-32: each byte widened with zeros, after a mark.
+std::string widened(std::string_view text, std::size_t width, bool bigendian, bool mark) {
+    std::string out;
+    const auto put = [&](char c) {
+        std::string unit(width, '\0');
+        unit[bigendian ? width - 1 : 0] = c;
+        out += unit;
+    };
+    if (mark) {
+        const std::string le = width == 2 ? "\xFF\xFE" : std::string("\xFF\xFE\0\0", 4);
+        out += bigendian ? std::string(le.rbegin(), le.rend()) : le;
+    }
+    for (const char c : text) put(c);
+    return out;
+}
+
+// An object of `count` members.
+std::string manymembers(int count) {
+    std::string text = "{\"m0\":0";
+    for (int i = 1; i < count; ++i) text += ",\"m" + std::to_string(i) + "\":0";
+    return text + "}";
+}
+
 TEST(SystemRead, BadContentGetsOneLineAndNoSystem) {
     const std::string good = Typed(48).file();
+    const std::string mapheader =
+        R"({"mapformat":1,"map":"subsector","columns":8,"rows":10,"seed":5,"density":"standard",)"
+        R"("chance":50,"coreregion":false,"darkregion":false,"nearnova":false,"systems":1})";
+    const std::string large = lines(10'500, std::string(98, 'a')).substr(0, (1 << 20) + 1);
     struct Case {
         const char* name;
         std::string text;
@@ -215,10 +272,49 @@ TEST(SystemRead, BadContentGetsOneLineAndNoSystem) {
          "control character"},
         {"name with a C1 control", edited([](Json& j) { j["starname"] = "Sol\u0085"; }),
          "control character"},
-        {"name too long", edited([](Json& j) { j["starname"] = std::string(40000, 'a'); }),
-         "longer than 32767 characters"},
+        {"name too long",
+         edited([](Json& j) { j["starname"] = std::string(kMaxNameChars + 1, 'a'); }),
+         "the star name is 1025 characters long; a star name has at most 1024"},
         {"nested deep", std::string(100000, '['), "nested far deeper"},
-        {"millions of values", manyvalues(2'000'001), "far more values"},
+        {"millions of values", manymembers(1'000'001), "far more values"},
+        // Lists longer than a generation makes, refused before their entries are built.
+        {"five stars listed", edited([](Json& j) { j["stars"].push_back(j["stars"][0]); }),
+         "it lists more than 4 stars, more than Orrinth ever makes"},
+        {"23 orbits", edited(grown("slots", "numorbits", 23)), "more than 22 orbits for one star"},
+        {"37 moons", edited(grown("moons", "nummoons", 37)), "more than 36 moons for one planet"},
+        {"4101 gases", edited(grown("gases", "numgases", 4101)),
+         "more than 4100 gases for one body"},
+        {"a long list of its own",
+         edited([](Json& j) { j["notes"] = Json::parse(manyvalues(4101)); }),
+         "the field notes holds a list longer than any in an Orrinth system"},
+        {"a list of lists",
+         edited([](Json& j) { j["stars"][0]["limits"][0] = Json::parse(manyvalues(4101)); }),
+         "the field limits holds a list longer than any"},
+        // Texts no person writes into a box, which the window would take seconds to lay out.
+        {"a box over 1 MB", edited(boxtext(large)),
+         "it holds a text of more than 1 MB (a field text), far more than an Orrinth readout or "
+         "a person's notes"},
+        {"a box of many short lines", edited(boxtext(lines(20'000, "x"))),
+         "more than 20000 lines (a field text)"},
+        {"a line over 8 KB", edited(boxtext(std::string(8193, 'x'))),
+         "more than 8 KB on one line (a field text)"},
+        {"a long last line", edited(boxtext("x\r\n" + std::string(8193, 'x'))),
+         "more than 8 KB on one line"},
+        {"a long label", edited([](Json& j) { j["stellar"]["label"] = std::string(8193, 'x'); }),
+         "more than 8 KB on one line (a field label)"},
+        {"a long key", "{\"" + std::string(8193, 'k') + "\":1}", "more than 8 KB on one line"},
+        // Files of other kinds say what they are.
+        {"UTF-16 with a mark", widened(good, 2, false, true),
+         "it is written in UTF-16, and Orrinth reads UTF-8 only: save it again as UTF-8"},
+        {"UTF-16 big-endian", widened(good, 2, true, true), "written in UTF-16"},
+        {"UTF-16 without a mark", widened(good, 2, false, false), "written in UTF-16"},
+        {"UTF-16 big-endian without a mark", widened("\n{}", 2, true, false), "written in UTF-16"},
+        {"UTF-32 with a mark", widened(good, 4, false, true), "written in UTF-32"},
+        {"UTF-32 big-endian without a mark", widened("{}", 4, true, false), "written in UTF-32"},
+        {"a map's JSON", mapheader + "\n" + good, "it is an Orrinth map, not a system"},
+        {"a map's header alone", mapheader, "it is an Orrinth map, not a system"},
+        {"text of another kind", "processor\t: 0\nvendor_id\t: Orrinth\n",
+         "it is not valid JSON (line 1, column 1): not an Orrinth system"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,13 +359,15 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
     const Case cases[] = {
         {"huge.json", "larger than 64 MB"},
         {"just-over.json", "larger than 64 MB"},
-        {"pipe.json", "it is not a file"},
-        {"folder.json", "it is not a file"},
+        {"pipe.json", "it is a FIFO (a named pipe), not a regular file"},
+        {"folder.json", "it is a folder, not a file"},
         {"missing.json", "No such file or directory"},
+        // Claims a size of 0: read to its end all the same.
+        {"/proc/self/status", "it is not valid JSON (line 1, column 1): not an Orrinth system"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SystemRead read = readsystemfile(at(c.name));
+        const SystemRead read = readsystemfile(c.name[0] == '/' ? c.name : at(c.name));
         EXPECT_FALSE(read.system);
         EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
     }
@@ -278,6 +376,74 @@ TEST(SystemRead, FilesThatAreTooLargeOrNotFilesAreRefusedWithoutReadingThemWhole
         const SystemRead read = readsystemfile(at(name));
         ASSERT_TRUE(read.system) << read.error;
         EXPECT_EQ(savedsystemfile(read.system->generation, read.system->texts), good);
+    }
+}
+
+// A text at every bound at once still opens, whole: the bounds refuse only what
+// lies past them.
+TEST(SystemRead, TextsAtTheirBoundsOpenWhole) {
+    const std::string full = lines(127, std::string(8190, 'a')) + std::string(8192, 'b');
+    ASSERT_EQ(full.size(), std::size_t{1} << 20);
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"1 MB in lines of 8 KB", full},
+        {"20000 lines", lines(19'999, "x") + "x"},
+        {"one line of 8 KB", std::string(8192, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = edited(boxtext(c.text));
+        const SystemRead read = parsesystem(file);
+        ASSERT_TRUE(read.system) << read.error;
+        EXPECT_TRUE(read.system->texts.boxes[0] == c.text);
+    }
+}
+
+// The bytes this process has read from files so far, as the kernel counts them.
+std::uint64_t bytesread() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t count = 0;
+    while (io >> key >> count)
+        if (key == "rchar:") return count;
+    return 0;
+}
+
+// Whatever follows the first system, the reader stops once it has it and says
+// whether there is more, which a save back into the file would cut away.
+TEST(SystemRead, AFileIsReadNoFurtherThanItsFirstSystemNeeds) {
+    const TempFolder folder;
+    const std::string good = Typed(3).file();
+    ASSERT_EQ(good.back(), '\n');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::uintmax_t size;  // grown to this with zeros that take no disk; 0: as written
+        bool more;
+    };
+    const Case cases[] = {
+        {"one system", good, 0, false},
+        {"one system and blank lines", good + "\n \r\n\t\n", 0, false},
+        {"two systems", good + good, 0, true},
+        {"a system and a gigabyte", good, std::uintmax_t{1} << 30, true},
+        {"a system and just over the bound", good, kMaxSystemFileBytes + 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = folder.path / "systems.jsonl";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        if (c.size > 0) std::filesystem::resize_file(file, c.size);
+        const std::uint64_t before = bytesread();
+        const SystemRead read = readsystemfile(file);
+        const std::uint64_t read_bytes = bytesread() - before;
+        ASSERT_TRUE(read.system) << read.error;
+        EXPECT_EQ(read.more, c.more);
+        EXPECT_TRUE(read.system->texts == Typed(3).edited);
+        // No more than a piece of a megabyte past the text itself.
+        EXPECT_LT(read_bytes, c.text.size() + (std::uint64_t{2} << 20));
     }
 }
 

@@ -248,7 +248,7 @@ void SystemFileTest::badFilesShowOneMessageAndOpenNothing_data() {
     QTest::newRow("wrong type") << edited("numstars", "two") << "numstars should be a whole";
     QTest::newRow("control characters") << edited("starname", "Ve\u001bga") << "control character";
     QTest::newRow("huge") << QByteArray() << "larger than 64 MB";
-    QTest::newRow("FIFO") << QByteArray() << "It is not a file.";
+    QTest::newRow("FIFO") << QByteArray() << "It is a FIFO (a named pipe), not a regular file.";
     QTest::newRow("missing") << QByteArray() << "No such file or directory";
 }
 
