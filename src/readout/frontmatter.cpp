@@ -66,6 +66,12 @@ void FrontMatter::list(std::string_view key, const std::vector<std::string>& val
     out_ += "]\n";
 }
 
+void FrontMatter::tags(const std::vector<std::string>& words) {
+    std::vector<std::string> tags;
+    for (const std::string& word : words) tags.push_back("orrinth/" + word);
+    list("tags", tags);
+}
+
 void FrontMatter::end() {
     out_ += "---\n\n";
 }

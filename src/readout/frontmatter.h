@@ -18,6 +18,9 @@ class FrontMatter {
     void text(std::string_view key, std::string_view value);
     void number(std::string_view key, std::uint64_t value);
     void list(std::string_view key, const std::vector<std::string>& values);
+    // The "tags" list, each word under "orrinth/" ("life/plants" as
+    // "orrinth/life/plants"), so no tag of ours meets one a game master made.
+    void tags(const std::vector<std::string>& words);
     void end();  // the closing "---" and an empty line
 
   private:

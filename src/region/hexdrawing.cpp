@@ -18,7 +18,9 @@ constexpr double kCompanionR = 2.6;
 constexpr double kCompanionStep = 4.6;
 constexpr double kGiantR = 4;
 constexpr double kAirR = 4.2;
-constexpr double kLeastName = 9;  // a long name shrinks this far (6.75 pt) before it is cut
+constexpr double kLeastName = 9;    // a long name shrinks this far (6.75 pt) before it is cut
+constexpr double kHaloWidth = 3;    // 1.5 px of paper each side of a standing-out name's strokes
+constexpr double kDotShare = 0.36;  // a dotted star's centre dot, of its disc's radius
 
 // The four places under the name, left to right.
 enum Place { GasGiants, Belts, Life, Air };
@@ -52,18 +54,36 @@ std::string starsline(const HexSummary& hex) {
     return line;
 }
 
-// The name at the text size, or smaller until it fits (in steps of a tenth of
-// a pixel, as the picture writes sizes), and cut when even that is too wide.
-Text nametext(const std::string& name, double x, double y) {
-    const std::string clean = cleantext(name);
-    const double wide = textwidth(clean, kText);
-    double size = kText;
-    if (wide > kNameRoom)
-        size = std::max(kLeastName, std::floor(kText * kNameRoom / wide * 10) / 10);
-    return Text{x, y, fittext(clean, size, false, kNameRoom), size, false, Anchor::Middle, kInk};
+// A disc, and the dot of a colour that prints as another's grey.
+void stardisc(std::vector<Shape>& out, double x, double y, double r, const HexStar& star,
+              double width) {
+    const StarLook& look = star.look;
+    out.emplace_back(Circle{x, y, r, {look.fill, look.edge, width, 1, false}});
+    if (dottedstar(star.colour))
+        out.emplace_back(Circle{x, y, r * kDotShare, {look.edge, {}, 1, 1, false}});
 }
 
 }  // namespace
+
+Text hexname(std::string_view name, double x, double y, bool standout) {
+    const std::string clean = cleantext(name);
+    const double wide = textwidth(clean, kText, standout);
+    double size = kText;
+    if (wide > kNameRoom)
+        size = std::max(kLeastName, std::floor(kText * kNameRoom / wide * 10) / 10);
+    const std::string shown = fittext(clean, size, standout, kNameRoom);
+    Text text{x, y, shown, size, standout, Anchor::Middle, kInk};
+    if (standout) text.halo = kPanelFill, text.halowidth = kHaloWidth;
+    return text;
+}
+
+bool dottedstar(std::string_view colour) {
+    return colour == "Blue" || colour == "Blue-white";
+}
+
+bool standsout(const HexSummary& hex) {
+    return hex.breathable > 0 || hex.life == LifeLevel::Intellect;
+}
 
 double mapstarradius(const StarLook& look) {
     return 2.5 + 0.16 * look.radius;
@@ -78,12 +98,10 @@ std::vector<Shape> starmark(const std::vector<HexStar>& stars, double x, double 
         out.emplace_back(Circle{
             x, y, std::min(r * primary.halo, kHaloMost), {{}, primary.edge, 0.8, 0.8, true}});
     }
-    out.emplace_back(Circle{x, y, r, {primary.fill, primary.edge, 1, 1, false}});
+    stardisc(out, x, y, r, stars.front(), 1);
     for (std::size_t i = 1; i < stars.size(); ++i) {
-        const StarLook& look = stars[i].look;
         const double cx = x + r + kCompanionR + kCompanionStep * static_cast<double>(i - 1);
-        out.emplace_back(
-            Circle{cx, y + r * 0.45, kCompanionR, {look.fill, look.edge, 0.8, 1, false}});
+        stardisc(out, cx, y + r * 0.45, kCompanionR, stars[i], 0.8);
     }
     return out;
 }
@@ -125,7 +143,7 @@ Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFl
     g.title = hexcode(hex.site.hex) + " " + hex.site.name;
     g.facts = hexfacts(hex, size, flags);
     g.shapes = starmark(hex.stars, centre.x, centre.y + kStarY);
-    g.shapes.emplace_back(nametext(hex.site.name, centre.x, centre.y + kNameBase));
+    g.shapes.emplace_back(hexname(hex.site.name, centre.x, centre.y + kNameBase, standsout(hex)));
     const double y = centre.y + kMarksY;
     if (hex.gasgiants > 0) {
         g.children.push_back(markgroup("Gas giants: " + std::to_string(hex.gasgiants),

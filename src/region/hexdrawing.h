@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagram/scene.h"
@@ -8,6 +9,21 @@
 #include "region/hexsummary.h"
 
 namespace orrinth {
+
+// Star colours whose discs print as nearly the grey of another's carry a dot at
+// their centre. Luma (Rec. 601, 0..255) of the discs: Red 137, Orange 170,
+// Yellow 204, Blue-white 218, Yellow-white 230, White 245, Blue 175; Blue
+// falls on Orange and Blue-white between Yellow and Yellow-white.
+bool dottedstar(std::string_view colour);
+
+// A hex the eye should find first on a large map: a world with breathable air,
+// or life with intellect. Its name is bold, on a halo of paper.
+bool standsout(const HexSummary& hex);
+
+// A hex's name centred on (x, y), the baseline: at the text size, or smaller
+// until it fits (in steps of a tenth of a pixel, as the picture writes sizes),
+// and cut when even that is too wide. Standing out: bold, on a halo of paper.
+Text hexname(std::string_view name, double x, double y, bool standout);
 
 // How a map draws a star: the orbit diagram's disc, smaller.
 double mapstarradius(const StarLook& look);

@@ -18,7 +18,7 @@ void frontmatter(std::string& out, const MapInput& in) {
     yaml.list("flags", flagwords(in.flags));
     yaml.number("systems", in.hexes.size());
     yaml.text("picture", kMapPicture);
-    yaml.list("tags", {"orrinth", "orrinth/map"});
+    yaml.tags({"map"});
     yaml.end();
 }
 

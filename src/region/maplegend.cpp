@@ -69,6 +69,8 @@ Group maplegend(double width, double top, double& bottom) {
                "small discs: its companion stars");
     flow.place(starmark({star("Red", 11, 1.9)}, 9, 0), 18,
                "dashed ring: a black hole, pulsar, nebula or other phenomenon");
+    flow.place(starmark({star("Blue", 17)}, 5, 0), 10,
+               "a dot: blue and blue-white stars, apart in grey");
     flow.newline();
     flow.place(gasgiantmark(7, 0), 14, "gas giants");
     flow.place(beltmark(5, 0), 10, "asteroid belts");
@@ -77,6 +79,9 @@ Group maplegend(double width, double top, double& bottom) {
         flow.place(lifemark(l, 5, 0, kMarkSize), 10, levelname(l));
     }
     flow.place({airmark(5, 0, 4.2)}, 10, "a world with breathable air");
+    const double sample = textwidth("Name", kText, true);
+    flow.place({hexname("Name", sample / 2, kText * 0.35, true)}, sample,
+               "bold: breathable air or intellect");
     flow.place({}, -kSwatchGap,
                "Marks cover the planets and moons the readout lists; life is the most advanced.");
     flow.place({}, -kSwatchGap, "0208: column 02, row 08.");

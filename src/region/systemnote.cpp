@@ -39,7 +39,7 @@ std::string shellword(const std::string& text) {
 }
 
 std::vector<std::string> tags(const HexSummary& summary, const NoteOrigin& origin) {
-    std::vector<std::string> out = {"orrinth", origin.map ? "orrinth/hex" : "orrinth/system"};
+    std::vector<std::string> out = {origin.map ? "hex" : "system"};
     if (summary.life != LifeLevel::None)
         out.push_back("life/" + std::string(lifeword(summary.life)));
     if (summary.breathable > 0) out.emplace_back("breathable");
@@ -73,7 +73,7 @@ void frontmatter(std::string& out, const HexSummary& summary, const NoteOrigin& 
     yaml.number("breathable", static_cast<std::uint64_t>(summary.breathable));
     if (summary.best) yaml.text("bestworld", bestworldline(summary));
     yaml.text("diagram", diagram);
-    yaml.list("tags", tags(summary, origin));
+    yaml.tags(tags(summary, origin));
     yaml.end();
 }
 

@@ -82,7 +82,13 @@ TEST(MarkdownNote, FrontMatterHoldsTheSystem) {
         EXPECT_EQ(front["planets"].as<int>(), planets) << c.name;
         const std::string life = front["life"].as<std::string>();
         const std::vector<std::string> tags = sequence(front["tags"]);
-        EXPECT_EQ(life != "none", std::count(tags.begin(), tags.end(), "life/" + life) == 1);
+        // Ours are all under orrinth/, apart from any tag a game master uses.
+        for (const std::string& tag : tags) EXPECT_TRUE(tag.starts_with("orrinth/")) << tag;
+        EXPECT_EQ(tags.front(), "orrinth/system");
+        EXPECT_EQ(life != "none",
+                  std::count(tags.begin(), tags.end(), "orrinth/life/" + life) == 1);
+        EXPECT_EQ(front["breathable"].as<int>() > 0,
+                  std::count(tags.begin(), tags.end(), "orrinth/breathable") == 1);
         EXPECT_EQ(front["diagram"].as<std::string>(), std::to_string(c.seed) + ".svg");
         EXPECT_FALSE(front["hex"]) << "a lone system lies on no map";
     }

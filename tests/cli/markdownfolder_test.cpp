@@ -35,6 +35,14 @@ TEST_F(MarkdownFolder, AMapIsANoteAndDiagramPerHexWithAnIndex) {
     const auto hexes = static_cast<std::size_t>(std::count(listing.begin(), listing.end(), '\n'));
     ASSERT_EQ(files.size(), 2 * hexes + 2);
 
+    // Every tag we write is under orrinth/, apart from the game master's own.
+    for (const auto& [name, bytes] : files) {
+        if (!name.ends_with(".md")) continue;
+        const std::vector<std::string> tags = test::sequence(splitnote(bytes).front["tags"]);
+        EXPECT_FALSE(tags.empty()) << name;
+        for (const std::string& tag : tags) EXPECT_TRUE(tag.starts_with("orrinth/")) << name;
+    }
+
     const test::Note index = splitnote(files.at("index.md"));
     EXPECT_EQ(index.front["systems"].as<std::size_t>(), hexes);
     const std::vector<std::string> links = test::linktargets(index.body);

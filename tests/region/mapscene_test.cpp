@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "diagram/bounds.h"
+#include "diagram/palette.h"
 #include "mapfile/hexmaker.h"
 #include "region/mapgrid.h"
 #include "region/maplayout.h"
+#include "region/maplegend.h"
 
 namespace orrinth {
 namespace {
@@ -94,6 +96,46 @@ TEST(MapScene, AHexKeepsItsDrawingInside) {
         const auto nameat = static_cast<std::size_t>(name - groups[i]->shapes.begin());
         for (std::size_t k = 0; k < boxes.size(); ++k) {
             EXPECT_TRUE(k == nameat || !overlap(namebox, boxes[k])) << k;
+        }
+    }
+}
+
+double luma(Colour c) {
+    return 0.299 * (c.rgb >> 16) + 0.587 * ((c.rgb >> 8) & 0xFF) + 0.114 * (c.rgb & 0xFF);
+}
+
+// Printed in grey, the legend's star colours stay apart: two discs differ by 15
+// or more in luma (of 255), or one of them carries a dot the other lacks.
+TEST(MapLegend, StarColoursStayApartInGrey) {
+    double bottom = 0;
+    const Group legend = maplegend(maplayout::kPageWidth, 0, bottom);
+    struct Swatch {
+        std::string colour;
+        double luma;
+        bool dotted;
+    };
+    std::vector<Swatch> swatches;
+    for (const char* colour :
+         {"Red", "Orange", "Yellow", "Yellow-white", "White", "Blue-white", "Blue"}) {
+        const auto disc =
+            std::find_if(legend.shapes.begin(), legend.shapes.end(), [&](const Shape& s) {
+                const Circle* c = std::get_if<Circle>(&s);
+                return c && c->paint.fill == starcolour(colour);
+            });
+        ASSERT_NE(disc, legend.shapes.end()) << colour;
+        const Circle& d = std::get<Circle>(*disc);
+        const bool dotted = std::any_of(disc + 1, legend.shapes.end(), [&](const Shape& s) {
+            const Circle* c = std::get_if<Circle>(&s);
+            return c && c->cx == d.cx && c->cy == d.cy && c->r < d.r / 2 &&
+                   c->paint.fill == staredge(colour);
+        });
+        swatches.push_back({colour, luma(*d.paint.fill), dotted});
+    }
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        for (std::size_t k = i + 1; k < swatches.size(); ++k) {
+            const Swatch &a = swatches[i], &b = swatches[k];
+            EXPECT_TRUE(std::abs(a.luma - b.luma) >= 15 || a.dotted != b.dotted)
+                << a.colour << " " << a.luma << ", " << b.colour << " " << b.luma;
         }
     }
 }

@@ -61,6 +61,67 @@ TEST(MapSvg, WellFormedWithATitledGroupPerOccupiedHex) {
     }
 }
 
+// A hex group's description and how its name, the group's first text, is drawn.
+struct HexName {
+    std::string desc;
+    bool bold = false;
+    bool haloed = false;  // a paper-white stroke painted under the glyphs
+};
+
+std::vector<HexName> hexnames(const std::string& svg) {
+    std::vector<HexName> out;
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    int depth = 0, hexdepth = 0;  // inside a hex group while depth >= hexdepth > 0
+    bool named = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && depth-- == hexdepth) hexdepth = 0;
+        if (token != QXmlStreamReader::StartElement) continue;
+        ++depth;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QString name = xml.name().toString();
+        if (name == QStringLiteral("g") &&
+            a.value(QStringLiteral("class")) == QStringLiteral("hex")) {
+            out.emplace_back(), hexdepth = depth, named = false;
+        } else if (hexdepth > 0 && name == QStringLiteral("desc")) {
+            out.back().desc = xml.readElementText().toStdString();
+            --depth;
+        } else if (hexdepth > 0 && name == QStringLiteral("text") && !named) {
+            out.back().bold = a.value(QStringLiteral("font-weight")) == QStringLiteral("bold");
+            out.back().haloed =
+                a.value(QStringLiteral("paint-order")) == QStringLiteral("stroke") &&
+                a.value(QStringLiteral("stroke")) == QStringLiteral("#ffffff");
+            named = true;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return out;
+}
+
+int breathableworlds(const std::string& desc) {
+    constexpr std::string_view kFact = "Breathable worlds: ";
+    const std::size_t at = desc.find(kFact);
+    EXPECT_NE(at, std::string::npos) << desc;
+    return at == std::string::npos ? 0 : std::atoi(desc.c_str() + at + kFact.size());
+}
+
+// Among a sector's hundreds of hexes, those with breathable air or intellect
+// are the ones a game master looks for: their names alone are bold on a halo.
+TEST(MapSvg, OnlyHexesWithBreathableAirOrIntellectHaveBoldHaloedNames) {
+    const std::vector<HexName> hexes =
+        hexnames(test::mapof({"--map", "sector", "--seed", "7", "--format", "svg"}));
+    std::size_t standing = 0;
+    for (const HexName& hex : hexes) {
+        const bool expected = breathableworlds(hex.desc) > 0 ||
+                              hex.desc.find("Most advanced life: Intellect") != std::string::npos;
+        EXPECT_EQ(hex.bold, expected) << hex.desc;
+        EXPECT_EQ(hex.haloed, expected) << hex.desc;
+        standing += expected;
+    }
+    EXPECT_GT(standing, 0u);
+    EXPECT_GT(hexes.size(), standing * 10) << "a few hexes stand out, not most";
+}
+
 QImage rendered(const std::string& svgtext) {
     const std::string rsvg = ORRINTH_RSVG_CONVERT;
     EXPECT_FALSE(rsvg.empty() || rsvg.ends_with("NOTFOUND"))
