@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/namelimit.h"
 #include "core/utf8.h"
 
 namespace orrinth {
@@ -73,6 +74,10 @@ std::optional<std::string> cleanname(std::string_view raw, std::string& error) {
             return std::nullopt;
         }
         appendutf8(name, cp);
+    }
+    if (auto problem = namelengthproblem(name, "--name")) {
+        error = std::move(*problem);
+        return std::nullopt;
     }
     return name;
 }

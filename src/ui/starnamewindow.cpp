@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QShortcut>
 
+#include "core/namelimit.h"
 #include "flow/generation.h"
 #include "naming/starname.h"
 #include "ui/enterkey.h"
@@ -60,6 +61,8 @@ StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
 
     edit1_ = place<QLineEdit>(this, "Edit1", {120, 112, 121, 25});
     edit1_->setText(QStringLiteral("Result Here"));
+    // Counted in UTF-16 units, at least one a character: what it holds opens.
+    edit1_->setMaxLength(static_cast<int>(kMaxNameChars));
     edit1_->setFont(facefont(Face::AgencyFB, 13, true));
     setcolour(*edit1_, QPalette::Text, kNavy);
 
