@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "diagram/bounds.h"
 #include "diagram/facts.h"
 #include "diagram/life.h"
 #include "diagram/moonrows.h"
@@ -127,6 +128,25 @@ Column planetcolumn(const Planet& p, const std::string& name, int number, const 
     if (!reportedmoons(p).empty())
         g.children.push_back(moonsgroup(p, name, 0, last + kLine + 1, fmt, used, c.foot));
     return c;
+}
+
+void backmoonrows(Group& planet, const std::vector<Line>& edges) {
+    const auto moons = std::find_if(planet.children.begin(), planet.children.end(),
+                                    [](const Group& c) { return c.kind == GroupKind::Moons; });
+    if (moons == planet.children.end()) return;
+    const Box rows = groupbounds(*moons);
+    const bool crossed = std::any_of(edges.begin(), edges.end(), [&](const Line& l) {
+        const Box b = shapebounds(l);
+        return b.x0 < rows.x1 && rows.x0 < b.x1 && b.y0 < rows.y1 && rows.y0 < b.y1;
+    });
+    // The label's chip is the column's one rectangle.
+    const auto chip = std::find_if(planet.shapes.begin(), planet.shapes.end(),
+                                   [](const Shape& s) { return std::holds_alternative<Rect>(s); });
+    if (!crossed || chip == planet.shapes.end()) return;
+    Rect& r = std::get<Rect>(*chip);
+    const double x0 = std::min(r.x, rows.x0 - 3), x1 = std::max(r.x + r.w, rows.x1 + 3);
+    r.h = std::max(r.h, rows.y1 + 1 - r.y);
+    r.x = x0, r.w = x1 - x0;
 }
 
 Column beltcolumn(const Planet& p, const Measures& m, const NumFormat& fmt) {

@@ -24,6 +24,9 @@ struct Column {
 // life in a word or two below, and its reported moons as a child group.
 Column planetcolumn(const Planet& p, const std::string& name, int number, const Measures& m,
                     const NumFormat& fmt, Used& used);
+// Where one of the zones' boundary lines crosses the moon rows under the
+// planet, the chip behind its label grows to hold the rows too.
+void backmoonrows(Group& planet, const std::vector<Line>& edges);
 // An asteroid belt: a band of small dots, titled with its readout line.
 Column beltcolumn(const Planet& p, const Measures& m, const NumFormat& fmt);
 

@@ -6,6 +6,7 @@
 #include "diagram/classwords.h"
 #include "diagram/companions.h"
 #include "diagram/palette.h"
+#include "diagram/stars.h"
 #include "diagram/textfit.h"
 
 namespace orrinth {
@@ -89,8 +90,14 @@ Group legendgroup(const Used& used, const Measures& m, double top, double& botto
                    "under a planet: its moon 2, with life or air");
     }
     if (used.companions)
-        flow.place({companionmark(6, 0, 6.5, Colour{0xF7D046}, Colour{0xB8921A})}, 12,
+        flow.place({companionmark(6, 0, 6.5, Colour{0xF7D046})}, 12,
                    "another star of the system, with its distance");
+    if (used.nebula) {
+        const StarLook look = nebulalook();
+        flow.place({Circle{8, 0, 2.5, {look.fill, look.edge, 1.2, 1, false}},
+                    Circle{8, 0, 8, {{}, look.edge, 1.2, 0.8, true}}},
+                   16, "Dashed ring: a planetary nebula, the shell of gas its star cast off");
+    }
     bottom = flow.y + m.legendrow / 2;
     return g;
 }

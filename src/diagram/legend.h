@@ -20,6 +20,7 @@ struct Used {
     bool moons = false;
     bool moonmarks = false;  // moons named by number for their life or air
     bool companions = false;
+    bool nebula = false;  // a star drawn in a planetary nebula's dashed shell
 };
 
 // The legend from `top` down to `bottom`, as wide as the picture's margins allow:

@@ -116,7 +116,9 @@ std::string oortword(const PanelInput& in) {
     return oortcloudtext(rolled ? in.pass->oortcloud : in.sys.oortcloud);
 }
 
-void headings(Group& g, const PanelInput& in, const Measures& m) {
+// The title, the Oort cloud and the stars' descriptions; returns the foot of
+// their ink, which the stars' letters keep below.
+double headings(Group& g, const PanelInput& in, const Measures& m) {
     const std::string oort = "Oort cloud: " + cleantext(oortword(in));
     const double oortw = textwidth(oort, m.small);
     const double right = m.panelw() - m.pad;
@@ -132,14 +134,15 @@ void headings(Group& g, const PanelInput& in, const Measures& m) {
     }
     g.shapes.emplace_back(Text{m.pad, m.subbase, fittext(sub, m.small, false, right - m.pad),
                                m.small, false, Anchor::Start, kSoftInk});
+    return shapebounds(g.shapes.back()).y1 + 1;
 }
 
 // Only the stars, small, and a note that there is nothing to draw around them.
-double compact(Group& g, const PanelInput& in, const Measures& m) {
+double compact(Group& g, const PanelInput& in, double ceiling, const Measures& m) {
     const double y = m.plottop + kCompactHigh / 2;
     const double labeltop = m.plottop + kCompactHigh + kCompactGap + m.tick;
     for (Group& s :
-         stargroups(in.sys, in.stars, {m.starleft, m.starright, y, kCompactHigh, labeltop},
+         stargroups(in.sys, in.stars, {m.starleft, m.starright, y, kCompactHigh, labeltop, ceiling},
                     in.letters, m, in.fmt))
         g.children.push_back(std::move(s));
     Group note;
@@ -162,20 +165,24 @@ Group panelgroup(const PanelInput& in, const Measures& m, Used& used, double& he
     g.kind = GroupKind::Panel;
     g.title = cleantext(in.title);
     g.shapes.emplace_back(Rect{});  // the frame, once the height is known
-    headings(g, in, m);
+    const double ceiling = headings(g, in, m);
+    for (const PanelStar& s : in.stars)
+        used.nebula = used.nebula || drawnasnebula(in.sys.stars[static_cast<std::size_t>(s.k)]);
     if (!axis) {
-        height = compact(g, in, m);
+        height = compact(g, in, ceiling, m);
     } else {
         double axisy = 0;
         std::vector<Group> columns = bodygroups(in, *axis, bodies, m, used, axisy);
         const std::vector<Tick> marks = ticks(*axis);
+        const std::vector<Line> edges = zoneedges(first, *axis, axisy, m);
+        for (Group& c : columns) backmoonrows(c, edges);
         g.children.push_back(zonesgroup(first, *axis, marks, true, axisy, m));
         g.children.push_back(axisgroup(marks, axisy, m));
         const double count = static_cast<double>(in.stars.size());
         const double labeltop = m.rowy() + 58;
-        for (Group& s :
-             stargroups(in.sys, in.stars, {m.starleft, m.starright, m.rowy(), 84, labeltop},
-                        in.letters, m, in.fmt))
+        for (Group& s : stargroups(in.sys, in.stars,
+                                   {m.starleft, m.starright, m.rowy(), 84, labeltop, ceiling},
+                                   in.letters, m, in.fmt))
             g.children.push_back(std::move(s));
         for (Group& c : columns) g.children.push_back(std::move(c));
         double bottom = axisy + kUnderAxis - 6;

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "diagram/bounds.h"
 #include "diagram/facts.h"
 #include "diagram/palette.h"
 #include "diagram/textfit.h"
@@ -29,6 +30,8 @@ constexpr std::array<double, 15> kRadius = {
     42, 42,                   // B supergiant, M redgiant
 };
 
+constexpr std::string_view kNebula = "Planetary Nebula";
+
 struct PhenomenonLook {
     std::string_view name;
     StarLook look;
@@ -42,7 +45,7 @@ constexpr std::array<PhenomenonLook, 8> kPhenomena = {{
     {"Protostar",           {16, {0xF29A3F}, {0xB0621A}, 1.7}},
     {"T Tauri Star",        {16, {0xF7D046}, {0xB8921A}, 1.6}},
     {"Variable Star",       {19, {0xF7D046}, {0xB8921A}, 1.35}},
-    {"Planetary Nebula",    { 8, {0xF6F6F2}, {0x6F8DB8}, 3.6}},
+    {kNebula,               { 8, {0xF6F6F2}, {0x6F8DB8}, 3.6}},
     {"Lazarus Star",        {14, {0xE8654A}, {0xA8321C}, 1.5}},
 }};
 // clang-format on
@@ -51,8 +54,28 @@ double reach(const StarLook& look) {
     return look.radius * std::max(kGlow, look.halo);
 }
 
+// The letter on the disc where it fits, else above the glow or halo, or beside
+// them where above would reach the text over the stars.
+Text placedletter(const StarLook& look, int k, double x, double y, double r, double ceiling,
+                  const Measures& m) {
+    const std::string text = letterof(k);
+    const double size = std::clamp(r * 0.9, m.tick, kLetterMost);
+    const double w = textwidth(text, size, true);
+    // Inside when the letter's box fits the disc with a rim to spare.
+    const double cap = size * 0.73;
+    const bool inside = std::sqrt(w * w + cap * cap) <= 1.5 * r;
+    const bool dark = look.fill == Colour{0x111111};
+    const double reach = r * std::max(kGlow, look.halo);
+    const double base = inside ? y + size * 0.36 : y - reach - 3;
+    const Colour ink = inside && dark ? Colour{0xFFFFFF} : kInk;
+    Text t{x, base, text, size, true, Anchor::Middle, ink};
+    if (!inside && shapebounds(t).y0 < ceiling)
+        t = {x + reach + 3, y + cap / 2, text, size, true, Anchor::Start, kInk};
+    return t;
+}
+
 Group onestar(const starrec& star, const PanelStar& ps, const StarLook& look, double x, double y,
-              double scale, bool letter, const Measures& m, const NumFormat& fmt) {
+              double scale, double ceiling, bool letter, const Measures& m, const NumFormat& fmt) {
     Group g;
     g.kind = GroupKind::Star;
     g.title = ps.name;
@@ -63,18 +86,7 @@ Group onestar(const starrec& star, const PanelStar& ps, const StarLook& look, do
         g.shapes.emplace_back(Circle{x, y, r * look.halo, {{}, look.edge, 1.2, 0.8, true}});
     }
     g.shapes.emplace_back(Circle{x, y, r, {look.fill, look.edge, 1.2, 1, false}});
-    if (letter) {
-        const std::string text = letterof(ps.k);
-        const double size = std::clamp(r * 0.9, m.tick, kLetterMost);
-        const double w = textwidth(text, size, true);
-        // Inside when the letter's box fits the disc with a rim to spare, else above its glow.
-        const double cap = size * 0.73;
-        const bool inside = std::sqrt(w * w + cap * cap) <= 1.5 * r;
-        const bool dark = look.fill == Colour{0x111111};
-        const double base = inside ? y + size * 0.36 : y - r * std::max(kGlow, look.halo) - 3;
-        g.shapes.emplace_back(Text{x, base, text, size, true, Anchor::Middle,
-                                   inside && dark ? Colour{0xFFFFFF} : kInk});
-    }
+    if (letter) g.shapes.emplace_back(placedletter(look, ps.k, x, y, r, ceiling, m));
     return g;
 }
 
@@ -88,6 +100,17 @@ StarLook starlook(const starrec& star) {
     const int t = star.startype >= 1 && star.startype <= 14 ? star.startype : 0;
     return {kRadius[static_cast<std::size_t>(t)], starcolour(star.colour), staredge(star.colour),
             0};
+}
+
+StarLook nebulalook() {
+    for (const PhenomenonLook& p : kPhenomena) {
+        if (p.name == kNebula) return p.look;
+    }
+    return {};
+}
+
+bool drawnasnebula(const starrec& star) {
+    return star.desc.starts_with("Stellar Phenomenon") && shorttype(star.desc) == kNebula;
 }
 
 std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar>& stars,
@@ -117,8 +140,8 @@ std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar
     std::vector<Group> out;
     for (std::size_t i : order) {
         const starrec& star = sys.stars[static_cast<std::size_t>(stars[i].k)];
-        Group g = onestar(star, stars[i], looks[i], middle + cx[i] * scale, place.y, scale, letters,
-                          m, fmt);
+        Group g = onestar(star, stars[i], looks[i], middle + cx[i] * scale, place.y, scale,
+                          place.ceiling, letters, m, fmt);
         const std::string line =
             (letters ? letterof(stars[i].k) + ": " : "") + shorttype(star.desc);
         const double labely = place.labeltop + layout::kStarLine * static_cast<double>(i);

@@ -26,15 +26,22 @@ struct StarLook {
 
 StarLook starlook(const starrec& star);
 
+// Whether the star is drawn as a planetary nebula: a small disc in a dashed shell.
+bool drawnasnebula(const starrec& star);
+// How a planetary nebula is drawn, for the legend.
+StarLook nebulalook();
+
 // Where a panel's stars go: the box [x0, x1] around the row y, at most `high`
-// tall, with a line per star naming its type from `labeltop` down.
+// tall, with a line per star naming its type from `labeltop` down; no letter
+// rises above `ceiling`, the foot of the text over the panel's stars.
 struct StarPlace {
-    double x0, x1, y, high, labeltop;
+    double x0, x1, y, high, labeltop, ceiling;
 };
 
 // The stars of one separate system drawn together, companions overlapping,
 // each a titled group. Smaller stars are drawn over larger ones; a star's letter
-// sits on its disc where it fits, else just above it.
+// sits on its disc where it fits, else just above it, or beside it where the
+// room above is the text's.
 std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar>& stars,
                               const StarPlace& place, bool letters, const Measures& m,
                               const NumFormat& fmt);

@@ -30,13 +30,14 @@ std::vector<Band> bandsof(const starrec& star, const LogAxis& axis) {
 }
 
 // Each boundary inside the plot, temperate ones dashed in its ink.
-void edges(Group& g, const std::vector<Band>& bands, double axisy, const Measures& m) {
+std::vector<Line> edges(const std::vector<Band>& bands, double axisy, const Measures& m) {
     const double top = m.plottop + kZoneStrip;
+    std::vector<Line> out;
     auto edge = [&](double x, bool temperate) {
         if (x <= m.plotleft + 0.5 || x >= m.axisright() - 0.5) return;
         const Paint paint = temperate ? Paint{{}, zonelook(2).ink, 1.5, 1, true}
                                       : Paint{{}, kZoneEdge, 1, 1, false};
-        g.shapes.emplace_back(Line{x, top, x, axisy, paint});
+        out.push_back(Line{x, top, x, axisy, paint});
     };
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const Band& b = bands[i];
@@ -44,6 +45,7 @@ void edges(Group& g, const std::vector<Band>& bands, double axisy, const Measure
         if (!touching) edge(b.x0, b.zone == 2);
         edge(b.x1, b.zone == 2 || (i + 1 < bands.size() && bands[i + 1].zone == 2));
     }
+    return out;
 }
 
 // The words in the strip, each as near its band's middle as its neighbours allow.
@@ -76,6 +78,11 @@ bool haszones(const starrec& star) {
     return !star.noplanets && star.limits[5] > 0;
 }
 
+std::vector<Line> zoneedges(const starrec& star, const LogAxis& axis, double axisy,
+                            const Measures& m) {
+    return edges(bandsof(star, axis), axisy, m);
+}
+
 Group zonesgroup(const starrec& star, const LogAxis& axis, const std::vector<Tick>& ticks, bool row,
                  double axisy, const Measures& m) {
     Group g;
@@ -97,7 +104,7 @@ Group zonesgroup(const starrec& star, const LogAxis& axis, const std::vector<Tic
     if (row)
         g.shapes.emplace_back(
             Line{m.plotleft, m.rowy(), m.axisright(), m.rowy(), {{}, kFaint, 1, 0.8, false}});
-    edges(g, bands, axisy, m);
+    for (Line& l : edges(bands, axisy, m)) g.shapes.emplace_back(l);
     words(g, bands, m);
     return g;
 }

@@ -16,6 +16,10 @@ bool haszones(const starrec& star);
 // boundary a line, every zone's word in a strip above the lines (on a tab of
 // its band's colour where the band is narrower than the word); grid lines at
 // the labelled ticks, and the line planets sit on when `row`.
+// The boundary lines between the star's zones, as zonesgroup draws them.
+std::vector<Line> zoneedges(const starrec& star, const LogAxis& axis, double axisy,
+                            const Measures& m);
+
 Group zonesgroup(const starrec& star, const LogAxis& axis, const std::vector<Tick>& ticks, bool row,
                  double axisy, const Measures& m);
 
