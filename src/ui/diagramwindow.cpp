@@ -20,6 +20,7 @@
 #include "ui/fileerror.h"
 #include "ui/folders.h"
 #include "ui/look.h"
+#include "ui/quitkey.h"
 #include "ui/safewrite.h"
 #include "ui/scenepainter.h"
 
@@ -108,7 +109,8 @@ DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt,
     : QDialog(parent),
       scene_(systemscene(generation, fmt)),
       paper_(systemscene(generation, fmt, DiagramLayout::Print)),
-      svg_(writesvg(scene_)) {
+      svg_(writesvg(scene_)),
+      starname_(QString::fromUtf8(generation.starname)) {
     setObjectName(QStringLiteral("DiagramWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
@@ -144,6 +146,7 @@ DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt,
     resize(static_cast<int>(scene_.width * fit) + 24, static_cast<int>(scene_.height * fit) + 64);
     fittoscreen(*this);
     enterpressesbuttons(*this);
+    addquitkey(*this);
 }
 
 void DiagramWindow::savePicture() {
@@ -165,8 +168,10 @@ void DiagramWindow::savePicture() {
 void DiagramWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
+    settleprintdialog(dialog, pdfname(starname_ + QStringLiteral(" diagram")));
     if (!printrunner_(dialog)) return;
     printpicture(paper_, printer);
+    rememberprintfolder(printer);
 }
 
 }  // namespace orrinth

@@ -40,6 +40,7 @@ class DiagramWindow : public QDialog {
     Scene scene_;
     Scene paper_;  // the print layout
     std::string svg_;
+    QString starname_;
     SaveChooser chooser_ = filedialogchooser();
     PrintRunner printrunner_ = execprintdialog();
     ReplaceAsker replaceasker_ = replacequestion();

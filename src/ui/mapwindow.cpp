@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +27,7 @@
 #include "ui/folders.h"
 #include "ui/look.h"
 #include "ui/mapview.h"
+#include "ui/quitkey.h"
 #include "ui/resultswindow.h"
 #include "ui/safewrite.h"
 
@@ -74,50 +74,7 @@ bool isfolder(const std::string& path) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
 }
 
-// Qt's save dialog steps into a folder rather than return it, and in folder
-// mode it lists no file types to go back to: the notes get a dialog of their own.
-std::optional<QString> choosefolder(QWidget* parent, const QString& start) {
-    QFileDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Folder for the map's notes"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
-    dialog.setDirectory(start);
-    fittoscreen(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
 }  // namespace
-
-SaveChooser mapdialogchooser() {
-    return [](QWidget* parent, const QString& proposed,
-              const QStringList& filters) -> std::optional<SaveChoice> {
-        constexpr int kNotes = QDialog::Accepted + 1;  // the notes' type was picked
-        QFileDialog dialog(parent);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(filters);
-        dialog.setDirectory(QFileInfo(proposed).absolutePath());
-        dialog.selectFile(QFileInfo(proposed).fileName());
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the window asks, see saveMap
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             if (filter == notesfilter())
-                                 static_cast<QDialog&>(dialog).done(kNotes);
-                         });
-        fittoscreen(dialog);
-        const int result = dialog.exec();
-        if (result == kNotes) {
-            const std::optional<QString> folder =
-                choosefolder(parent, dialog.directory().absolutePath());
-            if (!folder) return std::nullopt;
-            return SaveChoice{*folder, notesfilter()};
-        }
-        if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
-    };
-}
 
 MapWindow::MapWindow(SeedDrawer seeds, NumFormat fmt, QWidget* parent)
     : QDialog(parent), seeds_(std::move(seeds)), fmt_(std::move(fmt)) {
@@ -126,6 +83,7 @@ MapWindow::MapWindow(SeedDrawer seeds, NumFormat fmt, QWidget* parent)
     setSizeGripEnabled(true);
     setWindowTitle(QStringLiteral("Orrinth Map"));
     buildcontrols();
+    addquitkey(*this);
     resize(kStartSize);
     fittoscreen(*this);
     seed_->setText(QString::number(seeds_()));

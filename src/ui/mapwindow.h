@@ -26,10 +26,6 @@ namespace orrinth {
 class MapView;
 class ResultsWindow;
 
-// The save dialog of "Save map…": a file for the picture or the JSON Lines, a
-// folder (chosen or made in the dialog) for the notes.
-SaveChooser mapdialogchooser();
-
 // A map of a region: its size, density, seed and boxes, the picture with each
 // occupied hex's summary under the mouse, a click opening the hex's system in
 // a results window, and "Save map…" for what orrinth-gen --map writes.

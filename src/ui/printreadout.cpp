@@ -8,12 +8,17 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -21,6 +26,9 @@
 #include <QVBoxLayout>
 
 #include "diagram/scene.h"
+#include "ui/folders.h"
+#include "ui/look.h"
+#include "ui/safewrite.h"
 #include "ui/scenepainter.h"
 
 namespace orrinth {
@@ -143,10 +151,102 @@ PrintRunner execprintdialog() {
     return [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 }
 
-void prepareprintdialog(QPrintDialog& dialog) {
+namespace {
+
+// The dialog's own parts above its buttons go into a scroll area, which grows
+// with them (the options shown or hidden) as far as the screen's free area.
+class PrintDialogFit : public QObject {
+  public:
+    PrintDialogFit(QPrintDialog& dialog, QString pdf)
+        : QObject(&dialog), dialog_(dialog), pdf_(std::move(pdf)) {
+        auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+        if (!layout) return;
+        page_ = new QWidget;
+        auto* inner = new QVBoxLayout(page_);
+        inner->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < layout->count();) {
+            QWidget* part = layout->itemAt(i)->widget();
+            if (!part || qobject_cast<QDialogButtonBox*>(part)) {
+                ++i;
+                continue;
+            }
+            layout->removeWidget(part);
+            inner->addWidget(part);
+        }
+        area_ = new QScrollArea(&dialog);
+        area_->setObjectName(QStringLiteral("PrintDialogArea"));
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->setWidgetResizable(true);
+        area_->setWidget(page_);
+        layout->insertWidget(0, area_, 1);
+        page_->installEventFilter(this);
+        dialog.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
+            proposepdf();
+            fit();
+        } else if (watched == page_ && event->type() == QEvent::LayoutRequest &&
+                   dialog_.isVisible()) {
+            // After the page's layout has settled on its new size.
+            QMetaObject::invokeMethod(
+                this, [this] { fit(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    // As large as the parts want, no larger than the screen's free area.
+    void fit() {
+        if (!area_) return;
+        QLayout* layout = dialog_.layout();
+        layout->activate();
+        const QSize whole = page_->sizeHint();
+        const QSize around = layout->sizeHint() - area_->sizeHint();
+        const int scrollbar = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QSize wanted(std::max(layout->sizeHint().width(), whole.width() + scrollbar),
+                     around.height() + whole.height());
+        dialog_.resize(wanted);
+        fittoscreen(dialog_);
+    }
+
+    // Qt proposes print.pdf in the home folder.
+    void proposepdf() {
+        if (pdf_.isEmpty() || !dialog_.printer()->outputFileName().isEmpty()) return;
+        if (auto* name = dialog_.findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(pdf_);
+    }
+
+    QPrintDialog& dialog_;
+    QString pdf_;
+    QWidget* page_ = nullptr;
+    QScrollArea* area_ = nullptr;
+};
+
+}  // namespace
+
+void settleprintdialog(QPrintDialog& dialog, const QString& pdf) {
+    new PrintDialogFit(dialog, pdf);
+}
+
+QString pdfname(const QString& name) {
+    QString file = name.trimmed();
+    file.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (file.isEmpty() || file.startsWith(QLatin1Char('.'))) file.prepend(QStringLiteral("System"));
+    return QDir(startfolder(FileKind::Readout)).filePath(file + QStringLiteral(".pdf"));
+}
+
+void rememberprintfolder(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        rememberfolder(FileKind::Readout, rawpath(printer.outputFileName()));
+}
+
+void prepareprintdialog(QPrintDialog& dialog, int pages, const QString& pdf) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, 10);
-    dialog.setFromTo(1, 10);
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
     auto* tab = new QWidget(&dialog);
     tab->setWindowTitle(QStringLiteral("Diagram"));
     auto* box = new QCheckBox(QStringLiteral("Orbit diagram as the last page"), tab);
@@ -156,6 +256,7 @@ void prepareprintdialog(QPrintDialog& dialog) {
     layout->addWidget(box);
     layout->addStretch();
     dialog.setOptionTabs({tab});
+    settleprintdialog(dialog, pdf);
 }
 
 bool diagramchosen(const QPrintDialog& dialog) {
@@ -181,18 +282,45 @@ void printpicture(const Scene& scene, QPrinter& printer) {
     paintpicture(painter, picturearea(printer, 0, scene), printer.resolution(), scene);
 }
 
+namespace {
+
+// The document as printed: laid out on the printer's page between the margins
+// and the heading and page-number bands.
+struct PrintedText {
+    std::unique_ptr<QTextDocument> doc;
+    qreal margin = 0;
+    qreal band = 0;
+    QSizeF page;
+};
+
+PrintedText laidout(const QTextDocument& document, QPrinter& printer) {
+    PrintedText out{std::unique_ptr<QTextDocument>(document.clone()), 0, 0, {}};
+    QTextDocument& doc = *out.doc;
+    doc.documentLayout()->setPaintDevice(&printer);
+    // The margin is kept outside the document: its own margins are in screen units.
+    out.margin = kMarginInches * printer.resolution();
+    out.band = kBandLines * QFontMetricsF(doc.defaultFont(), &printer).height();
+    const QRectF paper = printer.pageRect(QPrinter::DevicePixel);
+    out.page = {paper.width() - 2 * out.margin, paper.height() - 2 * out.margin - 2 * out.band};
+    doc.setPageSize(out.page);
+    settabstops(doc, printer);
+    return out;
+}
+
+}  // namespace
+
+int printedpages(const QTextDocument& document, QPrinter& printer, bool diagram) {
+    return laidout(document, printer).doc->pageCount() + (diagram ? 1 : 0);
+}
+
 void printdocument(const QTextDocument& document, QPrinter& printer, const QString& heading,
                    const Scene* diagram) {
-    const std::unique_ptr<QTextDocument> doc(document.clone());
-    doc->documentLayout()->setPaintDevice(&printer);
-    // The margin is kept outside the document: its own margins are in screen units.
-    const qreal margin = kMarginInches * printer.resolution();
+    const PrintedText text = laidout(document, printer);
+    QTextDocument* doc = text.doc.get();
+    const qreal margin = text.margin;
+    const qreal band = text.band;
+    const QSizeF page = text.page;
     const QFont font = doc->defaultFont();
-    const qreal band = kBandLines * QFontMetricsF(font, &printer).height();
-    const QRectF paper = printer.pageRect(QPrinter::DevicePixel);
-    const QSizeF page(paper.width() - 2 * margin, paper.height() - 2 * margin - 2 * band);
-    doc->setPageSize(page);
-    settabstops(*doc, printer);
 
     const int textpages = doc->pageCount();
     const int pages = textpages + (diagram ? 1 : 0);

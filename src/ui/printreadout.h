@@ -19,9 +19,25 @@ using PrintRunner = std::function<bool(QPrintDialog& dialog)>;
 
 PrintRunner execprintdialog();
 
-// Page selection offered for pages 1..10, preset from 1 to 10, and a "Diagram"
-// tab whose check box (ticked) adds the orbit diagram as the last page.
-void prepareprintdialog(QPrintDialog& dialog);
+// Page selection offered over all `pages`, preset to every one, and a "Diagram"
+// tab whose check box (ticked) adds the orbit diagram as the last page; the
+// dialog settled as settleprintdialog does.
+void prepareprintdialog(QPrintDialog& dialog, int pages, const QString& pdf);
+
+// Keeps the dialog inside the free area of its screen, its options open or
+// not (what does not fit scrolls, the buttons stay in view), and proposes
+// `pdf` for printing to a file.
+void settleprintdialog(QPrintDialog& dialog, const QString& pdf);
+
+// What printing to a file proposes: `name` (a star's name, made a file name)
+// in the readouts' last folder.
+QString pdfname(const QString& name);
+
+// A print to a file makes its folder the readouts' last.
+void rememberprintfolder(const QPrinter& printer);
+
+// The pages printdocument prints of the whole document, the diagram's included.
+int printedpages(const QTextDocument& document, QPrinter& printer, bool diagram);
 
 // Whether the diagram's check box was left ticked.
 bool diagramchosen(const QPrintDialog& dialog);

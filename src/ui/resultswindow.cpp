@@ -1,5 +1,6 @@
 #include "ui/resultswindow.h"
 
+#include <filesystem>
 #include <vector>
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "ui/fileerror.h"
 #include "ui/folders.h"
 #include "ui/look.h"
+#include "ui/quitkey.h"
 #include "ui/safewrite.h"
 #include "ui/seedline.h"
 
@@ -113,6 +115,17 @@ bool sametyping(const ResultsTexts& a, const ResultsTexts& b) {
 // Qt hides a "[*]" in a title unless it is doubled: a name shows as it is.
 QString intitle(QString text) {
     return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+// What Save As proposes: the system's own file, its bytes kept and made whole,
+// since the dialog hands back a whole name; else a readout in the last folder.
+std::string proposedname(const std::optional<std::string>& file) {
+    if (!file)
+        return rawpath(
+            QDir(startfolder(FileKind::Readout)).filePath(QStringLiteral("SystemReadout")));
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(*file, ec);
+    return ec ? *file : whole.string();
 }
 
 }  // namespace
@@ -211,6 +224,7 @@ void ResultsWindow::addshortcuts() {
             &QShortcut::activated, this, &ResultsWindow::saveAs);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &ResultsWindow::print);
+    addquitkey(*this);
 }
 
 // The described places at the described size. Extra width goes half to each
@@ -325,15 +339,11 @@ bool ResultsWindow::savetofile() {
 }
 
 bool ResultsWindow::saveasfile() {
-    const QString proposed =
-        file_ ? QFile::decodeName(QByteArray::fromStdString(*file_))
-              : QDir(startfolder(FileKind::Readout)).filePath(QStringLiteral("SystemReadout"));
-    const std::optional<SaveChoice> choice =
-        confirmedchoice(this, proposed, savefilters(), chooser_, replaceasker_,
-                        [](const SaveChoice& c) { return savetarget(c).path; });
-    if (!choice) return false;
-    const SaveTarget target = savetarget(*choice);
-    return writeto(rawpath(target.path), target.format);
+    const std::optional<ChosenFile> chosen =
+        confirmedfile(this, proposedname(file_), savefilters(), chooser_, replaceasker_,
+                      [](const SaveChoice& c) { return savetarget(c).path; });
+    if (!chosen) return false;
+    return writeto(chosen->path, savetarget(chosen->choice).format);
 }
 
 // A system file becomes the window's file; a text or RTF file is an export,
@@ -365,13 +375,14 @@ void ResultsWindow::print() {
     gathercombined();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    prepareprintdialog(dialog);
+    const QString name = QString::fromUtf8(generation_.starname);
+    prepareprintdialog(dialog, printedpages(*richedit5_->document(), printer, true), pdfname(name));
     if (!printrunner_(dialog)) return;
-    const QString heading =
-        QString::fromUtf8(generation_.starname) + QStringLiteral(" System Readout");
+    const QString heading = name + QStringLiteral(" System Readout");
     const Scene diagram = systemscene(generation_, fmt_, DiagramLayout::Print);
     printdocument(*richedit5_->document(), printer, heading,
                   diagramchosen(dialog) ? &diagram : nullptr);
+    rememberprintfolder(printer);
 }
 
 void ResultsWindow::cancel() {

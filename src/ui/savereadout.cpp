@@ -1,7 +1,9 @@
 #include "ui/savereadout.h"
 
 #include <array>
+#include <filesystem>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,17 +64,52 @@ ReplaceAsker replacequestion() {
     };
 }
 
-std::optional<SaveChoice> confirmedchoice(
-    QWidget* parent, QString proposed, const QStringList& filters, const SaveChooser& chooser,
+std::string keptname(const QString& chosen, const std::string& proposed) {
+    const std::size_t cut = proposed.rfind('/') + 1;  // 0 without a folder
+    const std::array parts{proposed.substr(0, cut), proposed.substr(cut)};
+    std::string kept;
+    QString rest = chosen;
+    for (const std::string& part : parts) {
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(part));
+        if (!rest.startsWith(shown)) break;
+        kept += part;
+        rest = rest.mid(shown.size());
+    }
+    return kept + rawpath(rest);
+}
+
+namespace {
+
+bool isfolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
+
+std::optional<ChosenFile> confirmedfile(
+    QWidget* parent, std::string proposed, const QStringList& filters, const SaveChooser& chooser,
     const ReplaceAsker& asker, const std::function<QString(const SaveChoice&)>& finalname) {
     for (;;) {
-        std::optional<SaveChoice> choice = chooser(parent, proposed, filters);
+        QString shown = QFile::decodeName(QByteArray::fromStdString(proposed));
+        if (isfolder(proposed) && !shown.endsWith(QLatin1Char('/'))) shown += QLatin1Char('/');
+        std::optional<SaveChoice> choice = chooser(parent, shown, filters);
         if (!choice) return std::nullopt;
-        const QString path = finalname(*choice);
-        const std::string bytes = rawpath(path);
-        if (!fileexists(bytes) || asker(parent, shownpath(bytes))) return choice;
-        proposed = path;
+        std::string path = keptname(finalname(*choice), proposed);
+        if (!fileexists(path) || asker(parent, shownpath(path)))
+            return ChosenFile{std::move(*choice), std::move(path)};
+        proposed = std::move(path);
     }
+}
+
+std::optional<SaveChoice> confirmedchoice(
+    QWidget* parent, const QString& proposed, const QStringList& filters,
+    const SaveChooser& chooser, const ReplaceAsker& asker,
+    const std::function<QString(const SaveChoice&)>& finalname) {
+    std::optional<ChosenFile> chosen =
+        confirmedfile(parent, rawpath(proposed), filters, chooser, asker, finalname);
+    if (!chosen) return std::nullopt;
+    return std::move(chosen->choice);
 }
 
 namespace {

@@ -31,12 +31,33 @@ using ReplaceAsker = std::function<bool(QWidget* parent, const QString& shown)>;
 
 ReplaceAsker replacequestion();
 
-// Shows the save dialog until the person picks a name whose final form (from
-// `finalname`: the dialog's choice with its extension) is free, or agrees to
-// replace that file; a refused name is proposed again. Nothing when cancelled.
+// The dialog's choice and the bytes of the name to write.
+struct ChosenFile {
+    SaveChoice choice;
+    std::string path;
+};
+
+// Shows the save dialog, proposing `proposed` (a name's bytes), until the
+// person picks a name whose final form (from `finalname`: the dialog's choice
+// with its extension) is free, or agrees to replace that file; a refused name
+// is proposed again, a refused folder as a folder (ending in a separator).
+// Nothing when cancelled.
+std::optional<ChosenFile> confirmedfile(QWidget* parent, std::string proposed,
+                                        const QStringList& filters, const SaveChooser& chooser,
+                                        const ReplaceAsker& asker,
+                                        const std::function<QString(const SaveChoice&)>& finalname);
+
+// As confirmedfile, for a name that is all UTF-8.
 std::optional<SaveChoice> confirmedchoice(
-    QWidget* parent, QString proposed, const QStringList& filters, const SaveChooser& chooser,
-    const ReplaceAsker& asker, const std::function<QString(const SaveChoice&)>& finalname);
+    QWidget* parent, const QString& proposed, const QStringList& filters,
+    const SaveChooser& chooser, const ReplaceAsker& asker,
+    const std::function<QString(const SaveChoice&)>& finalname);
+
+// The bytes of `chosen`, a name a dialog returned after proposing `proposed`
+// (bytes): a folder or a name that is not UTF-8 shows in the dialog with
+// U+FFFD, so where the choice still shows the proposed folder and name, they
+// keep their own bytes, and the rest is UTF-8.
+std::string keptname(const QString& chosen, const std::string& proposed);
 
 QString textfilter();
 QString rtffilter();

@@ -16,6 +16,7 @@
 #include "ui/folders.h"
 #include "ui/look.h"
 #include "ui/mapwindow.h"
+#include "ui/quitkey.h"
 #include "ui/resultswindow.h"
 #include "ui/safewrite.h"
 #include "ui/systemtypewindow.h"
@@ -92,6 +93,7 @@ StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this), &QShortcut::activated, this,
             &StarNameWindow::openMap);
     enterpressesbuttons(*this);
+    addquitkey(*this);
 }
 
 StarNameWindow::~StarNameWindow() {

@@ -1,6 +1,7 @@
 #include "ui/systemtypewindow.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include "flow/generation.h"
 #include "ui/enterkey.h"
 #include "ui/look.h"
+#include "ui/quitkey.h"
 #include "ui/resultswindow.h"
 
 namespace orrinth {
@@ -72,6 +74,19 @@ QPushButton* navybutton(QWidget& page, const char* name, const QRect& at, const 
     return button;
 }
 
+// Enter on a check box presses nothing: a person may mean it to tick the box.
+class EnterIgnored : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
+
 }  // namespace
 
 SystemTypeWindow::SystemTypeWindow(GenerationRequest request, QWidget* parent)
@@ -100,6 +115,7 @@ SystemTypeWindow::SystemTypeWindow(GenerationRequest request, QWidget* parent)
     blackwindow(*this, kClient);
 
     enterpressesbuttons(*this);
+    addquitkey(*this);
     prepare();
 }
 
@@ -165,6 +181,9 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
 
     auto* go = navybutton(page, "Continue", {478, 468, 75, 25}, QStringLiteral("Continue"));
     auto* cancelbutton = navybutton(page, "Cancel", {384, 468, 75, 25}, QStringLiteral("Cancel"));
+    // Enter continues from anywhere but a check box, and Cancel, which it presses.
+    go->setDefault(true);
+    for (QCheckBox* box : boxes) box->installEventFilter(new EnterIgnored(box));
     connect(go, &QPushButton::clicked, this, &SystemTypeWindow::continueGeneration);
     connect(cancelbutton, &QPushButton::clicked, this, &SystemTypeWindow::cancel);
 

@@ -1,11 +1,14 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
+#include "ui/diagramwindow.h"
+#include "ui/mapwindow.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -31,6 +34,10 @@ class HabitsTest : public QObject {
     void theStarNameWindowKeepsItsSize();
     void longNamesShortenInTheMiddle();
     void keysDoWhatTheySay();
+    void enterOnTheSystemTypeWindowContinues_data();
+    void enterOnTheSystemTypeWindowContinues();
+    void ctrlQQuitsFromEveryWindow_data();
+    void ctrlQQuitsFromEveryWindow();
 };
 
 void HabitsTest::resultsBoxesFollowTheWindowSize_data() {
@@ -167,6 +174,93 @@ void HabitsTest::keysDoWhatTheySay() {
     QTest::keyClick(control(results, "SaveAs"), Qt::Key_Return);
     QCOMPARE(saves, 3);
     QCOMPARE(prints, 1);
+}
+
+void HabitsTest::enterOnTheSystemTypeWindowContinues_data() {
+    QTest::addColumn<QString>("focus");  // empty: where the window puts it
+    QTest::addColumn<bool>("continues");
+    QTest::newRow("as the window opens") << QString() << true;
+    QTest::newRow("a system's box") << QStringLiteral("Sys3") << true;
+    QTest::newRow("a check box") << QStringLiteral("CheckBox2") << false;
+    QTest::newRow("Cancel") << QStringLiteral("Cancel") << false;
+}
+
+// "Continue" is the default button; Enter on "Cancel" cancels.
+void HabitsTest::enterOnTheSystemTypeWindowContinues() {
+    QFETCH(QString, focus);
+    QFETCH(bool, continues);
+    Driver driver(5);
+    SystemTypeWindow* window = driver.accept(QStringLiteral("Vega"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* target =
+        focus.isEmpty() ? window->focusWidget() : control(window, focus.toLatin1().constData());
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(bool(driver.results), continues);
+    QCOMPARE(window->isVisible(), focus != QLatin1String("Cancel"));
+}
+
+void HabitsTest::ctrlQQuitsFromEveryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("star-name") << QStringLiteral("star-name");
+    QTest::newRow("system-type") << QStringLiteral("system-type");
+    QTest::newRow("map") << QStringLiteral("map");
+    QTest::newRow("results, typed into") << QStringLiteral("results");
+    QTest::newRow("diagram over typed results") << QStringLiteral("diagram");
+}
+
+// Ctrl+Q closes every window, asking first about typed notes as closing a
+// results window does: Cancel keeps everything open.
+void HabitsTest::ctrlQQuitsFromEveryWindow() {
+    QFETCH(QString, window);
+    Driver driver(5);
+    QWidget* target = &driver.main;
+    ResultsWindow* results = nullptr;
+    MapWindow* map = nullptr;
+    QObject::connect(&driver.main, &StarNameWindow::mapOpened, [&](MapWindow* w) { map = w; });
+    if (window == QLatin1String("system-type")) target = driver.accept(QStringLiteral("Vega"));
+    if (window == QLatin1String("map")) {
+        driver.main.openMap();
+        target = map;
+    }
+    if (window == QLatin1String("results") || window == QLatin1String("diagram")) {
+        driver.accept(QStringLiteral("Vega"));
+        results = driver.proceed();
+        QTest::keyClicks(control(results, "RichEdit2"), QStringLiteral("typed"));
+        target = results;
+    }
+    if (window == QLatin1String("diagram")) {
+        click(results, "Diagram");
+        target = results->findChild<DiagramWindow*>();
+    }
+    QVERIFY(target);
+    int asked = 0;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    if (results) {
+        results->setDiscardAsker([&](QWidget*, const QString&) {
+            ++asked;
+            return answer;
+        });
+    }
+    const QPointer<QWidget> watched = target;
+    const auto quit = [&] {
+        target->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+    };
+    if (results) {
+        quit();
+        QCOMPARE(asked, 1);
+        QVERIFY(results->isVisible() && target->isVisible() && driver.main.isVisible());
+        answer = QMessageBox::Discard;
+    }
+    quit();
+    QCOMPARE(asked, results ? 2 : 0);
+    QVERIFY(!driver.main.isVisible());
+    releaseclosed();
+    QVERIFY(!watched || !watched->isVisible());
 }
 
 QTEST_MAIN(HabitsTest)

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -7,6 +9,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "ui/diagramwindow.h"
+#include "ui/folders.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -42,11 +46,20 @@ QList<double> wordstarts(const QString& pdf, const QString& word) {
     return out;
 }
 
-// A results window whose first box holds enough typed lines for several pages.
+// The PDF's pages, by their text.
+QStringList pdfpages(const QString& pdf) {
+    QStringList pages = pdftext(pdf).split(QLatin1Char('\f'));
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// A results window, its first box holding enough typed lines for several
+// pages when `typed`.
 struct Printout {
-    Printout() : driver(4242) {
+    explicit Printout(bool typed = true) : driver(4242) {
         driver.accept(QStringLiteral("Rigel"));
         results = driver.proceed();
+        if (!typed) return;
         QStringList lines;
         for (int n = 1; n <= kMarkers; ++n) lines << marker(n);
         control<QTextEdit>(results, "RichEdit1")->setPlainText(lines.join(QLatin1Char('\n')));
@@ -60,7 +73,10 @@ struct Printout {
 class PrintingTest : public QObject {
     Q_OBJECT
   private slots:
-    void theDialogOffersPagesOneToTen();
+    void theDialogOffersEveryPage_data();
+    void theDialogOffersEveryPage();
+    void printingToAFileProposesTheSystemsName_data();
+    void printingToAFileProposesTheSystemsName();
     void thePrintoutHoldsTheReadoutInTheChosenRange_data();
     void thePrintoutHoldsTheReadoutInTheChosenRange();
     void starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers_data();
@@ -69,23 +85,94 @@ class PrintingTest : public QObject {
     void theDiagramIsTheLastPageWhileTicked();
 };
 
-void PrintingTest::theDialogOffersPagesOneToTen() {
-    Printout printout;
-    bool shown = false;
-    printout.results->setPrintRunner([&](QPrintDialog& dialog) {
-        shown = true;
+void PrintingTest::theDialogOffersEveryPage_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("pages");  // 0: as many as print
+    QTest::newRow("seed 1356, fifteen pages") << false << 15;
+    QTest::newRow("four hundred typed lines") << true << 0;
+}
+
+// The range runs to the last page printed, the diagram's included, and is
+// preset to all of them.
+void PrintingTest::theDialogOffersEveryPage() {
+    QFETCH(bool, typed);
+    QFETCH(int, pages);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("readout.pdf"));
+    ResultsWindow* results = nullptr;
+    std::optional<Printout> printout;
+    std::optional<Driver> seeded;
+    if (typed) {
+        printout.emplace();
+        results = printout->results;
+    } else {
+        SeedStart start;  // the name rolled on the seed, as orrinth-gen --seed 1356 rolls it
+        start.seed = 1356;
+        seeded.emplace(1356);
+        seeded->main.openSeeded(start);
+        results = seeded->results;
+        QVERIFY(results);
+    }
+    int offered = 0;
+    results->setPrintRunner([&](QPrintDialog& dialog) {
         [&] {
             QVERIFY(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
             QCOMPARE(dialog.minPage(), 1);
-            QCOMPARE(dialog.maxPage(), 10);
             QCOMPARE(dialog.fromPage(), 1);
-            QCOMPARE(dialog.toPage(), 10);
+            QCOMPARE(dialog.toPage(), dialog.maxPage());
             QCOMPARE(dialog.printer()->docName(), QString());  // the job has no title
         }();
-        return false;
+        offered = dialog.maxPage();
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(pdf);
+        return true;
     });
-    click(printout.results, "Print");
-    QVERIFY(shown);
+    click(results, "Print");
+    if (pages > 0) QCOMPARE(offered, pages);
+    QCOMPARE(pdfpages(pdf).size(), offered);
+}
+
+void PrintingTest::printingToAFileProposesTheSystemsName_data() {
+    QTest::addColumn<bool>("diagram");
+    QTest::newRow("readout") << false;
+    QTest::newRow("diagram") << true;
+}
+
+// In the readouts' last folder, not print.pdf in the home folder; a printed
+// file's folder is the next one's.
+void PrintingTest::printingToAFileProposesTheSystemsName() {
+    QFETCH(bool, diagram);
+    QTemporaryDir dir;
+    rememberfolder(FileKind::Readout, utf8(dir.filePath(QStringLiteral("SystemReadout.txt"))));
+    Printout printout(false);
+    QWidget* window = printout.results;
+    if (diagram) {
+        click(printout.results, "Diagram");
+        window = printout.results->findChild<DiagramWindow*>();
+    }
+    QStringList proposed;
+    const PrintRunner runner = [&](QPrintDialog& dialog) {
+        dialog.show();
+        proposed << control<QLineEdit>(&dialog, "filename")->text();
+        dialog.hide();
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(dir.filePath(QStringLiteral("sub/p.pdf")));
+        return proposed.size() == 1;
+    };
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    if (diagram) {
+        static_cast<DiagramWindow*>(window)->setPrintRunner(runner);
+        click(window, "PrintPicture");
+        click(window, "PrintPicture");
+    } else {
+        printout.results->setPrintRunner(runner);
+        click(window, "Print");
+        click(window, "Print");
+    }
+    const QString name =
+        diagram ? QStringLiteral("Rigel diagram.pdf") : QStringLiteral("Rigel.pdf");
+    QCOMPARE(proposed,
+             QStringList({dir.filePath(name), dir.filePath(QStringLiteral("sub/") + name)}));
 }
 
 void PrintingTest::thePrintoutHoldsTheReadoutInTheChosenRange_data() {

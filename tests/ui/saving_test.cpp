@@ -1,19 +1,29 @@
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "diagram/svgwriter.h"
 #include "readout/rtf.h"
+#include "systemfile/systemsave.h"
 #include "ui/diagramwindow.h"
+#include "ui/folders.h"
+#include "ui/mapsave.h"
+#include "ui/mapwindow.h"
+#include "ui/safewrite.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -72,6 +82,14 @@ struct Dialogs {
     QStringList asked;
 };
 
+// The names in a folder, as their bytes.
+std::vector<std::string> namesin(const QString& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(rawpath(folder)))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
 // Writing more than this many bytes fails with EFBIG, for root too.
 struct FileSizeLimit {
     explicit FileSizeLimit(rlim_t bytes) {
@@ -97,6 +115,10 @@ class SavingTest : public QObject {
     void replacingAFileAsksFirst();
     void aFailedSaveReportsWhyAndKeepsTheOldFile_data();
     void aFailedSaveReportsWhyAndKeepsTheOldFile();
+    void saveAsKeepsTheBytesOfANameThatIsNotUtf8_data();
+    void saveAsKeepsTheBytesOfANameThatIsNotUtf8();
+    void aRefusedNotesFolderGoesBackToTheFolderChoice_data();
+    void aRefusedNotesFolderGoesBackToTheFolderChoice();
     void aSaveKeepsWhatTheFileIs_data();
     void aSaveKeepsWhatTheFileIs();
 };
@@ -276,6 +298,110 @@ void SavingTest::aSaveKeepsWhatTheFileIs() {
     if (kind == QLatin1String("mode")) QCOMPARE(info.st_mode & 07777, 0640U);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(),
              kind == QLatin1String("mode") ? 1 : 2);
+}
+
+void SavingTest::saveAsKeepsTheBytesOfANameThatIsNotUtf8_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("kept") << false;
+}
+
+// A system opened from a Latin-1 name: Save As proposes it as U+FFFD, and the
+// name taken unchanged is the file's own, asked about and written under its
+// own bytes, never a second file the window then belongs to.
+void SavingTest::saveAsKeepsTheBytesOfANameThatIsNotUtf8() {
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    const std::string name = rawpath(dir.path()) + "/caf\xe9.json";
+    Saver saver;
+    std::ofstream(name, std::ios::binary)
+        << savedsystemfile(saver.results->generation(), saver.results->currenttexts());
+    ResultsWindow* opened = nullptr;
+    QObject::connect(&saver.driver.main, &StarNameWindow::systemOpened,
+                     [&](ResultsWindow* w) { opened = w; });
+    saver.driver.main.openFile(name);
+    QVERIFY(opened);
+    control<QTextEdit>(opened, "RichEdit1")->setPlainText(QStringLiteral("Typed before Save As"));
+    QStringList proposals;
+    QStringList asked;
+    opened->setSaveChooser(
+        [&](QWidget*, const QString& proposed, const QStringList&) -> std::optional<SaveChoice> {
+            proposals << proposed;
+            if (proposals.size() > 1) return std::nullopt;
+            return SaveChoice{proposed, jsonfilter()};
+        });
+    opened->setReplaceAsker([&](QWidget*, const QString& shown) {
+        asked << shown;
+        return replace;
+    });
+    click(opened, "SaveAs");
+
+    QCOMPARE(asked, QStringList{shownpath(name)});
+    QCOMPARE(proposals.size(), replace ? 1 : 2);
+    QCOMPARE(namesin(dir.path()), std::vector<std::string>{"caf\xe9.json"});
+    QCOMPARE(*opened->systemFile(), name);
+    std::ifstream file(name, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), {}};
+    QCOMPARE(written.find("Typed before Save As") != std::string::npos, replace);
+}
+
+void SavingTest::aRefusedNotesFolderGoesBackToTheFolderChoice_data() {
+    QTest::addColumn<bool>("another");
+    QTest::newRow("another folder chosen") << true;
+    QTest::newRow("folder choice cancelled") << false;
+}
+
+// Save map…, the notes' type, a folder that holds files, "No": the folder
+// dialog again, beside the refused folder; never the save dialog, whose type
+// would be back at the picture.
+void SavingTest::aRefusedNotesFolderGoesBackToTheFolderChoice() {
+    QFETCH(bool, another);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("campaign")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fresh")));
+    const QString full = dir.filePath(QStringLiteral("campaign"));
+    writefile(full + QStringLiteral("/mine.md"), "my own notes\n");
+    Driver driver(77);
+    rememberfolder(FileKind::Map, utf8(dir.filePath(QStringLiteral("earlier.svg"))));
+    MapWindow* map = nullptr;
+    QObject::connect(&driver.main, &StarNameWindow::mapOpened, [&](MapWindow* w) { map = w; });
+    driver.main.openMap();
+    QVERIFY(map);
+
+    QStringList starts;
+    map->setSaveChooser(mapdialogchooser([&](QWidget*, const QString& start) {
+        starts << start;
+        if (starts.size() == 1) return std::optional<QString>(full);
+        return another ? std::optional<QString>(dir.filePath(QStringLiteral("fresh")))
+                       : std::nullopt;
+    }));
+    QStringList asked;
+    map->setFolderAsker([&](QWidget*, const QString& shown) {
+        asked << shown;
+        return false;
+    });
+    // Each save dialog shown: the first picks the notes' type, a later one is a fault.
+    int dialogs = 0;
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->property("seen").toBool()) return;
+        dialog->setProperty("seen", true);
+        if (++dialogs == 1)
+            emit dialog->filterSelected(notesfilter());
+        else
+            dialog->reject();
+    });
+    picker.start(0);
+    click(map, "SaveMap");
+    picker.stop();
+
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(asked, QStringList{full});
+    QCOMPARE(starts, QStringList({dir.path(), dir.path()}));
+    QCOMPARE(QDir(full).entryList(QDir::Files), QStringList{QStringLiteral("mine.md")});
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("fresh"))).isEmpty(), !another);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
 }
 
 QTEST_MAIN(SavingTest)

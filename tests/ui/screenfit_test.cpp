@@ -50,13 +50,25 @@ void expectreachable(QWidget* window) {
     }
 }
 
-// The modal dialog `open` shows, checked and then closed.
-void expectmodalreachable(const std::function<void()>& open) {
+// The modal dialog `open` shows, checked and then closed; first, the button
+// whose text starts with `press` is pressed, if one is named.
+void expectmodalreachable(const std::function<void()>& open, const QString& press = {}) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         seen = true;
+        if (!press.isEmpty()) {
+            QPushButton* pressed = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().startsWith(press)) pressed = button;
+            QVERIFY(pressed);
+            const QString before = pressed->text();
+            pressed->click();
+            QVERIFY(pressed->text() != before);  // "Options <<": they show
+            // The layout settles, then the dialog on it.
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::sendPostedEvents();
+        }
         expectreachable(dialog);
         dialog->reject();
     });
@@ -88,7 +100,12 @@ void ScreenFitTest::everyWindowFitsTheScreen() {
     ResultsWindow* results = driver.proceed();
     expectreachable(results);
     click(results, "Diagram");
-    expectreachable(results->findChild<DiagramWindow*>());
+    auto* diagram = results->findChild<DiagramWindow*>();
+    expectreachable(diagram);
+    // The print dialogs with their options shown, as the Diagram tab needs.
+    const QString options = QStringLiteral("&Options");
+    expectmodalreachable([&] { results->print(); }, options);
+    expectmodalreachable([&] { diagram->print(); }, options);
 
     expectmodalreachable(
         [&] { filedialogchooser()(results, QStringLiteral("/tmp/x"), savefilters()); });
