@@ -6,10 +6,14 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "region/mapgrid.h"
+#include "region/maplayout.h"
 #include "region/mapscene.h"
+#include "ui/mapzoom.h"
 #include "ui/scenepainter.h"
 
 namespace orrinth {
@@ -18,53 +22,116 @@ namespace {
 
 constexpr QSize kSmallest{240, 180};
 constexpr std::size_t kHexCode = 4;  // "0104" at the start of a hex's title
+constexpr int kStep = 40;            // an arrow key's scroll, in pixels of the view
+constexpr int kWheelStep = 120;      // a wheel's notch, in eighths of a degree
 
 }  // namespace
 
-MapView::MapView(QWidget* parent) : QWidget(parent) {
+MapView::MapView(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("MapView"));
-    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kSmallest);
-}
-
-void MapView::setScene(Scene scene, MapSize size) {
-    scene_ = std::move(scene);
-    size_ = size;
-    hexes_.clear();
-    for (const Group& g : scene_.groups)
-        if (g.kind == GroupKind::Hex) hexes_[g.title.substr(0, kHexCode)] = &g;
-    drawn_ = {};
-    fitsize();
-    update();
-}
-
-void MapView::setZoom(double zoom) {
-    zoom_ = zoom;
-    drawn_ = {};
-    fitsize();
-    update();
-}
-
-// At a scale the view is the picture's size and its scroll area scrolls; to
-// fit, the view takes the room it is given.
-void MapView::fitsize() {
-    if (zoom_ > 0) {
-        setFixedSize(static_cast<int>(std::ceil(scene_.width * zoom_)),
-                     static_cast<int>(std::ceil(scene_.height * zoom_)));
-    } else {
-        setMinimumSize(kSmallest);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    viewport()->setMouseTracking(true);
+    // A scroll the user makes keeps the map where it is, whatever the window does next.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setSingleStep(kStep);
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { opening_ = false; });
     }
 }
 
-double MapView::scale() const {
-    if (scene_.width <= 0 || scene_.height <= 0) return 1;
-    if (zoom_ > 0) return zoom_;
-    return std::min(width() / scene_.width, height() / scene_.height);
+void MapView::setScene(Scene scene, MapSize size) {
+    const bool fresh = scene_.groups.empty() || size != size_;
+    scene_ = std::move(scene);
+    size_ = size;
+    tiles_ = SceneTiles(scene_);
+    hexes_.clear();
+    for (const Group& g : scene_.groups)
+        if (g.kind == GroupKind::Hex) hexes_[g.title.substr(0, kHexCode)] = &g;
+    if (fresh) {
+        opening_ = true;
+        open();
+    } else {
+        placebars();
+    }
+    viewport()->update();
 }
 
+// Fitted when the map's text reads there; else at the first zoom where it does,
+// with subsector A in the middle: a game master reads the names, and Ctrl+0
+// shows the whole map.
+void MapView::open() {
+    zoom_ = openingzoom(fitscale(), maplayout::kText);
+    placebars();
+    const GridOrigin origin = gridorigin(size_);
+    const Point first = hexcentre({1, 1}, origin);
+    const Point last = hexcentre({kSubsectorColumns, kSubsectorRows}, origin);
+    const double s = scale();
+    horizontalScrollBar()->setValue(
+        static_cast<int>(std::lround((first.x + last.x) / 2 * s - viewport()->width() / 2.0)));
+    verticalScrollBar()->setValue(
+        static_cast<int>(std::lround((first.y + last.y) / 2 * s - viewport()->height() / 2.0)));
+    emit zoomChanged(zoom_);
+}
+
+void MapView::setZoom(double zoom) {
+    zoomabout(zoom, QRectF(viewport()->rect()).center());
+}
+
+void MapView::zoomIn() {
+    const double next = zoomin(scale());
+    if (next != scale()) setZoom(next);
+}
+
+void MapView::zoomOut() {
+    const double next = zoomout(scale());
+    if (next != scale()) setZoom(next);
+}
+
+// The point of the map under `anchor` stays there.
+void MapView::zoomabout(double zoom, QPointF anchor) {
+    opening_ = false;
+    if (zoom == zoom_) return;
+    const QPointF at = (anchor - offset()) / scale();
+    zoom_ = zoom;
+    placebars();
+    const double s = scale();
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(at.x() * s - anchor.x())));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(at.y() * s - anchor.y())));
+    viewport()->update();
+    emit zoomChanged(zoom_);
+}
+
+double MapView::fitscale() const {
+    if (scene_.width <= 0 || scene_.height <= 0) return 1;
+    const QSize room = maximumViewportSize();
+    return std::min(room.width() / scene_.width, room.height() / scene_.height);
+}
+
+double MapView::scale() const {
+    return zoom_ > 0 ? zoom_ : fitscale();
+}
+
+// Fitted, the map takes the room the bars would: they go.
+void MapView::placebars() {
+    const QSize view = viewport()->size();
+    const double s = zoom_ > 0 ? zoom_ : 0;
+    const auto place = [&](QScrollBar* bar, double length, int shown) {
+        bar->setRange(0, std::max(0, static_cast<int>(std::ceil(length * s)) - shown));
+        bar->setPageStep(std::max(kStep, shown - kStep));  // a page keeps a strip in sight
+    };
+    place(horizontalScrollBar(), scene_.width, view.width());
+    place(verticalScrollBar(), scene_.height, view.height());
+}
+
+// A map narrower or lower than the view sits in its middle.
 QPointF MapView::offset() const {
-    return {(width() - scene_.width * scale()) / 2, (height() - scene_.height * scale()) / 2};
+    const double s = scale();
+    const QSize view = viewport()->size();
+    const auto along = [](double length, int shown, const QScrollBar* bar) {
+        return length <= shown ? (shown - length) / 2 : -static_cast<double>(bar->value());
+    };
+    return {along(scene_.width * s, view.width(), horizontalScrollBar()),
+            along(scene_.height * s, view.height(), verticalScrollBar())};
 }
 
 QPoint MapView::pointOf(Hex hex) const {
@@ -82,27 +149,23 @@ const Group* MapView::hexgroupAt(QPoint at, Hex* hex) const {
     return it->second;
 }
 
-void MapView::paintEvent(QPaintEvent*) {
-    // The picture of a sector holds thousands of shapes: drawn once per size.
-    const qreal ratio = devicePixelRatioF();
-    if (drawn_.size() != size() * ratio) {
-        drawn_ = QPixmap(size() * ratio);
-        drawn_.setDevicePixelRatio(ratio);
-        drawn_.fill(QColor::fromRgb(static_cast<QRgb>(scene_.background.rgb)));
-        QPainter painter(&drawn_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(offset());
-        painter.scale(scale(), scale());
-        paintscene(painter, scene_);
-    }
-    QPainter(this).drawPixmap(0, 0, drawn_);
+void MapView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), QColor::fromRgb(static_cast<QRgb>(scene_.background.rgb)));
+    const QPointF at = offset();
+    const double s = scale();
+    tiles_.paint(painter, QTransform(s, 0, 0, s, at.x(), at.y()), event->rect());
 }
 
-bool MapView::event(QEvent* e) {
-    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+void MapView::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+}
+
+bool MapView::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(e);
     auto* help = static_cast<QHelpEvent*>(e);
     if (const Group* hex = hexgroupAt(help->pos())) {
-        QToolTip::showText(help->globalPos(), bodytip(*hex), this);
+        QToolTip::showText(help->globalPos(), bodytip(*hex), viewport());
     } else {
         QToolTip::hideText();
         e->ignore();
@@ -111,20 +174,39 @@ bool MapView::event(QEvent* e) {
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
-    setCursor(hexgroupAt(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QWidget::mouseMoveEvent(event);
+    viewport()->setCursor(hexgroupAt(event->position().toPoint()) ? Qt::PointingHandCursor
+                                                                  : Qt::ArrowCursor);
+    QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
     Hex hex;
     if (event->button() == Qt::LeftButton && hexgroupAt(event->position().toPoint(), &hex))
         emit hexClicked(hex);
-    QWidget::mouseReleaseEvent(event);
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+// Ctrl+wheel steps the zoom about the mouse; a touchpad's small turns add up to a step.
+void MapView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    wheel_ += event->angleDelta().y();
+    for (; std::abs(wheel_) >= kWheelStep; wheel_ -= wheel_ > 0 ? kWheelStep : -kWheelStep) {
+        const double next = wheel_ > 0 ? zoomin(scale()) : zoomout(scale());
+        if (next != scale()) zoomabout(next, event->position());
+    }
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {
-    drawn_ = {};
-    QWidget::resizeEvent(event);
+    QAbstractScrollArea::resizeEvent(event);
+    if (opening_) {
+        open();
+    } else {
+        placebars();
+    }
 }
 
 }  // namespace orrinth

@@ -1,54 +1,67 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
-#include <QPixmap>
-#include <QWidget>
+#include <QAbstractScrollArea>
 
 #include "diagram/scene.h"
 #include "region/hexgrid.h"
+#include "ui/scenetiles.h"
 
 namespace orrinth {
 
-// A map picture, drawn to its zoom; resting the mouse on an occupied hex shows
-// its summary, clicking it reports the hex.
-class MapView : public QWidget {
+// A map picture, fitted to the view or at a zoom, scrolling when larger:
+// Ctrl+wheel zooms about the mouse, the arrow and Page keys scroll. Resting the
+// mouse on an occupied hex shows its summary, clicking it reports the hex.
+class MapView : public QAbstractScrollArea {
     Q_OBJECT
   public:
     explicit MapView(QWidget* parent = nullptr);
 
-    // The picture of a map of `size`; the view keeps its own copy.
+    // The picture of a map of `size`; the view keeps its own copy. A map of
+    // another size than the last opens afresh (see openingzoom).
     void setScene(Scene scene, MapSize size);
-    // The picture's pixels per pixel of the view; 0 fits the view.
+    // The picture's pixels per pixel of the view, about the view's middle; 0 fits the view.
     void setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
+    // The zoom asked for (0: fitted) and the scale it draws at.
+    double zoom() const { return zoom_; }
+    double scale() const;
 
-    // Where the centre of a hex lies in the view.
+    // Where the centre of a hex lies in the viewport.
     QPoint pointOf(Hex hex) const;
-    // The occupied hex at a point of the view, by its group in the picture.
+    // The occupied hex at a point of the viewport, by its group in the picture.
     const Group* hexgroupAt(QPoint at, Hex* hex = nullptr) const;
 
   signals:
     void hexClicked(orrinth::Hex hex);
+    void zoomChanged(double zoom);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
   private:
-    double scale() const;
+    double fitscale() const;
     QPointF offset() const;
-    void fitsize();
+    void zoomabout(double zoom, QPointF anchor);
+    void placebars();
+    void open();
 
     Scene scene_;
+    SceneTiles tiles_;
     MapSize size_ = MapSize::Subsector;
     double zoom_ = 0;
+    bool opening_ = true;  // until the user zooms or scrolls, resizes open the map afresh
+    int wheel_ = 0;        // a wheel's eighths of a degree not yet a step
     std::map<std::string, const Group*> hexes_;  // by hex number
-    QPixmap drawn_;                              // the picture at the view's size
 };
 
 }  // namespace orrinth

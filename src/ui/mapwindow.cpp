@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "diagram/svgwriter.h"
@@ -27,6 +27,7 @@
 #include "ui/folders.h"
 #include "ui/look.h"
 #include "ui/mapview.h"
+#include "ui/mapzoom.h"
 #include "ui/quitkey.h"
 #include "ui/resultswindow.h"
 #include "ui/safewrite.h"
@@ -34,17 +35,6 @@
 namespace orrinth {
 
 namespace {
-
-// clang-format off
-// shown          zoom (0 fits the window)
-constexpr std::array<std::pair<const char*, double>, 5> kZooms{{
-    {"Fit",      0},
-    {"50%",      0.5},
-    {"75%",      0.75},
-    {"100%",     1},
-    {"150%",     1.5},
-}};
-// clang-format on
 
 constexpr QSize kStartSize{1000, 740};
 
@@ -134,15 +124,14 @@ void MapWindow::buildcontrols() {
     }
     boxrow->addStretch();
 
-    view_ = new MapView;
-    auto* area = new QScrollArea(this);
-    area->setObjectName(QStringLiteral("MapArea"));
-    area->setWidgetResizable(true);
-    area->setAlignment(Qt::AlignCenter);
-    area->setWidget(view_);
+    view_ = new MapView(this);
     zoom_ = new QComboBox(this);
     zoom_->setObjectName(QStringLiteral("Zoom"));
-    for (const auto& [shown, zoom] : kZooms) zoom_->addItem(QLatin1String(shown), zoom);
+    zoom_->addItem(QStringLiteral("Fit"), 0.0);
+    for (const double step : kZoomSteps)
+        zoom_->addItem(QStringLiteral("%1%").arg(std::lround(step * 100)), step);
+    zoom_->setToolTip(
+        QStringLiteral("Ctrl+wheel, Ctrl+plus and Ctrl+minus zoom; Ctrl+0 fits the window"));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     auto* save = button(this, "SaveMap", QStringLiteral("Save map\u2026"));
@@ -166,7 +155,7 @@ void MapWindow::buildcontrols() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(boxrow);
-    layout->addWidget(area, 1);
+    layout->addWidget(view_, 1);
     layout->addLayout(bottom);
 
     connect(size_, &QComboBox::currentIndexChanged, this, &MapWindow::draw);
@@ -176,10 +165,32 @@ void MapWindow::buildcontrols() {
     connect(newseed, &QPushButton::clicked, this, &MapWindow::drawNewSeed);
     connect(zoom_, &QComboBox::currentIndexChanged, this,
             [this](int i) { view_->setZoom(zoom_->itemData(i).toDouble()); });
+    connect(view_, &MapView::zoomChanged, this, &MapWindow::showZoom);
     connect(view_, &MapView::hexClicked, this, &MapWindow::openHex);
     connect(save, &QPushButton::clicked, this, &MapWindow::saveMap);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     enterpressesbuttons(*this);
+    addzoomkeys();
+    // The arrow and Page keys scroll the map from the start.
+    view_->setFocus();
+}
+
+void MapWindow::addzoomkeys() {
+    const std::array<std::pair<QKeySequence, void (MapView::*)()>, 3> steps{{
+        {QKeySequence::ZoomIn, &MapView::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &MapView::zoomIn},  // plus without Shift
+        {QKeySequence::ZoomOut, &MapView::zoomOut},
+    }};
+    for (const auto& [keys, step] : steps)
+        connect(new QShortcut(keys, this), &QShortcut::activated, view_, step);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, view_,
+            [this] { view_->setZoom(0); });
+}
+
+void MapWindow::showZoom(double zoom) {
+    const QSignalBlocker quiet(zoom_);
+    for (int i = 0; i < zoom_->count(); ++i)
+        if (std::abs(zoom_->itemData(i).toDouble() - zoom) < 1e-9) zoom_->setCurrentIndex(i);
 }
 
 std::optional<std::uint64_t> MapWindow::typedseed() const {
@@ -227,14 +238,42 @@ void MapWindow::drawNewSeed() {
     draw();
 }
 
+// Each system in a window of its own beside the map, to compare them: not
+// modal, and no child of the map, so one holding notes can outlive it.
 void MapWindow::openHex(Hex hex) {
     const auto site =
         std::find_if(sites_.begin(), sites_.end(), [&](const HexSite& s) { return s.hex == hex; });
     if (site == sites_.end()) return;
     HexMaker maker(request_.flags, fmt_);
-    auto* results = new ResultsWindow(maker.make(*site), fmt_, this);
+    const Generation& made = maker.make(*site);
+    std::erase(results_, nullptr);
+    for (const QPointer<ResultsWindow>& open : results_) {
+        if (open->generation() == made) {  // one window a system: its notes stay in one place
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    auto* results = new ResultsWindow(made, fmt_);
+    results->setWindowModality(Qt::NonModal);
     results->show();
+    results_.emplace_back(results);
     emit systemOpened(results);
+}
+
+// The hexes' windows close with the map; one holding unsaved notes asks, and
+// its Cancel keeps it and the map open.
+void MapWindow::reject() {
+    bool kept = false;
+    for (const QPointer<ResultsWindow>& results : results_) {
+        if (!results) continue;
+        if (results->hasUnsavedEdits()) {
+            results->raise();
+            results->activateWindow();
+        }
+        kept = !results->close() || kept;
+    }
+    if (!kept) QDialog::reject();
 }
 
 void MapWindow::saveMap() {

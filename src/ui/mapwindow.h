@@ -6,12 +6,13 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
 
 #include "core/numformat.h"
 #include "diagram/scene.h"
-#include "region/maprequest.h"
 #include "region/hexseeds.h"
 #include "region/hexsummary.h"
+#include "region/maprequest.h"
 #include "ui/mapsave.h"
 #include "ui/savereadout.h"
 #include "ui/starnamewindow.h"
@@ -28,7 +29,7 @@ class ResultsWindow;
 
 // A map of a region: its size, density, seed and boxes, the picture with each
 // occupied hex's summary under the mouse, a click opening the hex's system in
-// a results window, and "Save map…" for what orrinth-gen --map writes.
+// a results window of its own, and "Save map…" for what orrinth-gen --map writes.
 class MapWindow : public QDialog {
     Q_OBJECT
   public:
@@ -51,16 +52,23 @@ class MapWindow : public QDialog {
     void draw();
     // A new seed, then the map.
     void drawNewSeed();
-    // The system of an occupied hex in a results window; nothing for an empty hex.
+    // The system of an occupied hex in a results window, or its window already
+    // open brought to the front; nothing for an empty hex.
     void openHex(orrinth::Hex hex);
     void saveMap();
+    // Close, Escape and the close box: the hexes' windows close too, asking first
+    // where typed notes would be lost.
+    void reject() override;
 
   signals:
-    // A results window for a hex's system is showing, modal, released when it closes.
+    // A new results window for a hex's system is showing, beside the map (not
+    // modal), released when it closes.
     void systemOpened(orrinth::ResultsWindow* window);
 
   private:
     void buildcontrols();
+    void addzoomkeys();
+    void showZoom(double zoom);
     std::optional<std::uint64_t> typedseed() const;
     void writemap(const QString& path, MapFormat format);
 
@@ -80,6 +88,7 @@ class MapWindow : public QDialog {
     QComboBox* zoom_ = nullptr;
     QLabel* status_ = nullptr;
     MapView* view_ = nullptr;
+    std::vector<QPointer<ResultsWindow>> results_;  // the hexes' windows opened here
 };
 
 }  // namespace orrinth

@@ -3,6 +3,7 @@
 // saving what orrinth-gen --map writes.
 #include <sstream>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -10,16 +11,21 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "cli/gen.h"
 #include "region/hexseeds.h"
+#include "region/maplayout.h"
 #include "ui/diagramwindow.h"
 #include "ui/mapsave.h"
 #include "ui/mapview.h"
 #include "ui/mapwindow.h"
+#include "ui/mapzoom.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -65,14 +71,60 @@ struct MapOpened {
         click(&driver.main, "Map");
         view = control<MapView>(map, "MapView");
     }
+    ~MapOpened() {
+        if (map) map->close();
+    }
     void choose(const char* combo, int index) {
         control<QComboBox>(map, combo)->setCurrentIndex(index);
     }
-
+    bool active() {
+        map->activateWindow();
+        return QTest::qWaitForWindowActive(map);
+    }
+    // A click as the window system delivers it, which a modal window would block.
+    void clickThroughWindow(Hex hex) {
+        QTest::mouseClick(map->windowHandle(), Qt::LeftButton, {},
+                          view->viewport()->mapTo(map, view->pointOf(hex)));
+    }
+    // The occupied hexes in sight, with their sites.
+    std::vector<HexSite> inSight() const {
+        std::vector<HexSite> out;
+        for (const HexSite& site : map->sites())
+            if (view->viewport()->rect().contains(view->pointOf(site.hex))) out.push_back(site);
+        return out;
+    }
     Driver driver;
     QPointer<MapWindow> map;
     MapView* view = nullptr;
 };
+
+// The results windows the map opens, as they open.
+struct HexWindows {
+    explicit HexWindows(MapWindow* map) {
+        QObject::connect(map, &MapWindow::systemOpened,
+                         [this](ResultsWindow* w) { windows.emplace_back(w); });
+    }
+    int open() const {
+        return static_cast<int>(std::count_if(windows.begin(), windows.end(),
+                                              [](const auto& w) { return w && w->isVisible(); }));
+    }
+    std::vector<QPointer<ResultsWindow>> windows;
+};
+
+Generation hexsystem(const HexSite& site) {
+    return generate({site.seed, 0, site.name, {}, {}});
+}
+
+void wheel(MapView* view, int eighths) {
+    const QPointF at = QRectF(view->viewport()->rect()).center();
+    QWheelEvent event(at, view->viewport()->mapToGlobal(at), {}, {0, eighths}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+}
+
+bool inview(const MapView* view, Hex hex) {
+    return view->viewport()->rect().contains(view->pointOf(hex));
+}
 
 // Asks of "Save map…" answered from a script, and what was asked.
 struct SaveScript {
@@ -110,6 +162,15 @@ class MapWindowTest : public QObject {
     void savesWhatOrrinthGenWrites();
     void asksBeforeWritingOverFiles_data();
     void asksBeforeWritingOverFiles();
+    void hexWindowsStayOpenBesideTheMap();
+    void closingTheMapKeepsUnsavedNotes_data();
+    void closingTheMapKeepsUnsavedNotes();
+    void zoomStopsAtItsBounds_data();
+    void zoomStopsAtItsBounds();
+    void keysScrollWithoutAClick_data();
+    void keysScrollWithoutAClick();
+    void opensAtAReadableZoom_data();
+    void opensAtAReadableZoom();
 };
 
 void MapWindowTest::showsTheRegionsHexes_data() {
@@ -145,8 +206,9 @@ void MapWindowTest::showsTheRegionsHexes() {
             const HexSite& site = opened.map->sites()[next];
             QCOMPARE(site.seed, sites[next].seed);
             QCOMPARE(site.name, sites[next].name);
-            QHelpEvent help(QEvent::ToolTip, at, opened.view->mapToGlobal(at));
-            QCoreApplication::sendEvent(opened.view, &help);
+            QWidget* viewport = opened.view->viewport();
+            QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+            QCoreApplication::sendEvent(viewport, &help);
             const QString tip = QToolTip::text();
             for (const std::string& fact :
                  {hexcode(hex) + " " + site.name, bestworldline(opened.map->summaries()[next])})
@@ -169,11 +231,11 @@ void MapWindowTest::clickingAHexOpensItsSystem() {
     while (std::any_of(sites.begin(), sites.end(),
                        [&](const HexSite& s) { return s.hex == emptyhex; }))
         ++emptyhex.row;
-    QTest::mouseClick(opened.view, Qt::LeftButton, {}, opened.view->pointOf(emptyhex));
+    QTest::mouseClick(opened.view->viewport(), Qt::LeftButton, {}, opened.view->pointOf(emptyhex));
     QVERIFY(!results);
 
     const HexSite& site = sites[sites.size() / 2];
-    QTest::mouseClick(opened.view, Qt::LeftButton, {}, opened.view->pointOf(site.hex));
+    QTest::mouseClick(opened.view->viewport(), Qt::LeftButton, {}, opened.view->pointOf(site.hex));
     QVERIFY(results);
     const Generation expected = generate({site.seed, 0, site.name, {true, false, true}, {}});
     QVERIFY(results->generation() == expected);
@@ -279,6 +341,169 @@ void MapWindowTest::asksBeforeWritingOverFiles() {
     } else {
         QVERIFY(filebytes(kept).startsWith("{\"mapformat\":1,"));
     }
+}
+
+// Two systems side by side, the map still answering clicks and keys as the
+// window system delivers them (a modal window would block both); the same hex
+// again brings its window to the front rather than opening another.
+void MapWindowTest::hexWindowsStayOpenBesideTheMap() {
+    MapOpened opened;
+    HexWindows hexes(opened.map);
+    const std::vector<HexSite> sites = opened.inSight();
+    QVERIFY(sites.size() >= 2);
+    opened.clickThroughWindow(sites[0].hex);
+    opened.clickThroughWindow(sites[1].hex);
+    QCOMPARE(hexes.open(), 2);
+    QVERIFY(!QApplication::activeModalWidget());
+    for (std::size_t i = 0; i < 2; ++i)
+        QVERIFY(hexes.windows[i]->generation() == hexsystem(sites[i]));
+    opened.clickThroughWindow(sites[0].hex);
+    QCOMPARE(hexes.windows.size(), 2u);
+
+    QVERIFY(opened.active());
+    const double before = opened.view->scale();
+    QTest::keyClick(opened.map->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(opened.view->scale() < before);
+    QCOMPARE(hexes.open(), 2);
+}
+
+void MapWindowTest::closingTheMapKeepsUnsavedNotes_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("cancel") << static_cast<int>(QMessageBox::Cancel) << true;
+    QTest::newRow("discard") << static_cast<int>(QMessageBox::Discard) << false;
+}
+
+// The edited window asks; Cancel keeps it and the map, Discard lets both go.
+// The window without notes closes with the map unasked either way.
+void MapWindowTest::closingTheMapKeepsUnsavedNotes() {
+    QFETCH(int, answer);
+    QFETCH(bool, kept);
+    MapOpened opened;
+    HexWindows hexes(opened.map);
+    opened.map->openHex(opened.map->sites()[0].hex);
+    opened.map->openHex(opened.map->sites()[1].hex);
+    QPointer<ResultsWindow> edited = hexes.windows[0];
+    QPointer<ResultsWindow> clean = hexes.windows[1];
+    QTest::keyClicks(control<QTextEdit>(edited, "RichEdit1"), QStringLiteral("Pirates here"));
+    int asked = 0;
+    for (ResultsWindow* w : {edited.data(), clean.data()}) {
+        w->setDiscardAsker([&](QWidget*, const QString&) {
+            ++asked;
+            return static_cast<QMessageBox::StandardButton>(answer);
+        });
+    }
+    click(opened.map, "Close");
+    releaseclosed();
+    QCOMPARE(asked, 1);
+    QVERIFY(!clean);
+    QCOMPARE(bool(edited), kept);
+    QCOMPARE(bool(opened.map), kept);
+    if (!kept) return;
+    QVERIFY(edited->isVisible() && opened.map->isVisible());
+    edited->setDiscardAsker([](QWidget*, const QString&) { return QMessageBox::Discard; });
+}
+
+void MapWindowTest::zoomStopsAtItsBounds_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("eighths");  // of a degree, a wheel's turn
+    QTest::addColumn<double>("bound");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("wheel in") << 0 << 120 << 4.0 << QStringLiteral("400%");
+    QTest::newRow("wheel out") << 0 << -120 << 0.25 << QStringLiteral("25%");
+    QTest::newRow("touchpad in") << 0 << 40 << 4.0 << QStringLiteral("400%");
+    QTest::newRow("ctrl plus") << int(Qt::Key_Plus) << 0 << 4.0 << QStringLiteral("400%");
+    QTest::newRow("ctrl equal") << int(Qt::Key_Equal) << 0 << 4.0 << QStringLiteral("400%");
+    QTest::newRow("ctrl minus") << int(Qt::Key_Minus) << 0 << 0.25 << QStringLiteral("25%");
+}
+
+// Far past either end the zoom stays at the end, and Ctrl+0 fits the whole map again.
+void MapWindowTest::zoomStopsAtItsBounds() {
+    QFETCH(int, key);
+    QFETCH(int, eighths);
+    QFETCH(double, bound);
+    QFETCH(QString, shown);
+    MapOpened opened;
+    QVERIFY(opened.active());
+    // Twice the turns from one end to the other, a touchpad's third of a notch at a time.
+    for (std::size_t i = 0; i < 6 * kZoomSteps.size(); ++i) {
+        if (key) {
+            QTest::keyClick(opened.map, Qt::Key(key), Qt::ControlModifier);
+        } else {
+            wheel(opened.view, eighths);
+        }
+    }
+    QCOMPARE(opened.view->zoom(), bound);
+    QCOMPARE(control<QComboBox>(opened.map, "Zoom")->currentText(), shown);
+
+    QTest::keyClick(opened.map, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(opened.view->zoom(), 0.0);
+    QCOMPARE(control<QComboBox>(opened.map, "Zoom")->currentText(), QStringLiteral("Fit"));
+    QApplication::processEvents();  // the bars go
+    QVERIFY(inview(opened.view, {1, 1}) && inview(opened.view, {8, 10}));
+    QCOMPARE(opened.view->verticalScrollBar()->maximum(), 0);
+}
+
+void MapWindowTest::keysScrollWithoutAClick_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<int>("way");  // +1 down or right
+    QTest::newRow("down") << int(Qt::Key_Down) << false << 1;
+    QTest::newRow("up") << int(Qt::Key_Up) << false << -1;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << false << 1;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << false << -1;
+    QTest::newRow("right") << int(Qt::Key_Right) << true << 1;
+    QTest::newRow("left") << int(Qt::Key_Left) << true << -1;
+}
+
+// A sector, the window just opened and nothing clicked: the keys reach the map.
+// A page moves most of the view's height.
+void MapWindowTest::keysScrollWithoutAClick() {
+    QFETCH(int, key);
+    QFETCH(bool, across);
+    QFETCH(int, way);
+    MapOpened opened;
+    opened.choose("Size", 1);
+    QVERIFY(opened.active());
+    QScrollBar* bar =
+        across ? opened.view->horizontalScrollBar() : opened.view->verticalScrollBar();
+    QVERIFY(bar->maximum() > bar->pageStep());
+    bar->setValue(bar->maximum() / 2);
+    const int before = bar->value();
+    QTest::keyClick(opened.map->windowHandle(), Qt::Key(key));
+    const int moved = (bar->value() - before) * way;
+    QVERIFY2(moved > 0, qPrintable(QString::number(moved)));
+    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp)
+        QVERIFY(moved > opened.view->viewport()->height() / 2);
+}
+
+void MapWindowTest::opensAtAReadableZoom_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("subsector, laptop") << 0 << QSize(1000, 700) << false;
+    QTest::newRow("sector, laptop") << 1 << QSize(1000, 700) << false;
+    QTest::newRow("subsector, tall screen") << 0 << QSize(1000, 1300) << true;
+    QTest::newRow("sector, tall screen") << 1 << QSize(1000, 1300) << false;
+}
+
+// The map's text reads on screen; subsector A's middle hexes are in sight; a
+// subsector that fits opens whole.
+void MapWindowTest::opensAtAReadableZoom() {
+    QFETCH(int, size);
+    QFETCH(QSize, window);
+    QFETCH(bool, whole);
+    MapOpened opened;
+    opened.map->resize(window);
+    opened.choose("Size", size);
+    QApplication::processEvents();  // the layout, then the bars it shows
+    QApplication::processEvents();
+    MapView* view = opened.view;
+    QVERIFY2(view->scale() * maplayout::kText >= kReadablePixels,
+             qPrintable(QString::number(view->scale())));
+    QVERIFY(inview(view, {4, 5}) && inview(view, {5, 6}));
+    QCOMPARE(view->zoom() == 0, whole);
+    if (whole) QVERIFY(inview(view, {1, 1}) && inview(view, {8, 10}));
 }
 
 QTEST_MAIN(MapWindowTest)
