@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -58,6 +59,20 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     return b;
+}
+
+// A title bar's height down and right of the last one, so that each window of
+// a hex stays in sight to be dragged beside another; at the screen's top left
+// again once it would reach past the screen.
+void cascade(QWidget& window, const QWidget& last) {
+    constexpr int kStep = 32;
+    QPoint at = last.pos() + QPoint(kStep, kStep);
+    if (const QScreen* screen = last.screen()) {
+        const QRect free = screen->availableGeometry();
+        if (!free.contains(QRect(at, window.size() + QSize(kStep, kStep))))
+            at = free.topLeft() + QPoint(kStep / 2, kStep / 2);
+    }
+    window.move(at);
 }
 
 bool isfolder(const std::string& path) {
@@ -256,6 +271,7 @@ void MapWindow::openHex(Hex hex) {
     }
     auto* results = new ResultsWindow(made, fmt_);
     results->setWindowModality(Qt::NonModal);
+    if (!results_.empty()) cascade(*results, *results_.back());
     results->show();
     results_.emplace_back(results);
     emit systemOpened(results);

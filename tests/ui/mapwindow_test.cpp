@@ -357,6 +357,7 @@ void MapWindowTest::hexWindowsStayOpenBesideTheMap() {
     QVERIFY(!QApplication::activeModalWidget());
     for (std::size_t i = 0; i < 2; ++i)
         QVERIFY(hexes.windows[i]->generation() == hexsystem(sites[i]));
+    QVERIFY(hexes.windows[1]->pos() != hexes.windows[0]->pos());  // not one hiding the other
     opened.clickThroughWindow(sites[0].hex);
     QCOMPARE(hexes.windows.size(), 2u);
 
