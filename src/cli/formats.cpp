@@ -60,13 +60,14 @@ class JsonWriter final : public SystemWriter {
 // The orbit diagram; several pictures go to a folder, one file each.
 class SvgWriter final : public SystemWriter {
   public:
-    explicit SvgWriter(DiagramLayout layout) : layout_(layout) {}
+    SvgWriter(DiagramLayout layout, NumFormat fmt) : layout_(layout), fmt_(std::move(fmt)) {}
     void system(const Generation& g, std::uint64_t, std::string& out) override {
-        out += systemsvg(g, {}, layout_);
+        out += systemsvg(g, fmt_, layout_);
     }
 
   private:
     DiagramLayout layout_;
+    NumFormat fmt_;
 };
 
 template <typename Writer>
@@ -74,7 +75,7 @@ std::unique_ptr<SystemWriter> make(const GenOptions&) {
     return std::make_unique<Writer>();
 }
 std::unique_ptr<SystemWriter> makesvg(const GenOptions& opts) {
-    return std::make_unique<SvgWriter>(opts.layout);
+    return std::make_unique<SvgWriter>(opts.layout, numformat(opts));
 }
 
 // clang-format off

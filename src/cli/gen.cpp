@@ -127,6 +127,7 @@ int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenE
     request.name = opts.name;
     request.again = opts.again;
     request.flags = opts.flags;
+    request.fmt = numformat(opts);
     const NewMaker newmaker = [&] {
         auto maker = std::make_shared<SystemMaker>(request, formatinfo(opts.format).writer(opts));
         return [maker, master](std::uint64_t i, std::string& bytes) {

@@ -36,10 +36,14 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
     request.again = opts.again;
     request.name = opts.name;
     request.flags = opts.flags;
+    request.fmt = numformat(opts);
     const Generation g = generate(request);
     const HexSummary summary = summarisehex({{}, seed, g.starname}, g.sys, g.passes);
-    const NoteOrigin origin{
-        .seed = seed, .again = opts.again, .flags = opts.flags, .namerolled = !opts.name};
+    const NoteOrigin origin{.seed = seed,
+                            .again = opts.again,
+                            .flags = opts.flags,
+                            .namerolled = !opts.name,
+                            .decimalcomma = opts.decimalcomma};
     const std::string stem = std::to_string(seed);
     std::string note;
     appendnote(note, g, summary, origin, stem + ".svg");
@@ -50,7 +54,7 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
         const std::string path = foldername(*opts.output);
         if (const int made = status(err, makefolder(path)); made != 0) return made;
         NotesFolder files(path, sweep);
-        if (files.add(stem + ".svg", systemsvg(g))) files.add(stem + ".md", note);
+        if (files.add(stem + ".svg", systemsvg(g, request.fmt))) files.add(stem + ".md", note);
         return status(err, files.finish());
     }
     std::unique_ptr<OutputSink> sink =

@@ -35,7 +35,8 @@ enum class Key {
     output,
     map,
     density,
-    intoexisting
+    intoexisting,
+    decimalcomma
 };
 
 struct OptionSpec {
@@ -45,7 +46,7 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 14> kOptions = {{
+constexpr std::array<OptionSpec, 15> kOptions = {{
     {"--name",     Key::name,   "NAME"},
     {"--core",     Key::core,   ""},
     {"--dark",     Key::dark,   ""},
@@ -60,6 +61,7 @@ constexpr std::array<OptionSpec, 14> kOptions = {{
     {"--map",      Key::map,     "SIZE"},
     {"--density",  Key::density, "DENSITY"},
     {"--into-existing", Key::intoexisting, ""},
+    {"--decimal-comma", Key::decimalcomma, ""},
 }};
 // clang-format on
 
@@ -213,11 +215,14 @@ std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
     }
     // clang-format off
     // option          why it cannot go with --map
-    constexpr std::array<std::pair<Key, std::string_view>, 4> kNotWithMap = {{
+    constexpr std::array<std::pair<Key, std::string_view>, 5> kNotWithMap = {{
         {Key::count,  "--count does not go with --map: a map makes one system per occupied hex"},
         {Key::name,   "--name does not go with --map: every hex names its own star"},
         {Key::again,  "--continue does not go with --map: a hex is its seed's first Continue"},
         {Key::layout, "--layout does not go with --map: a map has one layout"},
+        {Key::decimalcomma,
+         "--decimal-comma does not go with --map: a map's files write a decimal point, "
+         "as the map window saves them"},
     }};
     // clang-format on
     for (const auto& [key, message] : kNotWithMap) {
@@ -270,6 +275,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         if (*output != "-") opts.output = std::move(*output);
     }
     opts.intoexisting = rawvalue(raw, Key::intoexisting).has_value();
+    opts.decimalcomma = rawvalue(raw, Key::decimalcomma).has_value();
     if (auto failure = checkmap(raw, opts)) return failure;
     if (auto why = markdownrefusal(opts)) return Failure{*why};
     return checkfolder(opts);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numformat.h"
 #include "diagram/layout.h"
 #include "planets/regionflags.h"
 #include "region/density.h"
@@ -31,7 +32,13 @@ struct GenOptions {
     std::optional<MapSize> map;         // a region map instead of --count systems
     Density density = Density::Standard;
     bool intoexisting = false;  // markdown: write into a folder that holds files already
+    bool decimalcomma = false;  // numbers for people with a comma, as the windows in such a locale
 };
+
+// The separator the readout, the pictures and the notes write numbers with.
+inline NumFormat numformat(const GenOptions& opts) {
+    return NumFormat{opts.decimalcomma ? "," : "."};
+}
 
 // Either options to run with, or a run that ends here: after --help or
 // --version, with `reply` to print and exit status 0 once it is written; after

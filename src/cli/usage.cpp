@@ -24,12 +24,16 @@ Options:
                    --output folder also its diagram, or a map's folder of notes
   --layout LAYOUT  The svg picture: screen, a wide strip (default), or print, a
                    portrait page 190 mm wide for A4 or US Letter, text 8 pt or more
+  --decimal-comma  Numbers for people with a decimal comma (2,5), as the windows
+                   write them in such a locale: text, rtf, markdown, the texts of
+                   svg and of json; JSON's numbers keep the point. Not with --map
   --jobs N         Systems made on N threads, 1 to 256 (default: one per core);
                    the output is the same for every N
   --output FILE    Write to FILE instead of stdout ('-': stdout); a regular file is
                    replaced only when the run completes, a device or FIFO is
                    written straight
-  --into-existing  Let markdown write into an --output folder that holds files
+  --into-existing  Let markdown, or svg with --count above 1, write into an
+                   --output folder that holds files; unchanged files stay untouched
   --map SIZE       A region map instead of --count systems: subsector (8 x 10 hexes)
                    or sector (32 x 40, subsectors A-P); every occupied hex is the
                    system of its own seed and name; formats text, json, svg or

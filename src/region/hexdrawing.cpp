@@ -5,6 +5,7 @@
 
 #include "diagram/palette.h"
 #include "diagram/textfit.h"
+#include "readout/remakecommand.h"
 #include "region/maplayout.h"
 
 namespace orrinth {
@@ -34,12 +35,8 @@ std::string plural(int n, const std::string& one, const std::string& many) {
 }
 
 std::string command(const HexSummary& hex, const RegionFlags& flags) {
-    const std::string seed = std::to_string(hex.site.seed);
-    std::string line = "orrinth-gen --seed " + seed + " --name " + hex.site.name;
-    if (flags.coreregion) line += " --core";
-    if (flags.darkregion) line += " --dark";
-    if (flags.nearnova) line += " --nova";
-    return "Seed " + seed + ": " + line;
+    const RemakeOptions options{.seed = hex.site.seed, .name = hex.site.name, .flags = flags};
+    return "Seed " + std::to_string(hex.site.seed) + ": " + remakecommand("orrinth-gen", options);
 }
 
 std::string starsline(const HexSummary& hex) {

@@ -1,10 +1,10 @@
 #include "region/systemnote.h"
 
-#include <algorithm>
 #include <array>
 
 #include "readout/frontmatter.h"
 #include "readout/notefile.h"
+#include "readout/remakecommand.h"
 
 namespace orrinth {
 
@@ -24,18 +24,6 @@ constexpr std::array<std::string_view, kLifeLevels> kLifeWords = {
 
 std::string_view lifeword(LifeLevel level) {
     return kLifeWords[static_cast<std::size_t>(level)];
-}
-
-// Quotes only where a shell would read the name otherwise.
-std::string shellword(const std::string& text) {
-    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '-' || c == '.' || c == '_' || c == '/' || c == ',' || c == '+';
-    });
-    if (plain) return text;
-    std::string out = "'";
-    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
 }
 
 std::vector<std::string> tags(const HexSummary& summary, const NoteOrigin& origin) {
@@ -93,17 +81,13 @@ std::string hexfilestem(const HexSite& site) {
 }
 
 std::string systemcommand(const NoteOrigin& origin, const std::string& name) {
-    std::string line = "orrinth-gen --seed " + std::to_string(origin.seed);
-    if (!origin.namerolled) {
-        // A value that starts with -- is only taken joined to its option.
-        line += name.starts_with("--") ? " --name=" : " --name ";
-        line += shellword(name);
-    }
-    if (origin.again > 0) line += " --continue " + std::to_string(origin.again);
-    if (origin.flags.coreregion) line += " --core";
-    if (origin.flags.darkregion) line += " --dark";
-    if (origin.flags.nearnova) line += " --nova";
-    return line;
+    RemakeOptions options{.seed = origin.seed,
+                          .name = std::nullopt,
+                          .again = origin.again,
+                          .flags = origin.flags,
+                          .decimalcomma = origin.decimalcomma};
+    if (!origin.namerolled) options.name = name;
+    return remakecommand("orrinth-gen", options);
 }
 
 std::string maptitle(MapSize size, std::uint64_t seed) {
@@ -123,7 +107,7 @@ void appendsystemnote(std::string& out, const HexSummary& summary, const NoteOri
         links.up = kIndexNote;
         links.uptitle = maptitle(*origin.map, origin.mapseed);
     }
-    appendnotebody(out, system, links);
+    appendnotebody(out, system, links, NumFormat{origin.decimalcomma ? "," : "."});
 }
 
 }  // namespace orrinth

@@ -25,6 +25,7 @@ struct NoteOrigin {
     bool namerolled = false;       // the seed rolls the name: the command needs no --name
     std::optional<MapSize> map{};  // on a map: the summary's hex is the system's place
     std::uint64_t mapseed = 0;
+    bool decimalcomma = false;  // the numbers written with a comma: --decimal-comma
 };
 
 // "0104 Iiefc": the hex and the name made safe, so each hex's files have names
@@ -32,7 +33,7 @@ struct NoteOrigin {
 std::string hexfilestem(const HexSite& site);
 
 // "orrinth-gen --seed 4699329673932938 --name Iiefc --core": the command that
-// writes the system alone, the name quoted for a POSIX shell where it needs it.
+// writes the system alone (readout/remakecommand.h).
 std::string systemcommand(const NoteOrigin& origin, const std::string& name);
 
 // The ticked boxes as their options name them: "core", "dark", "nova".
@@ -43,7 +44,8 @@ std::string maptitle(MapSize size, std::uint64_t seed);
 
 // A system's whole note: YAML front matter (name, seed, flags, hex, stars,
 // planets, life, tags, ...) from its summary, then the body of
-// readout/notebody.h linking `diagram`, a file beside the note.
+// readout/notebody.h linking `diagram`, a file beside the note, its numbers
+// with the separator `origin` names.
 void appendsystemnote(std::string& out, const HexSummary& summary, const NoteOrigin& origin,
                       const NoteSystem& system, std::string_view diagram);
 

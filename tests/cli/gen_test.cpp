@@ -94,6 +94,10 @@ TEST(Gen, MistakesNameTheOptionAndTheFault) {
         {{"--jobs=two"}, "--jobs must be a whole number from 1 to 256, not 'two'"},
         {{"--seed", "1", "--seed=2"}, "--seed is given more than once"},
         {{"--core=yes"}, "--core takes no value, not 'yes'"},
+        {{"--decimal-comma=yes"}, "--decimal-comma takes no value, not 'yes'"},
+        {{"--map", "subsector", "--decimal-comma"},
+         "--decimal-comma does not go with --map: a map's files write a decimal point, as the "
+         "map window saves them"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"-x"}, "unexpected argument '-x': orrinth-gen takes only options (see --help)"},
         {{"--count", "3\x1b[2J"},
@@ -135,8 +139,9 @@ TEST(Gen, HelpListsTheOptions) {
     const GenRun run = gen({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* option : {"--name", "--core", "--dark", "--nova", "--seed", "--continue",
-                               "--count", "--format", "--jobs", "--output", "--version"}) {
+    for (const char* option :
+         {"--name", "--core", "--dark", "--nova", "--seed", "--continue", "--count", "--format",
+          "--jobs", "--output", "--decimal-comma", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     const std::string examples = run.out.substr(run.out.find("Examples:"));
@@ -244,6 +249,65 @@ TEST(Gen, ContinueMakesTheWindowsLaterPresses) {
     const auto json = nlohmann::json::parse(with({"--continue", "2", "--format", "json"}));
     EXPECT_EQ(json["continue"], 2U);
     EXPECT_FALSE(nlohmann::json::parse(with({"--format", "json"})).contains("continue"));
+}
+
+// "2.5" as a comma locale writes it, "2,5": every point between two digits.
+std::string commaed(std::string text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1])) text[i] = ',';
+    return text;
+}
+
+// The comma reaches every number a person reads and nothing else: the SVG's
+// markup and JSON's numbers stay as they were, and the note's command asks for it.
+void expectcommaed(const nlohmann::json& point, const nlohmann::json& comma) {
+    if (point.is_string()) {
+        EXPECT_EQ(comma, commaed(point.get<std::string>()));
+    } else if (point.is_structured()) {
+        ASSERT_EQ(point.size(), comma.size());
+        for (auto p = point.begin(), c = comma.begin(); p != point.end(); ++p, ++c)
+            expectcommaed(*p, *c);
+    } else {
+        EXPECT_EQ(comma, point);
+    }
+}
+
+std::string commaedsvg(const std::string& svg) {
+    std::string out;
+    for (std::size_t at = 0; at < svg.size();) {
+        const std::size_t tag = svg.find('<', at);
+        out += commaed(svg.substr(at, tag - at));
+        if (tag == std::string::npos) break;
+        const std::size_t end = svg.find('>', tag) + 1;
+        out += svg.substr(tag, end - tag);
+        at = end;
+    }
+    return out;
+}
+
+TEST(Gen, DecimalCommaWritesNumbersForPeopleOnly) {
+    for (const char* seed : {"5", "48", "4699329673932938"}) {
+        const auto run = [&](const char* format, bool comma) {
+            std::vector<std::string> args{"--seed", seed, "--format", format};
+            if (comma) args.emplace_back("--decimal-comma");
+            const GenRun made = gen(args);
+            EXPECT_EQ(made.status, 0) << made.err;
+            return made.out;
+        };
+        SCOPED_TRACE(seed);
+        const std::string text = run("text", false);
+        ASSERT_NE(commaed(text), text);
+        EXPECT_EQ(run("text", true), commaed(text));
+        EXPECT_EQ(run("rtf", true), commaed(run("rtf", false)));
+        EXPECT_EQ(run("svg", true), commaedsvg(run("svg", false)));
+        std::string note = commaed(run("markdown", false));
+        const std::string command = std::string("orrinth-gen --seed ") + seed;
+        note.replace(note.find(command), command.size(), command + " --decimal-comma");
+        EXPECT_EQ(run("markdown", true), note);
+        expectcommaed(nlohmann::json::parse(run("json", false)),
+                      nlohmann::json::parse(run("json", true)));
+    }
 }
 
 TEST(Gen, NamesOfAnyLengthOrScript) {

@@ -71,6 +71,7 @@ TEST(SystemNote, TheCommandGivesOrrinthGenTheSameName) {
         NoteOrigin origin;
         origin.seed = 4699329673932938;
         origin.flags.darkregion = true;
+        origin.decimalcomma = name.empty();
         const std::string command = systemcommand(origin, name);
         std::ostringstream err;
         const ParsedOptions parsed = parseoptions(shellwords(command), err);
@@ -78,6 +79,7 @@ TEST(SystemNote, TheCommandGivesOrrinthGenTheSameName) {
         EXPECT_EQ(parsed.options->name, name) << command;
         EXPECT_EQ(parsed.options->seed, origin.seed);
         EXPECT_TRUE(parsed.options->flags.darkregion);
+        EXPECT_EQ(parsed.options->decimalcomma, origin.decimalcomma);
     }
     NoteOrigin rolled;
     rolled.seed = 7;
