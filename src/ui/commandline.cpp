@@ -31,6 +31,35 @@ constexpr std::array kOptions{
 };
 // clang-format on
 
+struct QtOption {
+    std::string_view flag;
+    bool takesvalue;
+};
+// clang-format off
+// Qt's options that still reach it; -name and -title are left out, so that a
+// mistyped -name is refused rather than opening another system.
+// option,                  value
+constexpr std::array kQtOptions{
+    QtOption{"-platform",            true},
+    QtOption{"-platformpluginpath",  true},
+    QtOption{"-platformtheme",       true},
+    QtOption{"-plugin",              true},
+    QtOption{"-display",             true},
+    QtOption{"-geometry",            true},
+    QtOption{"-qwindowgeometry",     true},
+    QtOption{"-qwindowicon",         true},
+    QtOption{"-qwindowtitle",        true},
+    QtOption{"-session",             true},
+    QtOption{"-style",               true},
+    QtOption{"-stylesheet",          true},
+    QtOption{"-reverse",             false},
+    QtOption{"-sync",                false},
+    QtOption{"-nograb",              false},
+    QtOption{"-dograb",              false},
+    QtOption{"-widgetcount",         false},
+};
+// clang-format on
+
 using Values = std::array<std::optional<std::string>, kOptions.size()>;
 
 std::optional<std::string>& valueof(Values& values, Key key) {
@@ -41,6 +70,12 @@ Launch bad(std::string message) {
     Launch launch;
     launch.action = Launch::Action::bad;
     launch.message = std::move(message);
+    return launch;
+}
+
+Launch answer(Launch::Action action) {
+    Launch launch;
+    launch.action = action;
     return launch;
 }
 
@@ -85,8 +120,26 @@ std::optional<std::string> cleanname(std::string_view raw, std::string& error) {
 struct Split {
     Values values;
     std::vector<std::string> files;
+    std::vector<std::string> qt;
     std::optional<Launch> early;  // help, version or a mistake
 };
+
+const QtOption* qtoption(std::string_view arg) {
+    const std::string_view flag = arg.substr(0, arg.find('='));
+    const auto* known = std::find_if(kQtOptions.begin(), kQtOptions.end(),
+                                     [&](const QtOption& o) { return o.flag == flag; });
+    return known == kQtOptions.end() ? nullptr : known;
+}
+
+// A Qt option at args[i] and its value, as -style=Fusion or -style Fusion.
+std::optional<Launch> takeqt(const QtOption& option, const std::vector<std::string>& args,
+                             std::size_t& i, std::vector<std::string>& qt) {
+    qt.push_back(args[i]);
+    if (!option.takesvalue || args[i].find('=') != std::string::npos) return std::nullopt;
+    if (i + 1 == args.size()) return bad(std::string(option.flag) + " needs a value");
+    qt.push_back(args[++i]);
+    return std::nullopt;
+}
 
 // One option at args[i], with its value as --option=VALUE or as the next
 // argument unless that starts with --.
@@ -123,9 +176,11 @@ Split split(const std::vector<std::string>& args) {
         } else if (arg == "--") {
             optionsdone = true;
         } else if (arg == "--help" || arg == "-h") {
-            out.early = Launch{Launch::Action::help, {}, {}, {}};
+            out.early = answer(Launch::Action::help);
         } else if (arg == "--version" || arg == "-v") {
-            out.early = Launch{Launch::Action::version, {}, {}, {}};
+            out.early = answer(Launch::Action::version);
+        } else if (const QtOption* qt = qtoption(arg)) {
+            out.early = takeqt(*qt, args, i, out.qt);
         } else {
             out.early = takeoption(args, i, out.values);
         }
@@ -167,9 +222,13 @@ Launch parselaunch(const std::vector<std::string>& args) {
             return bad(std::string(spec.flag) + " needs --seed N");
     }
     if (hasseed && !parts.files.empty()) return bad("open a file or give --seed, not both");
-    if (hasseed) return seeded(parts.values);
     Launch launch;
-    if (!parts.files.empty()) launch.file = parts.files.front();
+    if (hasseed) {
+        launch = seeded(parts.values);
+    } else if (!parts.files.empty()) {
+        launch.file = parts.files.front();
+    }
+    launch.qt = std::move(parts.qt);
     return launch;
 }
 
@@ -188,6 +247,8 @@ Generates random fictional star systems in windows.
   --continue N     The planets of "Continue" pressed N more times (default 0)
   -h, --help       Show this help and exit
   -v, --version    Show the version and exit
+
+Qt's own options keep their single dash: -platform, -display, -style, ...
 )";
 }
 

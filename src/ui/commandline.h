@@ -25,10 +25,14 @@ struct Launch {
     std::optional<std::string> file;  // a saved system: the argument's own bytes
     std::optional<SeedStart> seeded;
     std::string message;  // for bad: what is wrong, in one line
+    // Qt's own options, with their values, in order: all that QApplication sees.
+    std::vector<std::string> qt;
 };
 
-// `args`: the arguments after the program name that Qt left (it takes its own,
-// such as -platform, first).
+// `args`: every argument after the program name, before Qt has seen any; Qt
+// would take --name for itself on X11. Qt's options are its single-dash ones
+// (-platform, -style, -display, ...), except -name and -title, which would
+// only change the window's class and title.
 Launch parselaunch(const std::vector<std::string>& args);
 
 std::string launchhelp();

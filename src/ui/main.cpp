@@ -1,34 +1,70 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 #include "core/dice.h"
 #include "ui/commandline.h"
 #include "ui/localeformat.h"
+#include "ui/resultswindow.h"
 #include "ui/starnamewindow.h"
 #include "version.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orrinth"));
-    QApplication::setApplicationVersion(QString::fromUtf8(orrinth::kVersion));
-    // Lets Wayland desktops match the windows to the installed entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.orrinth.Orrinth"));
-    QApplication::setStyle(QStringLiteral("Fusion"));  // honours the windows' colours
+namespace {
 
-    // The arguments' own bytes: a file name need not be UTF-8. Qt has taken its
-    // own options out of argv by now.
+// --help and --version are answered before Qt starts, so they need no display;
+// as orrinth-gen, the answer counts only once it is written.
+int answer(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::cerr << "orrinth: cannot write the standard output: " << std::strerror(errno)
+                      << '\n';
+            return 1;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+// With ORRINTH_REPORT_OPENED set, the tests learn which system the windows
+// opened: its results window's title and seed line on stdout, then the end.
+void reportopened() {
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* results = qobject_cast<orrinth::ResultsWindow*>(window)) {
+                const auto* seed = results->findChild<QLabel*>(QStringLiteral("Seed"));
+                std::cout << results->windowTitle().remove(QStringLiteral("[*]")).toStdString()
+                          << '\n'
+                          << seed->text().toStdString() << std::endl;
+            }
+        }
+        QApplication::exit(0);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The arguments' own bytes: a file name need not be UTF-8.
     const std::vector<std::string> args(argv + 1, argv + argc);
     const orrinth::Launch launch = orrinth::parselaunch(args);
     switch (launch.action) {
         case orrinth::Launch::Action::help:
-            std::cout << orrinth::launchhelp();
-            return 0;
+            return answer(orrinth::launchhelp());
         case orrinth::Launch::Action::version:
-            std::cout << "orrinth " << orrinth::kVersion << '\n';
-            return 0;
+            return answer(std::string("orrinth ") + orrinth::kVersion + "\n");
         case orrinth::Launch::Action::bad:
             std::cerr << "orrinth: " << launch.message << '\n';
             return 2;
@@ -36,10 +72,27 @@ int main(int argc, char* argv[]) {
             break;
     }
 
+    // Qt sees only its own options: on X11 it would take --name for the window.
+    std::vector<char*> qtargv{argv[0]};
+    for (const std::string& arg : launch.qt) qtargv.push_back(const_cast<char*>(arg.c_str()));
+    qtargv.push_back(nullptr);
+    int qtargc = static_cast<int>(qtargv.size()) - 1;
+    QApplication app(qtargc, qtargv.data());
+    QApplication::setApplicationName(QStringLiteral("Orrinth"));
+    QApplication::setApplicationVersion(QString::fromUtf8(orrinth::kVersion));
+    // Lets Wayland desktops match the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.orrinth.Orrinth"));
+    // Fusion honours the windows' colours; a -style given on the line wins.
+    const bool styled = std::any_of(launch.qt.begin(), launch.qt.end(), [](const std::string& a) {
+        return a == "-style" || a.starts_with("-style=");
+    });
+    if (!styled) QApplication::setStyle(QStringLiteral("Fusion"));
+
     orrinth::StarNameWindow form(orrinth::Dice::clock(), orrinth::localeformat());
     form.show();
     // "Open with" hands over the file as the first argument.
     if (launch.file) form.openFile(*launch.file);
     if (launch.seeded) form.openSeeded(*launch.seeded);
+    if (std::getenv("ORRINTH_REPORT_OPENED") != nullptr) reportopened();
     return QApplication::exec();
 }

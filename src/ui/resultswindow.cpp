@@ -274,15 +274,10 @@ void ResultsWindow::showtitle() {
 }
 
 // The seed, the Continue and the ticked boxes, with the commands that make the
-// system again as the tooltip.
+// system again in the tooltip and the context menu.
 void ResultsWindow::showseed() {
-    const Generation& g = generation_;
-    seedtext_ = seedline(g.origin, g.flags);
-    if (!g.origin) return;
-    seed_->setToolTip(QStringLiteral("Made again by\n") +
-                      remakecommand("orrinth-gen", *g.origin, g.starname, g.flags) +
-                      QStringLiteral("\nor\n") +
-                      remakecommand("orrinth", *g.origin, g.starname, g.flags));
+    seedtext_ = seedline(generation_.origin, generation_.flags);
+    offerremake(*seed_, generation_, fmt_);
 }
 
 // Filled once, as the window opens: a later visit to the stellar box must keep

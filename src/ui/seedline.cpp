@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QStringList>
 
 namespace orrinth {
@@ -10,23 +14,23 @@ namespace {
 
 struct FlagWord {
     bool RegionFlags::*flag;
-    const char* word;    // on the line
-    const char* option;  // in the command
+    const char* word;
 };
 // clang-format off
-// flag                      word    option
+// flag                      word
 constexpr std::array kFlagWords{
-    FlagWord{&RegionFlags::coreregion, "Core", "--core"},
-    FlagWord{&RegionFlags::darkregion, "Dark", "--dark"},
-    FlagWord{&RegionFlags::nearnova,   "Nova", "--nova"},
+    FlagWord{&RegionFlags::coreregion, "Core"},
+    FlagWord{&RegionFlags::darkregion, "Dark"},
+    FlagWord{&RegionFlags::nearnova,   "Nova"},
 };
 // clang-format on
 
-// Single quotes keep every character of a name as it is in a POSIX shell.
-QString shellquoted(const std::string& text) {
-    QString quoted = QString::fromUtf8(text);
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+void addcopy(QLabel& line, const char* name, const QString& title, const QString& text) {
+    auto* action = new QAction(title, &line);
+    action->setObjectName(QLatin1String(name));
+    QObject::connect(action, &QAction::triggered,
+                     [text] { QGuiApplication::clipboard()->setText(text); });
+    line.addAction(action);
 }
 
 }  // namespace
@@ -40,15 +44,33 @@ QString seedline(const std::optional<SystemSeed>& origin, const RegionFlags& fla
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
-QString remakecommand(const char* program, const SystemSeed& origin, const std::string& name,
-                      const RegionFlags& flags) {
-    QStringList words{QLatin1String(program), QStringLiteral("--seed"),
-                      QString::number(origin.seed)};
-    if (!origin.namerolled) words << QStringLiteral("--name") << shellquoted(name);
-    if (origin.again > 0) words << QStringLiteral("--continue") << QString::number(origin.again);
-    for (const FlagWord& f : kFlagWords)
-        if (flags.*f.flag) words << QLatin1String(f.option);
-    return words.join(QLatin1Char(' '));
+std::optional<RemakeOptions> remakeoptions(const Generation& g, const NumFormat& fmt) {
+    if (!g.origin) return std::nullopt;
+    RemakeOptions options{.seed = g.origin->seed,
+                          .name = std::nullopt,
+                          .again = g.origin->again,
+                          .flags = g.flags,
+                          .decimalcomma = fmt.decimal == ","};
+    if (!g.origin->namerolled) options.name = g.starname;
+    return options;
+}
+
+void offerremake(QLabel& line, const Generation& g, const NumFormat& fmt) {
+    const std::optional<RemakeOptions> options = remakeoptions(g, fmt);
+    if (!options) return;
+    const QString gen = QString::fromUtf8(remakecommand("orrinth-gen", *options));
+    // The windows take their separator from the locale, not from an option.
+    RemakeOptions windows = *options;
+    windows.decimalcomma = false;
+    line.setToolTip(QStringLiteral("Made again by\n") + gen +
+                    QStringLiteral("\nand opened in the windows by orrinth with the same "
+                                   "options:\n") +
+                    QString::fromUtf8(remakecommand("orrinth", windows)) +
+                    QStringLiteral("\nRight-click to copy the seed or the command."));
+    line.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    line.setContextMenuPolicy(Qt::ActionsContextMenu);
+    addcopy(line, "copySeed", QStringLiteral("Copy seed"), QString::number(options->seed));
+    addcopy(line, "copyCommand", QStringLiteral("Copy command"), gen);
 }
 
 }  // namespace orrinth

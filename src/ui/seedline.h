@@ -1,11 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include <QString>
 
+#include "core/numformat.h"
 #include "flow/generation.h"
+#include "readout/remakecommand.h"
+
+class QLabel;
 
 namespace orrinth {
 
@@ -13,9 +16,12 @@ namespace orrinth {
 // "Seed 123456 · Continue 2 · Core · Dark · Nova". Empty without a seed.
 QString seedline(const std::optional<SystemSeed>& origin, const RegionFlags& flags);
 
-// The same as commands, for the line's tooltip:
-// orrinth-gen --seed 123456 --name 'Kalora' --continue 2 --core
-QString remakecommand(const char* program, const SystemSeed& origin, const std::string& name,
-                      const RegionFlags& flags);
+// What orrinth-gen needs to write `g` again, byte for byte, with the window's
+// decimal separator `fmt`; none for a system read from a file without a seed.
+std::optional<RemakeOptions> remakeoptions(const Generation& g, const NumFormat& fmt);
+
+// The seed line's tooltip and its context menu, "Copy seed" and "Copy command"
+// (the orrinth-gen command); nothing without a seed.
+void offerremake(QLabel& line, const Generation& g, const NumFormat& fmt);
 
 }  // namespace orrinth

@@ -1,16 +1,23 @@
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli/formats.h"
+#include "cli/gen.h"
 #include "cli/systemmaker.h"
 #include "ui/commandline.h"
 #include "ui/opensystem.h"
 #include "ui/safewrite.h"
+#include "ui/seedline.h"
 #include "ui/uidriver.h"
 
 using namespace orrinth;
@@ -51,6 +58,8 @@ class SeedTest : public QObject {
     void everySystemShownIsOneOrrinthGenMakes();
     void theSeedTravelsWithTheSavedSystem();
     void orrinthSeedOpensTheSameSystem();
+    void theMenuCopiesTheSeedAndACommandThatRemakesTheWindowsBytes_data();
+    void theMenuCopiesTheSeedAndACommandThatRemakesTheWindowsBytes();
     void theCommandLine();
 };
 
@@ -82,9 +91,9 @@ void SeedTest::everySystemShownIsOneOrrinthGenMakes() {
         const auto* seed = control<QLabel>(results, "Seed");
         QVERIFY2(seed->text().startsWith(QStringLiteral("Seed %1").arg(kSeed)),
                  qPrintable(seed->text()));
-        QVERIFY2(
-            seed->toolTip().contains(QStringLiteral("orrinth-gen --seed %1 --name '").arg(kSeed)),
-            qPrintable(seed->toolTip()));
+        const std::string command = remakecommand(
+            "orrinth-gen", {.seed = kSeed, .name = utf8(name), .again = n, .flags = presses[n]});
+        QVERIFY2(seed->toolTip().contains(QString::fromUtf8(command)), qPrintable(seed->toolTip()));
         click(results, "Cancel");
         releaseclosed();
     }
@@ -137,6 +146,62 @@ void SeedTest::orrinthSeedOpensTheSameSystem() {
     }
 }
 
+// The arguments a POSIX shell makes of `command` after its first word.
+std::vector<std::string> shellarguments(const QString& command) {
+    QProcess sh;
+    const QString printer = QStringLiteral("printf '%s\\0'");
+    sh.start(QStringLiteral("/bin/sh"),
+             {QStringLiteral("-c"), printer + command.mid(command.indexOf(QLatin1Char(' ')))});
+    sh.waitForFinished(-1);
+    std::vector<std::string> words;
+    for (const QByteArray& word : sh.readAllStandardOutput().split('\0'))
+        words.emplace_back(word.toStdString());
+    words.pop_back();  // after the last terminator
+    return words;
+}
+
+void SeedTest::theMenuCopiesTheSeedAndACommandThatRemakesTheWindowsBytes_data() {
+    QTest::addColumn<std::uint64_t>("seed");
+    QTest::addColumn<QString>("name");  // null: rolled on the seed's dice
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma, rolled name") << std::uint64_t{48} << QString() << QStringLiteral(",");
+    QTest::newRow("comma, --x") << kSeed << QStringLiteral("--x") << QStringLiteral(",");
+    QTest::newRow("comma, quoted")
+        << std::uint64_t{651} << QStringLiteral("it's \u00E9 $x") << QStringLiteral(",");
+    QTest::newRow("point") << std::uint64_t{651} << QStringLiteral("Kalora") << QStringLiteral(".");
+}
+
+// "Copy command" run through a shell into orrinth-gen writes what the window
+// shows, its decimal separator included.
+void SeedTest::theMenuCopiesTheSeedAndACommandThatRemakesTheWindowsBytes() {
+    QFETCH(std::uint64_t, seed);
+    QFETCH(QString, name);
+    QFETCH(QString, separator);
+    Driver driver(1, NumFormat{utf8(separator)});
+    const std::optional<std::string> named =
+        name.isNull() ? std::nullopt : std::optional(utf8(name));
+    driver.main.openSeeded(SeedStart{seed, named, {false, true, false}, 1});
+    QVERIFY(driver.results);
+    auto* line = control<QLabel>(driver.results, "Seed");
+    QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(line->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    line->findChild<QAction*>(QStringLiteral("copySeed"))->trigger();
+    QCOMPARE(clipboard->text(), QString::number(seed));
+    line->findChild<QAction*>(QStringLiteral("copyCommand"))->trigger();
+    const QString command = clipboard->text();
+    QVERIFY2(command.startsWith(QStringLiteral("orrinth-gen --seed %1 ").arg(seed)),
+             qPrintable(command));
+    QCOMPARE(command.endsWith(QStringLiteral(" --decimal-comma")),
+             separator == QStringLiteral(","));
+    QVERIFY(line->toolTip().contains(command));
+    QVERIFY(line->toolTip().contains(QStringLiteral("\norrinth --seed %1 ").arg(seed)));
+
+    std::ostringstream out, err;
+    QCOMPARE(rungen(shellarguments(command), out, err), 0);
+    QCOMPARE(out.str(), shown(driver.results));
+}
+
 void SeedTest::theCommandLine() {
     struct Case {
         std::vector<std::string> args;
@@ -145,12 +210,14 @@ void SeedTest::theCommandLine() {
     };
     const auto describe = [](const Launch& l) {
         if (l.action == Launch::Action::bad) return l.message;
-        if (l.file) return "file " + *l.file;
-        if (!l.seeded) return std::string();
+        std::string qt;
+        for (const std::string& arg : l.qt) qt += " qt " + arg;
+        if (l.file) return "file " + *l.file + qt;
+        if (!l.seeded) return qt;
         const SeedStart& s = *l.seeded;
         return "seed " + std::to_string(s.seed) + " name " + s.name.value_or("(rolled)") +
                " flags " + std::to_string(s.flags.coreregion) + std::to_string(s.flags.darkregion) +
-               std::to_string(s.flags.nearnova) + " continue " + std::to_string(s.again);
+               std::to_string(s.flags.nearnova) + " continue " + std::to_string(s.again) + qt;
     };
     using A = Launch::Action;
     // arguments                                          action  expected
@@ -162,12 +229,28 @@ void SeedTest::theCommandLine() {
         {{"--nova", "--seed=18446744073709551615", "--name", "Kalora", "--core", "--continue", "2"},
          A::run,
          "seed 18446744073709551615 name Kalora flags 101 continue 2"},
+        {{"--seed", "651", "--name", "Kalora"},
+         A::run,
+         "seed 651 name Kalora flags 000 continue 0"},
+        {{"--name=Kalora", "--seed", "651"}, A::run, "seed 651 name Kalora flags 000 continue 0"},
+        {{"--name", "-x", "--seed", "651"}, A::run, "seed 651 name -x flags 000 continue 0"},
+        {{"-platform", "xcb", "--seed", "651", "--name", "Kalora", "-style=Fusion", "-reverse"},
+         A::run,
+         "seed 651 name Kalora flags 000 continue 0 qt -platform qt xcb qt -style=Fusion qt "
+         "-reverse"},
+        {{"-display", ":1", "caf\xE9.json"}, A::run, "file caf\xE9.json qt -display qt :1"},
         {{"--seed", "1", "--name", "Ka\xFFra"},
          A::run,
          "seed 1 name Ka\xEF\xBF\xBDra flags 000 continue 0"},
         {{"-h"}, A::help, ""},
         {{"--version", "--bogus"}, A::version, ""},
         {{"--name", "Kalora"}, A::bad, "--name needs --seed N"},
+        {{"--name=Kalora", "-platform", "xcb"}, A::bad, "--name needs --seed N"},
+        {{"--seed", "651", "--name", "Tab\there"},
+         A::bad,
+         "--name holds a control character; remove it from the name"},
+        {{"--seed", "651", "-name", "Kalora"}, A::bad, "unknown option -name (see --help)"},
+        {{"--seed", "651", "-platform"}, A::bad, "-platform needs a value"},
         {{"--continue", "1"}, A::bad, "--continue needs --seed N"},
         {{"--seed", "-1"}, A::bad, "--seed must be a whole number from 0 to 18446744073709551615"},
         {{"--seed", "1", "--continue", "x"},
