@@ -82,6 +82,7 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
   private slots:
     void everyWindowFitsTheScreen();
+    void hexWindowsStayOnTheScreen();
 };
 
 void ScreenFitTest::everyWindowFitsTheScreen() {
@@ -121,6 +122,26 @@ void ScreenFitTest::everyWindowFitsTheScreen() {
     auto* box = results->findChild<QMessageBox*>();
     QVERIFY(box && QTest::qWaitForWindowExposed(box));
     expectreachable(box);
+}
+
+// Each window of a hex opens down and right of the last: more of them than the
+// screen has room for start again at its top, every one whole on the screen.
+void ScreenFitTest::hexWindowsStayOnTheScreen() {
+    Driver driver(48);
+    QPointer<MapWindow> map;
+    QObject::connect(&driver.main, &StarNameWindow::mapOpened, [&](MapWindow* w) { map = w; });
+    click(&driver.main, "Map");
+    QVERIFY(map && QTest::qWaitForWindowExposed(map));
+    std::vector<ResultsWindow*> opened;
+    QObject::connect(map, &MapWindow::systemOpened, [&](ResultsWindow* w) { opened.push_back(w); });
+    constexpr std::size_t kWindows = 12;
+    QVERIFY(map->sites().size() >= kWindows);
+    for (std::size_t i = 0; i < kWindows; ++i) {
+        map->openHex(map->sites()[i].hex);
+        QVERIFY(QTest::qWaitForWindowExposed(opened.back()));
+        expectreachable(opened.back());
+    }
+    map->close();
 }
 
 QTEST_MAIN(ScreenFitTest)
