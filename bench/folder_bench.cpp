@@ -39,10 +39,10 @@ void BM_PicturesIntoFolder(benchmark::State& state) {
     }
     std::ostringstream out, err;
     for (auto _ : state) {
-        const int status =
-            rungen({"--seed", std::to_string(kFirstSeed), "--count", std::to_string(kPictures),
-                    "--format", "svg", "--jobs", "1", "--output", folder.string()},
-                   out, err);
+        const int status = rungen(
+            {"--seed", std::to_string(kFirstSeed), "--count", std::to_string(kPictures), "--format",
+             "svg", "--jobs", "1", "--output", folder.string(), "--into-existing"},
+            out, err);
         if (status != 0) state.SkipWithError(err.str().c_str());
         state.PauseTiming();
         for (std::uint64_t i = 0; i < kPictures; ++i) {

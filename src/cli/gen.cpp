@@ -9,6 +9,7 @@
 
 #include "cli/formats.h"
 #include "cli/maprun.h"
+#include "cli/markdownoptions.h"
 #include "cli/options.h"
 #include "cli/orderedbatch.h"
 #include "cli/outputsinks.h"
@@ -52,6 +53,10 @@ int fail(std::ostream& err, const std::string& message) {
 }
 
 }  // namespace
+
+void reportseed(const GenOptions& opts, std::uint64_t seed, std::ostream& err) {
+    if (!opts.seed) err << "seed: " << seed << '\n' << std::flush;
+}
 
 std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count) {
     const std::uint64_t room = kExactDoubles - std::min(count, kExactDoubles);
@@ -98,12 +103,18 @@ int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out
 // as a single output file.
 int runtofolder(const GenOptions& opts, std::uint64_t master, const NewMaker& newmaker,
                 std::ostream& err, const GenEnvironment& env, LeftoverSweep& sweep) {
+    FolderRefusal refusal;
+    const std::unique_ptr<OutputFolder> folder = outputfolder(
+        *opts.output, opts.intoexisting, MissingFolder::refuse, "the pictures", sweep, refusal);
+    if (!folder) {
+        fail(err, refusal.error);
+        return refusal.status;
+    }
+    reportseed(opts, master, err);
     Progress progress(err, opts.count, env.stderrterminal);
-    ReplaceBatch batch(sweep);
+    ReplaceBatch batch(sweep, *folder);
     const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
-        if (!batch.add(*opts.output + "/" + std::to_string(master + i) + ".svg", bytes)) {
-            return false;
-        }
+        if (!batch.add(std::to_string(master + i) + ".svg", bytes)) return false;
         progress.done(i + 1);
         return true;
     };
@@ -115,10 +126,10 @@ int runtofolder(const GenOptions& opts, std::uint64_t master, const NewMaker& ne
 }
 
 int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenEnvironment& env) {
-    // Reported before the run, so that even an interrupted run can be repeated.
     const std::uint64_t master =
         opts.seed ? *opts.seed : drawnseed(env.entropy ? env.entropy() : entropybits(), opts.count);
-    if (!opts.seed) err << "seed: " << master << '\n' << std::flush;
+    // A folder's run refuses a folder it may not write into with its one line.
+    if (!writesfolder(opts)) reportseed(opts, master, err);
     if (const auto ownrun = formatinfo(opts.format).run)
         return ownrun(opts, master, jobsfor(opts, env), out, err, env);
     if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err, env);

@@ -27,6 +27,13 @@ int rungen(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int rungen(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
            const GenEnvironment& env = {});
 
+struct GenOptions;
+
+// "seed: N" on `err` when the seed was drawn rather than given, before the
+// run writes anything (a folder's run: once the folder is taken), so that even
+// an interrupted run can be repeated.
+void reportseed(const GenOptions& opts, std::uint64_t seed, std::ostream& err);
+
 // Seeds drawn by orrinth-gen stay below 2^53, with room for a run of `count`,
 // so every system's seed survives tools that read JSON numbers as doubles.
 std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count);

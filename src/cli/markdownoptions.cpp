@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "cli/formats.h"
 #include "cli/quote.h"
-#include "mapfile/notesfolder.h"
 
 namespace orrinth {
 
@@ -33,10 +33,16 @@ bool notesfolder(const GenOptions& opts) {
     return opts.output && (opts.output->ends_with('/') || isfolder(*opts.output));
 }
 
+bool writesfolder(const GenOptions& opts) {
+    return filepersystem(opts) || (opts.format == OutputFormat::markdown && notesfolder(opts));
+}
+
 std::optional<std::string> markdownrefusal(const GenOptions& opts) {
     const bool markdown = opts.format == OutputFormat::markdown;
-    if (opts.intoexisting && (!markdown || !notesfolder(opts) || !opts.output)) {
-        return "--into-existing goes with --format markdown and an --output folder";
+    const bool notes = markdown && notesfolder(opts) && opts.output;
+    if (opts.intoexisting && !notes && !filepersystem(opts)) {
+        return "--into-existing goes with an --output folder: of --format markdown, or of "
+               "pictures with --count above 1";
     }
     if (!markdown) return std::nullopt;
     if (opts.count > 1) {
@@ -49,12 +55,9 @@ std::optional<std::string> markdownrefusal(const GenOptions& opts) {
     }
     if (!notesfolder(opts)) return std::nullopt;
     const std::string folder = foldername(*opts.output);
+    // Whether it holds files is looked at under the run's lock on it.
     if (exists(folder) && !isfolder(folder)) {
         return "--output must name a folder for the notes, not " + quoted(folder, kShownPath);
-    }
-    if (!opts.intoexisting && holdsfiles(folder)) {
-        return "--output folder " + quoted(folder, kShownPath) +
-               " is not empty: add --into-existing to write the notes into it";
     }
     return std::nullopt;
 }

@@ -28,6 +28,21 @@ int status(std::ostream& err, const std::optional<FolderFailure>& failure) {
     return fail(err, "cannot write " + quoted(failure->path) + ": " + failure->reason);
 }
 
+// The notes' folder, made when missing, open and locked for the whole run.
+std::unique_ptr<OutputFolder> notesoutput(const GenOptions& opts, std::uint64_t seed,
+                                          LeftoverSweep& sweep, std::ostream& err, int& code) {
+    FolderRefusal refusal;
+    std::unique_ptr<OutputFolder> folder = outputfolder(
+        *opts.output, opts.intoexisting, MissingFolder::make, "the notes", sweep, refusal);
+    if (!folder) {
+        fail(err, refusal.error);
+        code = refusal.status;
+    } else {
+        reportseed(opts, seed, err);
+    }
+    return folder;
+}
+
 int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std::ostream& err,
               const GenEnvironment& env) {
     const bool folder = notesfolder(opts);
@@ -51,9 +66,10 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
     std::string error;
     LeftoverSweep sweep(env.swept);
     if (folder) {
-        const std::string path = foldername(*opts.output);
-        if (const int made = status(err, makefolder(path)); made != 0) return made;
-        NotesFolder files(path, sweep);
+        int code = 0;
+        const std::unique_ptr<OutputFolder> opened = notesoutput(opts, seed, sweep, err, code);
+        if (!opened) return code;
+        NotesFolder files(*opened, sweep);
         if (files.add(stem + ".svg", systemsvg(g, request.fmt))) files.add(stem + ".md", note);
         return status(err, files.finish());
     }
@@ -67,8 +83,10 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
 
 int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostream& err,
                  const GenEnvironment& env) {
-    const std::string folder = foldername(*opts.output);
-    if (const int made = status(err, makefolder(folder)); made != 0) return made;
+    LeftoverSweep sweep(env.swept);
+    int code = 0;
+    const std::unique_ptr<OutputFolder> opened = notesoutput(opts, seed, sweep, err, code);
+    if (!opened) return code;
     const MapRequest map{*opts.map, seed, opts.density, opts.flags};
     const std::vector<HexSite> sites = occupiedhexes(seed, map.size, map.density);
     const std::uint64_t count = sites.size();
@@ -87,8 +105,7 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
                 sizes[i] = appendhexfiles(made, sites[i], maker->make(sites[i]), map, kept[i]);
         };
     };
-    LeftoverSweep sweep(env.swept);
-    NotesFolder files(folder, sweep);
+    NotesFolder files(*opened, sweep);
     const DeliverItem deliver = [&](std::string_view made, std::uint64_t item) {
         const std::uint64_t first = item * kHexesPerItem;
         const std::uint64_t end = std::min(first + kHexesPerItem, count);

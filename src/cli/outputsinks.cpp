@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/markdownoptions.h"
 #include "cli/quote.h"
 #include "files/fileoutput.h"
 
 namespace orrinth {
 
 namespace {
+
+constexpr std::size_t kShownPath = 40;  // characters of a folder quoted back
 
 class StreamSink final : public OutputSink {
   public:
@@ -77,6 +80,28 @@ std::unique_ptr<OutputSink> filesink(const std::string& path, LeftoverSweep& swe
         return nullptr;
     }
     return std::make_unique<FileSink>(std::move(file), path);
+}
+
+}  // namespace orrinth
+
+namespace orrinth {
+
+std::unique_ptr<OutputFolder> outputfolder(const std::string& path, bool intoexisting,
+                                           MissingFolder missing, std::string_view what,
+                                           LeftoverSweep& sweep, FolderRefusal& refusal) {
+    WriteFailure failure;
+    std::unique_ptr<OutputFolder> folder = openfolder(path, missing, sweep, failure);
+    if (!folder) {
+        refusal = {1, cannotwrite(foldername(path), failure)};
+        return nullptr;
+    }
+    if (!intoexisting && folder->holdsfiles()) {
+        refusal = {2, "--output folder " + quoted(folder->path(), kShownPath) +
+                          " is not empty: add --into-existing to write " + std::string(what) +
+                          " into it"};
+        return nullptr;
+    }
+    return folder;
 }
 
 }  // namespace orrinth

@@ -1,5 +1,6 @@
 #include "files/fileattributes.h"
 
+#include <fcntl.h>
 #include <linux/posix_acl.h>
 #include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace orrinth {
 
@@ -19,14 +21,31 @@ namespace {
 
 constexpr char kAccessAcl[] = "system.posix_acl_access";
 
-// The names of `path`'s extended attributes, each ending in a NUL.
-std::string xattrnames(const std::string& path) {
+// A file's extended attributes are read by name: its path (a link not
+// followed), or /proc/self/fd/N for a file open at N (followed to the file).
+struct XattrPath {
+    std::string path;
+    bool follow;
+};
+
+ssize_t listxattrs(const XattrPath& at, char* names, std::size_t size) {
+    return at.follow ? ::listxattr(at.path.c_str(), names, size)
+                     : ::llistxattr(at.path.c_str(), names, size);
+}
+
+ssize_t getxattrvalue(const XattrPath& at, const char* name, char* value, std::size_t size) {
+    return at.follow ? ::getxattr(at.path.c_str(), name, value, size)
+                     : ::lgetxattr(at.path.c_str(), name, value, size);
+}
+
+// The names of the file's extended attributes, each ending in a NUL.
+std::string xattrnames(const XattrPath& path) {
     std::string names;
     for (;;) {
-        const ssize_t size = ::llistxattr(path.c_str(), nullptr, 0);
+        const ssize_t size = listxattrs(path, nullptr, 0);
         if (size <= 0) return {};
         names.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::llistxattr(path.c_str(), names.data(), names.size());
+        const ssize_t got = listxattrs(path, names.data(), names.size());
         if (got >= 0) {
             names.resize(static_cast<std::size_t>(got));
             return names;
@@ -35,13 +54,13 @@ std::string xattrnames(const std::string& path) {
     }
 }
 
-std::optional<std::string> xattrvalue(const std::string& path, const char* name) {
+std::optional<std::string> xattrvalue(const XattrPath& path, const char* name) {
     std::string value;
     for (;;) {
-        const ssize_t size = ::lgetxattr(path.c_str(), name, nullptr, 0);
+        const ssize_t size = getxattrvalue(path, name, nullptr, 0);
         if (size < 0) return std::nullopt;
         value.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::lgetxattr(path.c_str(), name, value.data(), value.size());
+        const ssize_t got = getxattrvalue(path, name, value.data(), value.size());
         if (got >= 0) {
             value.resize(static_cast<std::size_t>(got));
             return value;
@@ -58,15 +77,27 @@ mode_t narrowedgroup(mode_t mode) {
 
 }  // namespace
 
-std::optional<FileAttributes> readattributes(const std::string& path) {
+std::optional<FileAttributes> readattributes(int at, const std::string& path) {
+    // Opened without following a link, and only to be looked at (O_PATH): a
+    // FIFO put there meanwhile is not waited for.
+    const int fd = ::openat(at, path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     FileAttributes old{st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777), {}};
-    const std::string names = xattrnames(path);
+    // An O_PATH descriptor takes no f*xattr calls; a path from the working folder
+    // needs no /proc.
+    const XattrPath where = at == AT_FDCWD ? XattrPath{path, false}
+                                           : XattrPath{"/proc/self/fd/" + std::to_string(fd), true};
+    const std::string names = xattrnames(where);
     for (const char* name = names.data(); name < names.data() + names.size();
          name += std::strlen(name) + 1) {
-        if (auto value = xattrvalue(path, name)) old.xattrs.emplace_back(name, std::move(*value));
+        if (auto value = xattrvalue(where, name)) old.xattrs.emplace_back(name, std::move(*value));
     }
+    ::close(fd);
     return old;
 }
 

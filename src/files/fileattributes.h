@@ -19,9 +19,10 @@ struct FileAttributes {
     std::vector<std::pair<std::string, std::string>> xattrs;  // name, value
 };
 
-// Those of the regular file at `path` (not followed if a link), or none when
-// there is no such file. Attributes the process may not read stay behind.
-std::optional<FileAttributes> readattributes(const std::string& path);
+// Those of the regular file at `path` relative to the open folder `at`
+// (AT_FDCWD: the working folder), not followed if a link, or none when there
+// is no such file. Attributes the process may not read stay behind.
+std::optional<FileAttributes> readattributes(int at, const std::string& path);
 
 // Gives the file open at `fd` what `old` holds, where the process may set it:
 // only root gives a file away, and extended attributes of a namespace the

@@ -16,6 +16,8 @@ class LeftoverSweep {
     explicit LeftoverSweep(Observer swept = {}) : swept_(std::move(swept)) {}
 
     void sweep(const std::string& folder);
+    // The open folder `at`, known to the observer as `shown`.
+    void sweep(int at, const std::string& shown);
 
   private:
     std::set<std::string> done_;

@@ -1,5 +1,6 @@
 #include "files/outputtarget.h"
 
+#include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -49,7 +50,29 @@ std::optional<WriteFailure> refusal(const std::string& link, const struct stat& 
     return WriteFailure{EACCES, "another user's link in a sticky folder"};
 }
 
+// Why a file of a folder's that is no regular file, folder or link is not written.
+const char* notregular(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+    if (S_ISSOCK(mode)) return "a socket, not a regular file";
+    return "a device, not a regular file";
+}
+
 }  // namespace
+
+OutputTarget targetinfolder(int folder, const std::string& name) {
+    OutputTarget target{OutputTarget::Kind::file, name, std::nullopt, {}, folder};
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) target.failure = {errno};
+    } else if (S_ISREG(st.st_mode)) {
+        target.file = st;
+    } else if (S_ISDIR(st.st_mode)) {
+        target.failure = {EISDIR};
+    } else if (!S_ISLNK(st.st_mode)) {
+        target.failure = {EEXIST, notregular(st.st_mode)};
+    }
+    return target;
+}
 
 std::string folderof(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();

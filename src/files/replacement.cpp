@@ -29,8 +29,8 @@ mode_t newfilemode() {
 
 // An append-only or immutable folder lets a file in but never a name out:
 // a temporary could be neither renamed over the target nor removed.
-bool keepsnames(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool keepsnames(int at, const std::string& folder) {
+    const int fd = ::openat(at, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     int flags = 0;
     const bool kept = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
@@ -39,12 +39,13 @@ bool keepsnames(const std::string& folder) {
     return kept;
 }
 
-// Gives an O_TMPFILE file the name `path`; errno on failure (EEXIST: taken).
-int linkunnamed(int fd, const std::string& path) {
-    if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+// Gives an O_TMPFILE file the name `path` (relative to `at`); errno on
+// failure (EEXIST: taken).
+int linkunnamed(int fd, int at, const std::string& path) {
+    if (::linkat(fd, "", at, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
     if (errno == EEXIST) return errno;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (::linkat(AT_FDCWD, self.c_str(), at, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     return errno;
 }
 
@@ -55,18 +56,19 @@ bool canlinkunnamed() {
 
 }  // namespace
 
-Replacement::Replacement(int fd, std::string path, std::string temp)
+Replacement::Replacement(int fd, int at, std::string path, std::string temp)
     : writer_(fd),
+      at_(at),
       path_(std::move(path)),
       folder_(folderof(path_)),
       temp_(std::move(temp)),
       unnamed_(temp_.empty()) {
-    if (!temp_.empty()) guardtemporary(temp_);
+    if (!temp_.empty()) guardtemporary(at_, temp_);
 }
 
 Replacement::~Replacement() {
     if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
+        ::unlinkat(at_, temp_.c_str(), 0);
         releasetemporary();
     }
 }
@@ -80,7 +82,7 @@ bool Replacement::prepare() {
     writer_.flush();
     if (!writer_.ok()) return false;
     // Read now, not when the run began: what the user set meanwhile counts too.
-    if (const auto old = readattributes(path_)) {
+    if (const auto old = readattributes(at_, path_)) {
         replacing_ = true;
         if (const int err = keepattributes(fd(), *old); err != 0) writer_.fail(err);
     } else if (!unnamed_) {
@@ -93,7 +95,7 @@ bool Replacement::prepare() {
 
 bool Replacement::place(WriteFailure& failure) {
     if (writer_.ok() && unnamed_) name();
-    if (writer_.ok() && !temp_.empty() && ::rename(temp_.c_str(), path_.c_str()) != 0) {
+    if (writer_.ok() && !temp_.empty() && ::renameat(at_, temp_.c_str(), at_, path_.c_str()) != 0) {
         writer_.fail(errno);
     }
     if (writer_.ok()) {
@@ -108,13 +110,13 @@ bool Replacement::place(WriteFailure& failure) {
 // Names the unnamed file: straight as the target when there is none, or
 // under a temporary name to rename over it.
 void Replacement::name() {
-    int err = replacing_ ? EEXIST : linkunnamed(fd(), path_);
+    int err = replacing_ ? EEXIST : linkunnamed(fd(), at_, path_);
     if (err == 0) return;
     std::minstd_rand random(std::random_device{}());
     for (int i = 0; err == EEXIST && i < kNameTries; ++i) {
         std::string candidate = tempname(folder_, random);
-        guardtemporary(candidate);
-        err = linkunnamed(fd(), candidate);
+        guardtemporary(at_, candidate);
+        err = linkunnamed(fd(), at_, candidate);
         if (err == 0) {
             temp_ = std::move(candidate);
         } else {
@@ -127,33 +129,34 @@ void Replacement::name() {
 std::unique_ptr<Replacement> beginreplacement(const OutputTarget& target, LeftoverSweep& sweep,
                                               WriteFailure& failure, TempFile kind) {
     const std::string folder = folderof(target.path);
+    const int at = target.folder;
     const auto refuse = [&](int err) {
         failure = {err};
         return nullptr;
     };
     // Replacing is no way around a file's own permissions.
-    if (target.file && ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (target.file && ::faccessat(at, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
         return refuse(errno);
     }
     const bool tryunnamed = kind == TempFile::unnamedwherepossible && canlinkunnamed();
-    int fd = tryunnamed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    int fd = tryunnamed ? ::openat(at, folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
     const bool unnamed = fd >= 0;
     if (!unnamed && tryunnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         return refuse(errno);  // the folder itself is at fault
     }
-    if ((target.file || !unnamed) && keepsnames(folder)) {
+    if ((target.file || !unnamed) && keepsnames(at, folder)) {
         if (unnamed) ::close(fd);
         return refuse(EPERM);
     }
-    sweep.sweep(folder);
+    if (at == AT_FDCWD) sweep.sweep(folder);
     std::string temp;
     if (unnamed) {
         ::flock(fd, LOCK_EX);  // held also while it has a name, just before the rename
     } else {
-        fd = makenamedtemp(folder, temp);
+        fd = makenamedtemp(at, folder, temp);
         if (fd < 0) return refuse(errno);
     }
-    return std::make_unique<Replacement>(fd, target.path, std::move(temp));
+    return std::make_unique<Replacement>(fd, at, target.path, std::move(temp));
 }
 
 }  // namespace orrinth

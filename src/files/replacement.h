@@ -15,8 +15,9 @@ namespace orrinth {
 // Destroyed before it is in place, it removes its temporary.
 class Replacement final : public FileOutput {
   public:
-    // `temp`: the named temporary, or empty for an unnamed one.
-    Replacement(int fd, std::string path, std::string temp);
+    // `path` (and `temp`) relative to the open folder `at` (AT_FDCWD: the
+    // working folder); `temp`: the named temporary, or empty for an unnamed one.
+    Replacement(int fd, int at, std::string path, std::string temp);
     ~Replacement() override;
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -39,6 +40,7 @@ class Replacement final : public FileOutput {
     void name();
 
     FdWriter writer_;
+    int at_;
     std::string path_;
     std::string folder_;
     std::string temp_;  // the named temporary, while there is one
@@ -46,8 +48,9 @@ class Replacement final : public FileOutput {
     bool replacing_ = false;  // a file was there when the content was done
 };
 
-// The replacement of `target` (a regular file, or none yet). The folder's
-// leftovers go first, through `sweep`.
+// The replacement of `target` (a regular file, or none yet; in an open
+// folder, a link too, replaced as a name). The folder's leftovers go first,
+// through `sweep`, unless the target lies in an open folder, swept when opened.
 std::unique_ptr<Replacement> beginreplacement(const OutputTarget& target, LeftoverSweep& sweep,
                                               WriteFailure& failure,
                                               TempFile kind = TempFile::unnamedwherepossible);

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace orrinth {
 
@@ -9,13 +10,18 @@ namespace orrinth {
 // exclusive flock(2) on its own temporary for as long as it lives, so a
 // temporary nobody holds is a leftover of a run that was killed outright.
 
+// Whether `name` (no folder) is such a temporary's.
+bool istempname(std::string_view name);
+
 // A fresh temporary name in `folder` (not yet made).
 std::string tempname(const std::string& folder, std::minstd_rand& random);
 
-// Makes and locks a named temporary in `folder`; its descriptor, or -1 with errno set.
-int makenamedtemp(const std::string& folder, std::string& path);
+// Makes and locks a named temporary in `folder`, relative to the open folder
+// `at` (AT_FDCWD: the working folder); its descriptor, or -1 with errno set.
+int makenamedtemp(int at, const std::string& folder, std::string& path);
 
-// Removes the leftovers in `folder` that the operating system lets this process remove.
-void removeleftovers(const std::string& folder);
+// Removes the leftovers in `folder` (relative to `at`) that the operating
+// system lets this process remove.
+void removeleftovers(int at, const std::string& folder);
 
 }  // namespace orrinth

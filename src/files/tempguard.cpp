@@ -1,5 +1,6 @@
 #include "files/tempguard.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,9 +14,10 @@ namespace {
 
 constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-// Signal handlers can only reach process-wide state; only unlink(2),
+// Signal handlers can only reach process-wide state; only unlinkat(2),
 // signal(2) and raise(3), all async-signal-safe, touch it there.
 std::array<char, PATH_MAX> guardedpath{};
+volatile int guardedfolder = AT_FDCWD;
 volatile std::sig_atomic_t guarded = 0;
 std::array<struct sigaction, kSignals.size()> previous{};
 bool installed = false;
@@ -28,9 +30,10 @@ extern "C" void removeandreraise(int sig) {
 
 }  // namespace
 
-void guardtemporary(const std::string& path) {
+void guardtemporary(int at, const std::string& path) {
     if (path.size() >= guardedpath.size()) return;
     guarded = 0;
+    guardedfolder = at;
     std::memcpy(guardedpath.data(), path.c_str(), path.size() + 1);
     guarded = 1;
     if (installed) return;
@@ -46,7 +49,7 @@ void guardtemporary(const std::string& path) {
 }
 
 void dropguardedtemporary() {
-    if (guarded) ::unlink(guardedpath.data());
+    if (guarded) ::unlinkat(guardedfolder, guardedpath.data(), 0);
 }
 
 void releasetemporary() {

@@ -1,25 +1,15 @@
 #include "mapfile/notesfolder.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "diagram/svgwriter.h"
-#include "files/replacefile.h"
 #include "flow/diagramof.h"
 #include "mapfile/hexmaker.h"
 #include "region/mapindex.h"
 
 namespace orrinth {
-
-std::optional<FolderFailure> makefolder(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return std::nullopt;
-    const WriteFailure failure{errno, nullptr};
-    return FolderFailure{folder, reasonof(failure)};
-}
 
 bool holdsfiles(const std::string& folder) {
     std::error_code error;
@@ -34,7 +24,7 @@ void appendnote(std::string& out, const Generation& g, const HexSummary& summary
 }
 
 bool NotesFolder::add(std::string_view name, std::string_view bytes) {
-    return batch_.add(folder_ + "/" + std::string(name), bytes);
+    return batch_.add(std::string(name), bytes);
 }
 
 std::optional<FolderFailure> NotesFolder::finish() {
@@ -68,18 +58,20 @@ std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const MapInput&
     if (auto failure = files.finish()) return failure;
     std::string index;
     appendmapindex(index, map);
-    const std::string path = files.path() + "/" + std::string(kIndexNote);
-    if (auto reason = replacefile(path, index)) return FolderFailure{path, std::move(*reason)};
-    return std::nullopt;
+    files.add(kIndexNote, index);
+    return files.finish();
 }
 
 std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& map,
                                             LeftoverSweep& sweep) {
-    if (auto failure = makefolder(folder)) return failure;
+    WriteFailure failure;
+    const std::unique_ptr<OutputFolder> opened =
+        openfolder(folder, MissingFolder::make, sweep, failure);
+    if (!opened) return FolderFailure{folder, reasonof(failure)};
     const std::vector<HexSite> sites = occupiedhexes(map.seed, map.size, map.density);
     std::vector<HexSummary> kept(sites.size());
     HexMaker maker(map.flags);
-    NotesFolder files(folder, sweep);
+    NotesFolder files(*opened, sweep);
     std::string made;
     for (std::size_t i = 0; i < sites.size(); ++i) {
         made.clear();

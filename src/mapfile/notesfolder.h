@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/leftoversweep.h"
+#include "files/outputfolder.h"
 #include "files/replacebatch.h"
 #include "flow/generation.h"
 #include "region/hexseeds.h"
@@ -22,9 +23,6 @@ struct FolderFailure {
     std::string reason;
 };
 
-// The folder, made when it is not there yet (its parent must be).
-std::optional<FolderFailure> makefolder(const std::string& folder);
-
 // Whether the folder holds anything. One that cannot be read holds nothing
 // here: writing into it gives the reason.
 bool holdsfiles(const std::string& folder);
@@ -33,21 +31,21 @@ bool holdsfiles(const std::string& folder);
 void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
                 const NoteOrigin& origin, std::string_view diagram);
 
-// Each file of a folder by its name, put in place by finish().
+// Each file of an open folder by its name, put in place by finish().
 class NotesFolder {
   public:
-    NotesFolder(std::string folder, LeftoverSweep& sweep)
-        : folder_(std::move(folder)), batch_(sweep) {}
+    NotesFolder(const OutputFolder& folder, LeftoverSweep& sweep)
+        : folder_(folder), batch_(sweep, folder) {}
 
     // False once a file has failed: the folder takes no more.
     bool add(std::string_view name, std::string_view bytes);
     // Puts the files still waiting in place; the first failure, if any.
     std::optional<FolderFailure> finish();
 
-    const std::string& path() const { return folder_; }
+    const OutputFolder& folder() const { return folder_; }
 
   private:
-    std::string folder_;
+    const OutputFolder& folder_;
     ReplaceBatch batch_;
 };
 
@@ -73,7 +71,8 @@ bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
 std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const MapInput& map);
 
 // A map's whole folder of notes, its hexes made one after another: the files
-// of orrinth-gen --map ... --format markdown --output `folder`.
+// of orrinth-gen --map ... --format markdown --output `folder` --into-existing
+// (made when missing; its parent must be there).
 std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& map,
                                             LeftoverSweep& sweep);
 

@@ -418,7 +418,7 @@ TEST(Gen, SvgPicturesGoOnePerSeedIntoTheFolder) {
     fs::create_directory(folder);
     std::ofstream(folder / "20.svg") << "an older picture";
     const GenRun run = gen({"--seed", "20", "--count", "3", "--format", "svg", "--jobs", "2",
-                            "--output", folder.string()});
+                            "--output", folder.string(), "--into-existing"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     std::vector<std::string> names;
