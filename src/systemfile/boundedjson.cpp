@@ -1,5 +1,6 @@
 #include "systemfile/boundedjson.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,28 @@ JsonExceeded overrun(const std::string& text, const TextBounds& bounds) {
         start = end + 1;
     }
     return text.size() - start > bounds.linebytes ? JsonExceeded::linebytes : JsonExceeded::nothing;
+}
+
+// The longest string of a JSON text as written, escapes and all: a scan from
+// quote to quote, far quicker than the parse. Its text is at least a sixth as
+// long, as an escape such as \u0041 writes one byte in six.
+std::size_t longestwritten(std::string_view text) {
+    std::size_t longest = 0;
+    std::size_t open = std::string_view::npos;  // the opening quote of the string being read
+    for (std::size_t at = text.find('"'); at != std::string_view::npos;
+         at = text.find('"', at + 1)) {
+        std::size_t slashes = 0;
+        while (slashes < at && text[at - 1 - slashes] == '\\') ++slashes;
+        if (slashes % 2 == 1) continue;  // a quote inside the string
+        if (open == std::string_view::npos) {
+            open = at;
+        } else {
+            longest = std::max(longest, at - open - 1);
+            open = std::string_view::npos;
+        }
+    }
+    if (open != std::string_view::npos) longest = std::max(longest, text.size() - open - 1);
+    return longest;
 }
 
 const ListBound* listbound(const JsonBounds& bounds, std::string_view key) {
@@ -184,6 +207,11 @@ void parse(std::string_view text, Builder& builder, const JsonBounds& bounds, Bo
 BoundedJson parsebounded(std::string_view text, const JsonBounds& bounds) {
     BoundedJson out;
     if (text.size() > kCountFirstBytes) {
+        // Tens of megabytes in one text are refused before the parse reads them.
+        if (bounds.texts.bytes < kUnbounded / 6 && longestwritten(text) > 6 * bounds.texts.bytes) {
+            out.exceeded = JsonExceeded::textbytes;
+            return out;
+        }
         NoDocument counter;
         parse(text, counter, bounds, out);
         if (out.exceeded != JsonExceeded::nothing) return out;

@@ -50,7 +50,8 @@ struct BoundedJson {
 
 // The document a text holds, built with constant work per event; a text over
 // 1 MB is counted first, so one past a bound is refused before anything is
-// built. A list or a text past its bound stops the parse where it grew past
+// built, and one with a string over six times the text bound as written is
+// refused before it is parsed. A list or a text past its bound stops the parse where it grew past
 // it. Bad JSON throws nlohmann's parse_error, a number past a double its
 // out_of_range.
 BoundedJson parsebounded(std::string_view text, const JsonBounds& bounds);

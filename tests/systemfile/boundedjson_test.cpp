@@ -23,6 +23,22 @@ std::string flatlist(std::size_t count, const std::string& item) {
     return text + "]}";
 }
 
+std::string repeated(std::size_t count, const std::string& piece) {
+    std::string text;
+    text.reserve(count * piece.size());
+    for (std::size_t i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+// Members "t0".. of `lines` lines of 99 bytes (100 as written).
+std::string texts(std::size_t count, std::size_t lines) {
+    const std::string text = repeated(lines, std::string(98, 'x') + "\\n");
+    std::string members;
+    for (std::size_t i = 0; i < count; ++i)
+        members += (i > 0 ? ",\"t" : "\"t") + std::to_string(i) + "\":\"" + text + "\"";
+    return members;
+}
+
 // `count` short lines in a JSON string, 8 bytes each.
 std::string lines(std::size_t count) {
     std::string text;
@@ -91,6 +107,13 @@ TEST(BoundedJson, AListOrTextPastItsBoundStopsTheParseThere) {
          "text", false, 11},
         {"400,000 short lines (3 MB)", opening + lines(400'000) + closing, JsonExceeded::textbytes,
          "text", false, 11},
+        // Past six times the bound as written, refused before the parse.
+        {"7 MB on one line", opening + std::string(7 << 20, 'x') + closing, JsonExceeded::textbytes,
+         "", false, 0},
+        {"7 MB of escaped quotes", opening + repeated(7 << 19, "\\\"") + closing,
+         JsonExceeded::textbytes, "", false, 0},
+        {"14 texts of 500 KB", "{" + texts(14, 5'000) + "}", JsonExceeded::nothing, "", false,
+         1 + 14 * 2 + 1},
         {"30,000 short lines (240 KB)", opening + lines(30'000) + closing, JsonExceeded::textlines,
          "text", false, 11},
         {"a line of 9 KB", opening + std::string(9 << 10, 'x') + "\\n" + closing,
@@ -103,7 +126,7 @@ TEST(BoundedJson, AListOrTextPastItsBoundStopsTheParseThere) {
         EXPECT_EQ(read.key, c.key);
         EXPECT_EQ(read.list, c.named ? &kLists[0] : nullptr);
         EXPECT_EQ(read.events, c.events);
-        EXPECT_TRUE(read.value.is_null());
+        EXPECT_EQ(read.value.is_null(), c.exceeded != JsonExceeded::nothing);
     }
 }
 
