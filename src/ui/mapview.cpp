@@ -32,7 +32,7 @@ MapView::MapView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kSmallest);
     viewport()->setMouseTracking(true);
-    // A scroll the user makes keeps the map where it is, whatever the window does next.
+    // Once the user scrolls, a resize no longer opens the map afresh.
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
         bar->setSingleStep(kStep);
         connect(bar, &QAbstractSlider::actionTriggered, this, [this] { opening_ = false; });
