@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,43 @@ void reportopened() {
     });
 }
 
+// Qt's messages while QApplication starts. Without a display Qt writes half a
+// dozen lines and aborts; held back, they become one line and status 1.
+class HeldMessages {
+  public:
+    HeldMessages() : previous_(qInstallMessageHandler(&HeldMessages::hold)) {}
+    // Qt is up: the messages held go out as they would have.
+    ~HeldMessages() {
+        qInstallMessageHandler(previous_);
+        for (const Held& m : held()) qt_message_output(m.type, {}, m.text);
+        held().clear();
+    }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+  private:
+    struct Held {
+        QtMsgType type;
+        QString text;
+    };
+    static std::vector<Held>& held() {
+        static std::vector<Held> messages;
+        return messages;
+    }
+    static void hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtFatalMsg) {
+            held().push_back({type, text});
+            return;
+        }
+        // The first message names the cause ("could not connect to display").
+        const QString why = held().empty() ? text : held().front().text;
+        std::cerr << "orrinth: cannot open the windows: " << why.trimmed().toStdString() << '\n';
+        std::_Exit(1);
+    }
+
+    QtMessageHandler previous_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -77,7 +115,9 @@ int main(int argc, char* argv[]) {
     for (const std::string& arg : launch.qt) qtargv.push_back(const_cast<char*>(arg.c_str()));
     qtargv.push_back(nullptr);
     int qtargc = static_cast<int>(qtargv.size()) - 1;
+    std::optional<HeldMessages> held(std::in_place);
     QApplication app(qtargc, qtargv.data());
+    held.reset();
     QApplication::setApplicationName(QStringLiteral("Orrinth"));
     QApplication::setApplicationVersion(QString::fromUtf8(orrinth::kVersion));
     // Lets Wayland desktops match the windows to the installed entry and its icon.

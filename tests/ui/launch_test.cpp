@@ -67,7 +67,7 @@ void LaunchTest::answersWithoutADisplay_data() {
     QTest::addColumn<Output>("output");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");  // its first line
-    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("err");  // all of it; without a "\n" at the end, its start
     const QString version = QStringLiteral("orrinth ") + QString::fromUtf8(orrinth::kVersion);
     const QString nospace =
         QStringLiteral("orrinth: cannot write the standard output: No space left on device\n");
@@ -92,6 +92,10 @@ void LaunchTest::answersWithoutADisplay_data() {
     row("--name alone") << QStringList{QStringLiteral("--name"), QStringLiteral("Foo")}
                         << Output::pipe << 2 << QString()
                         << QStringLiteral("orrinth: --name needs --seed N\n");
+    row("--seed 7, no display") << QStringList{QStringLiteral("--seed"), QStringLiteral("7")}
+                                << Output::pipe << 1 << QString()
+                                << QStringLiteral(
+                                       "orrinth: cannot open the windows: ");  // then Qt's reason
     row("a tab in the name") << QStringList{QStringLiteral("--seed"), QStringLiteral("651"),
                                             QStringLiteral("--name"), QStringLiteral("Ka\tlora")}
                              << Output::pipe << 2 << QString()
@@ -114,7 +118,12 @@ void LaunchTest::answersWithoutADisplay() {
     const Ran ran = run(args, nodisplay(), output, full);
     QCOMPARE(ran.status, status);
     QCOMPARE(ran.out.section(QLatin1Char('\n'), 0, 0), out);
-    QCOMPARE(ran.err, err);
+    if (err.isEmpty() || err.endsWith(QLatin1Char('\n'))) {
+        QCOMPARE(ran.err, err);
+    } else {
+        QVERIFY2(ran.err.startsWith(err) && ran.err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(ran.err));
+    }
 }
 
 void LaunchTest::seededLaunchOpensTheNamedSystem_data() {
