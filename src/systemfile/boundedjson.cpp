@@ -51,26 +51,10 @@ JsonExceeded overrun(const std::string& text, const TextBounds& bounds) {
     return text.size() - start > bounds.linebytes ? JsonExceeded::linebytes : JsonExceeded::nothing;
 }
 
-// The longest string of a JSON text as written, escapes and all: a scan from
-// quote to quote, far quicker than the parse. Its text is at least a sixth as
-// long, as an escape such as \u0041 writes one byte in six.
-std::size_t longestwritten(std::string_view text) {
-    std::size_t longest = 0;
-    std::size_t open = std::string_view::npos;  // the opening quote of the string being read
-    for (std::size_t at = text.find('"'); at != std::string_view::npos;
-         at = text.find('"', at + 1)) {
-        std::size_t slashes = 0;
-        while (slashes < at && text[at - 1 - slashes] == '\\') ++slashes;
-        if (slashes % 2 == 1) continue;  // a quote inside the string
-        if (open == std::string_view::npos) {
-            open = at;
-        } else {
-            longest = std::max(longest, at - open - 1);
-            open = std::string_view::npos;
-        }
-    }
-    if (open != std::string_view::npos) longest = std::max(longest, text.size() - open - 1);
-    return longest;
+std::size_t written(std::string_view text) {
+    StringRun run;
+    run.feed(text);
+    return run.longest();
 }
 
 const ListBound* listbound(const JsonBounds& bounds, std::string_view key) {
@@ -204,11 +188,37 @@ void parse(std::string_view text, Builder& builder, const JsonBounds& bounds, Bo
 
 }  // namespace
 
+void StringRun::feed(std::string_view piece) {
+    std::size_t start = 0;  // where the open string's bytes begin in this piece
+    for (std::size_t at = piece.find('"'); at != std::string_view::npos;
+         at = piece.find('"', at + 1)) {
+        std::size_t slashes = 0;
+        while (slashes < at && piece[at - 1 - slashes] == '\\') ++slashes;
+        if (slashes == at) slashes += slashes_;
+        if (slashes % 2 == 1) continue;  // a quote inside the string
+        if (open_) {
+            longest_ = std::max(longest_, run_ + (at - start));
+        } else {
+            run_ = 0;
+            start = at + 1;
+        }
+        open_ = !open_;
+    }
+    if (open_) {
+        run_ += piece.size() - start;
+        longest_ = std::max(longest_, run_);
+    }
+    const std::size_t last = piece.find_last_not_of('\\');
+    const std::size_t trailing =
+        last == std::string_view::npos ? piece.size() : piece.size() - last - 1;
+    slashes_ = trailing == piece.size() ? slashes_ + trailing : trailing;
+}
+
 BoundedJson parsebounded(std::string_view text, const JsonBounds& bounds) {
     BoundedJson out;
     if (text.size() > kCountFirstBytes) {
         // Tens of megabytes in one text are refused before the parse reads them.
-        if (bounds.texts.bytes < kUnbounded / 6 && longestwritten(text) > 6 * bounds.texts.bytes) {
+        if (bounds.texts.bytes < kUnbounded / 6 && written(text) > 6 * bounds.texts.bytes) {
             out.exceeded = JsonExceeded::textbytes;
             return out;
         }

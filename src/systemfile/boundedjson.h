@@ -48,6 +48,23 @@ struct BoundedJson {
     const ListBound* list = nullptr;
 };
 
+// The longest string of a JSON text as written, escapes and all, fed a piece
+// at a time: a scan from quote to quote, far quicker than a parse, which a
+// reader can run as it reads. A string's text is at least a sixth as long, as
+// an escape such as \u0041 writes one byte in six. A string still open counts
+// with what it holds so far.
+class StringRun {
+  public:
+    void feed(std::string_view piece);
+    std::size_t longest() const { return longest_; }
+
+  private:
+    bool open_ = false;        // inside a string
+    std::size_t run_ = 0;      // the open string's bytes so far
+    std::size_t slashes_ = 0;  // backslashes that end what was fed
+    std::size_t longest_ = 0;
+};
+
 // The document a text holds, built with constant work per event; a text over
 // 1 MB is counted first, so one past a bound is refused before anything is
 // built, and one with a string over six times the text bound as written is

@@ -86,6 +86,15 @@ std::string overtext(const std::string& bound, const std::string& key) {
     return "it holds a text of more than " + bound + (key.empty() ? "" : " (a field " + key + ")");
 }
 
+[[noreturn]] void refuseovertext(JsonExceeded bound, const std::string& key) {
+    const std::string past = bound == JsonExceeded::textbytes
+                                 ? std::to_string(kTexts.bytes >> 20) + " MB"
+                             : bound == JsonExceeded::textlines
+                                 ? std::to_string(kTexts.lines) + " lines"
+                                 : std::to_string(kTexts.linebytes >> 10) + " KB on one line";
+    refuse(overtext(past, key) + ", far more than an Orrinth readout or a person's notes");
+}
+
 [[noreturn]] void refuselist(const BoundedJson& read) {
     if (read.list)
         refuse("it lists more than " + std::to_string(read.list->entries) + " " + read.list->what +
@@ -105,14 +114,9 @@ Json parsestrict(std::string_view text) {
         case JsonExceeded::list:
             refuselist(read);
         case JsonExceeded::textbytes:
-            refuse(overtext(std::to_string(kTexts.bytes >> 20) + " MB", read.key) +
-                   ", far more than an Orrinth readout or a person's notes");
         case JsonExceeded::textlines:
-            refuse(overtext(std::to_string(kTexts.lines) + " lines", read.key) +
-                   ", far more than an Orrinth readout or a person's notes");
         case JsonExceeded::linebytes:
-            refuse(overtext(std::to_string(kTexts.linebytes >> 10) + " KB on one line", read.key) +
-                   ", far more than an Orrinth readout or a person's notes");
+            refuseovertext(read.exceeded, read.key);
         case JsonExceeded::nothing:
             break;
     }
@@ -534,10 +538,14 @@ FileText contents(const std::filesystem::path& path) {
     const bool large = size > kMaxSystemFileBytes;
     FileText file;
     file.text.reserve(static_cast<std::size_t>(std::min(size, kMaxSystemFileBytes)) + 1);
+    StringRun strings;
     bool going = true;
     while (going && file.text.size() <= kMaxSystemFileBytes) {
         const std::size_t before = file.text.size();
         going = readpiece(in, file.text, kMaxSystemFileBytes + 1 - before);
+        // A box of tens of megabytes is refused once it is seen to be one.
+        strings.feed(std::string_view(file.text).substr(before));
+        if (strings.longest() > 6 * kTexts.bytes) refuseovertext(JsonExceeded::textbytes, {});
         if (large && file.text.find('\n', before) != std::string::npos) break;
     }
     if (!going && file.text.size() <= kMaxSystemFileBytes) return file;

@@ -413,23 +413,29 @@ std::uint64_t bytesread() {
 }
 
 // Whatever follows the first system, the reader stops once it has it and says
-// whether there is more, which a save back into the file would cut away.
+// whether there is more, which a save back into the file would cut away; a box
+// of tens of megabytes it refuses once it has seen that much of it.
 TEST(SystemRead, AFileIsReadNoFurtherThanItsFirstSystemNeeds) {
     const TempFolder folder;
-    const std::string good = Typed(3).file();
+    const Typed typed(3);
+    const std::string good = typed.file();
     ASSERT_EQ(good.back(), '\n');
+    const std::string opening = good.substr(0, good.find("\"text\":") + 7);
+    constexpr std::uint64_t kMB = 1 << 20;
     struct Case {
         const char* name;
         std::string text;
         std::uintmax_t size;  // grown to this with zeros that take no disk; 0: as written
         bool more;
+        std::uint64_t most;  // bytes read
     };
     const Case cases[] = {
-        {"one system", good, 0, false},
-        {"one system and blank lines", good + "\n \r\n\t\n", 0, false},
-        {"two systems", good + good, 0, true},
-        {"a system and a gigabyte", good, std::uintmax_t{1} << 30, true},
-        {"a system and just over the bound", good, kMaxSystemFileBytes + 1, true},
+        {"one system", good, 0, false, good.size() + 1},
+        {"one system and blank lines", good + "\n \r\n\t\n", 0, false, good.size() + 6},
+        {"two systems", good + good, 0, true, 2 * good.size() + 1},
+        {"a system and a gigabyte", good, std::uintmax_t{1} << 30, true, 2 * kMB},
+        {"a system and just over the bound", good, kMaxSystemFileBytes + 1, true, 2 * kMB},
+        {"a box of 60 MB", opening + "\"" + std::string(60 * kMB, 'x') + "\"}", 0, false, 8 * kMB},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,12 +444,14 @@ TEST(SystemRead, AFileIsReadNoFurtherThanItsFirstSystemNeeds) {
         if (c.size > 0) std::filesystem::resize_file(file, c.size);
         const std::uint64_t before = bytesread();
         const SystemRead read = readsystemfile(file);
-        const std::uint64_t read_bytes = bytesread() - before;
+        EXPECT_LE(bytesread() - before, c.most + 4096);  // and the count itself
+        if (c.text.size() > 60 * kMB) {
+            EXPECT_EQ(read.error.find("it holds a text of more than 1 MB"), 0u) << read.error;
+            continue;
+        }
         ASSERT_TRUE(read.system) << read.error;
         EXPECT_EQ(read.more, c.more);
-        EXPECT_TRUE(read.system->texts == Typed(3).edited);
-        // No more than a piece of a megabyte past the text itself.
-        EXPECT_LT(read_bytes, c.text.size() + (std::uint64_t{2} << 20));
+        EXPECT_TRUE(read.system->texts == typed.edited);
     }
 }
 
