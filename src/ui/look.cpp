@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTextDocument>
 
 namespace orrinth {
@@ -66,9 +72,46 @@ void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
     widget.setPalette(palette);
 }
 
+namespace {
+
+// Fusion fills a scroll bar's handle lighter than its groove: a long handle
+// reads as the groove, and the rest of the groove, at the far end, as the
+// handle. The handle here is the darker part, as it is in most styles.
+class HandleStyle : public QProxyStyle {
+  public:
+    HandleStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider rest = *bar;
+        rest.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (handle.isEmpty()) return;
+        const bool held =
+            (bar->state & State_Sunken) && (bar->activeSubControls & SC_ScrollBarSlider);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(option->palette.color(QPalette::Dark));
+        painter->setBrush(option->palette.color(held ? QPalette::Dark : QPalette::Mid));
+        painter->drawRoundedRect(QRectF(handle).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+        painter->restore();
+    }
+};
+
+}  // namespace
+
 void blackwindow(QWidget& window, QSize client) {
     window.setAutoFillBackground(true);
     setcolour(window, QPalette::Window, Qt::black);
+    auto* style = new HandleStyle;
+    style->setParent(&window);
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>()) bar->setStyle(style);
     window.resize(client);
     fittoscreen(window);
 }

@@ -22,7 +22,8 @@ inline const QColor kNavy{0x00, 0x00, 0x80};
 inline const QColor kSilver{0xC0, 0xC0, 0xC0};
 
 void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
-// A window of the given client size, black, in the middle of its screen.
+// A window of the given client size, black, in the middle of its screen; the
+// scroll bars it holds by now have a handle darker than their groove.
 void blackwindow(QWidget& window, QSize client);
 void centreonscreen(QWidget& window);
 // Shrinks a window to the free area of its screen, its frame allowed for, and

@@ -4,6 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextEdit>
 
@@ -24,6 +28,14 @@ QRect at(const QWidget* window, const char* name) {
     return control(window, name)->geometry();
 }
 
+// The mean grey of a part of an image.
+double grey(const QImage& image, const QRect& part) {
+    double sum = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) sum += qGray(image.pixel(x, y));
+    return sum / (part.width() * part.height());
+}
+
 }  // namespace
 
 class HabitsTest : public QObject {
@@ -36,6 +48,8 @@ class HabitsTest : public QObject {
     void keysDoWhatTheySay();
     void enterOnTheSystemTypeWindowContinues_data();
     void enterOnTheSystemTypeWindowContinues();
+    void scrollBarHandlesAreDarkerThanTheirGroove_data();
+    void scrollBarHandlesAreDarkerThanTheirGroove();
     void ctrlQQuitsFromEveryWindow_data();
     void ctrlQQuitsFromEveryWindow();
 };
@@ -200,6 +214,56 @@ void HabitsTest::enterOnTheSystemTypeWindowContinues() {
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(bool(driver.results), continues);
     QCOMPARE(window->isVisible(), focus != QLatin1String("Cancel"));
+}
+
+void HabitsTest::scrollBarHandlesAreDarkerThanTheirGroove_data() {
+    QTest::addColumn<bool>("results");
+    QTest::newRow("system-type window, made small") << false;
+    QTest::newRow("results box, typed long") << true;
+}
+
+// A handle longer than the rest of its groove still reads as the handle: at
+// the top, the darker part is at the top.
+void HabitsTest::scrollBarHandlesAreDarkerThanTheirGroove() {
+    QFETCH(bool, results);
+    Driver driver(5);
+    SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Vega"));
+    QScrollBar* bar = nullptr;
+    if (results) {
+        auto* box = control<QTextEdit>(driver.proceed(), "RichEdit1");
+        box->setPlainText(QStringLiteral("line\n").repeated(12));
+        bar = box->verticalScrollBar();
+    } else {
+        systemtype->resize(560, 420);
+        bar = systemtype->findChild<QScrollArea*>()->verticalScrollBar();
+    }
+    QVERIFY(bar->isVisible() && bar->maximum() > 0);
+    bar->setValue(bar->minimum());
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarGroove, bar);
+    const QRect rest(groove.left(), handle.bottom() + 1, groove.width(),
+                     groove.bottom() - handle.bottom());
+    QVERIFY2(handle.height() > rest.height() && rest.height() > 8, "a long handle");
+    const QImage image = bar->grab().toImage();
+    const double dpr = image.devicePixelRatio();
+    const auto inside = [dpr](const QRect& r) {
+        return QRect((r.topLeft() + QPoint(3, 3)) * dpr, (r.bottomRight() - QPoint(3, 3)) * dpr);
+    };
+    QVERIFY2(grey(image, inside(handle)) + 20 < grey(image, inside(rest)),
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(grey(image, inside(handle)))
+                            .arg(grey(image, inside(rest)))));
 }
 
 void HabitsTest::ctrlQQuitsFromEveryWindow_data() {
