@@ -37,7 +37,9 @@ namespace orrinth {
 
 namespace {
 
-constexpr QSize kStartSize{1000, 740};
+// Tall enough on a screen of 1080 lines for a whole subsector whose text reads
+// (964 pixels of picture at 82%); a smaller screen cuts it down to fit.
+constexpr QSize kStartSize{1000, 910};
 
 // A sector's systems take a moment to make: the mouse says so.
 struct BusyCursor {
