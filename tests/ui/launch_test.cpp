@@ -102,6 +102,14 @@ void LaunchTest::answersWithoutADisplay_data() {
                              << QStringLiteral(
                                     "orrinth: --name holds a control character; "
                                     "remove it from the name\n");
+    // The limit orrinth-gen and the reader keep: what one writes, the other opens.
+    row("a name past the limit") << QStringList{QStringLiteral("--seed"), QStringLiteral("5"),
+                                                QStringLiteral("--name"),
+                                                QString(1025, QLatin1Char('x'))}
+                                 << Output::pipe << 2 << QString()
+                                 << QStringLiteral(
+                                        "orrinth: --name is 1025 characters long; a star name "
+                                        "has at most 1024\n");
 }
 
 void LaunchTest::answersWithoutADisplay() {
