@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/namelimit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,15 +151,24 @@ TEST(Process, OutOfMemoryIsOneLineAndStatusOne) {
     fs::remove_all(dir);
 }
 
-TEST(Process, TheLongestNameTheSystemPasses) {
-    const auto longest = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) * 32 - 1;
-    const std::string name(longest, 'x');
-    const Child child = start({"--seed", "1", "--name", name});
+// The name limit counts characters, not bytes: the longest name of four-byte
+// characters passes whole, one character more is refused before anything is written.
+TEST(Process, TheLongestNameIsTakenAndOneMoreRefused) {
+    std::string name;
+    for (std::size_t i = 0; i < orrinth::kMaxNameChars; ++i) name += "\xF0\x9F\x8C\x9F";  // U+1F31F
+    {
+        const Child child = start({"--seed", "1", "--name", name});
+        ASSERT_GT(child.pid, 0);
+        const std::string out = readall(child.out);
+        const int status = wait(child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(out.rfind(name + " is a ", 0), 0U);
+    }
+    const Child child = start({"--seed", "1", "--name", name + "x"});
     ASSERT_GT(child.pid, 0);
-    const std::string out = readall(child.out);
+    EXPECT_EQ(readall(child.out), "");
     const int status = wait(child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(out.rfind(name + " is a ", 0), 0U);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/namelimit.h"
+
 namespace {
 
 // Peak resident memory of one run of orrinth-gen, in kilobytes.
@@ -73,13 +75,14 @@ TEST(Streaming, PeakMemoryStaysFlatAndSmall) {
 }
 
 // A run that a maker hands over holds fewer systems when they are large: the longest
-// name is written some 30 times into each JSON system (about 3 MB), and 32 of
-// them per run, a few runs per maker, came to hundreds of MB.
+// name is written into every readout line that names a body, and 32 such systems
+// per run, a few runs per maker, once came to hundreds of MB.
 TEST(Streaming, ALongNameIsNotMultipliedByTheRun) {
 #if ORRINTH_SANITIZED
     GTEST_SKIP() << "sanitizers change memory use";
 #endif
-    const std::string name(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) * 32 - 1, 'x');
+    std::string name;
+    for (std::size_t i = 0; i < orrinth::kMaxNameChars; ++i) name += "\xF0\x9F\x8C\x9F";  // U+1F31F
     const auto dir =
         std::filesystem::temp_directory_path() / ("orrinth-longname-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -87,7 +90,7 @@ TEST(Streaming, ALongNameIsNotMultipliedByTheRun) {
                                      "2", "--name", name, "--output", (dir / "out").string()});
     std::filesystem::remove_all(dir);
     ASSERT_GT(peak, 0);
-    EXPECT_LT(peak, 160 * 1024) << "kB";
+    EXPECT_LT(peak, 48 * 1024) << "kB";
 }
 
 }  // namespace
