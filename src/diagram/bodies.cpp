@@ -69,12 +69,12 @@ void disc(Group& g, const Planet& p, double y, Used& used) {
             Circle{-r * 0.35, y - r * 0.38, r * 0.32, {Colour{0xFFFFFF}, {}, 1, 0.35, false}});
     }
     if (p.ringed) g.shapes.emplace_back(frontring(0, y, r * kRingX, r * kRingY));
-    const LifeLevel level = lifelevel(p.life);
-    used.life[static_cast<std::size_t>(level)] = true;
+    const LifeCode life = lifecode(p.life);
+    used.life[legendslot(life)] = true;
     const double d = std::max(r, breathable(p) ? r + kAirGap : 0.0) * 0.72 + 3;
-    if (level != LifeLevel::None)
+    if (life.level != LifeLevel::None)
         g.children.push_back(
-            markgroup(std::string(levelname(level)), lifemark(level, d, y - d, kLifeMarkR)));
+            markgroup(levelname(life), lifemark(life.level, d, y - d, kLifeMarkR)));
 }
 
 // Text lines under the disc sit on one soft chip, so band edges and grid lines

@@ -74,10 +74,10 @@ Group legendgroup(const Used& used, const Measures& m, double top, double& botto
                     Text{9, m.legend * 0.35, "D\u00D73", m.legend, true, Anchor::Start, kInk}},
                    9 + textwidth("D\u00D73", m.legend, true), "three moons of class D");
     }
-    for (int level = 1; level < kLifeLevels; ++level) {
-        const auto l = static_cast<LifeLevel>(level);
-        if (used.life[static_cast<std::size_t>(level)])
-            flow.place(lifemark(l, 5, 0, 4.8), 10, levelname(l));
+    for (std::size_t slot = 1; slot < kLegendLife.size(); ++slot) {
+        if (used.life[slot])
+            flow.place(lifemark(kLegendLife[slot].level, 5, 0, 4.8), 10,
+                       levelname(kLegendLife[slot]));
     }
     if (used.air)
         flow.place(

@@ -12,8 +12,8 @@ namespace orrinth {
 
 // What the picture shows, so the legend explains exactly that.
 struct Used {
-    std::set<std::string, std::less<>> classes;  // of planets and moons
-    std::array<bool, kLifeLevels> life{};        // by LifeLevel
+    std::set<std::string, std::less<>> classes;   // of planets and moons
+    std::array<bool, kLegendLife.size()> life{};  // by legendslot()
     bool air = false;
     bool belts = false;
     bool rings = false;

@@ -1,5 +1,6 @@
 #include "diagram/life.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -10,33 +11,17 @@ namespace orrinth {
 
 namespace {
 
-struct KnownLife {
-    std::string_view text;
-    LifeLevel level;
-};
-
 // clang-format off
-// The outcomes life reaches without the complex-life table; every other text
-// but "None" came from it.
-// life text                   level
-constexpr std::array<KnownLife, 4> kBeforeComplex = {{
-    {"Prebiotic molecules",    LifeLevel::Simple},
-    {"Unicellular life",       LifeLevel::Simple},
-    {"Lichen, mosses, algae",  LifeLevel::Plants},
-    {"Plants",                 LifeLevel::Plants},
-}};
-
 // level                   legend
 constexpr std::array<std::string_view, kLifeLevels> kLevelNames = {
     "",
     "Prebiotic molecules or unicellular life",
     "Lichen, mosses, algae or plants",
     "Complex life",
-    "Intellect (I3: Intellect 3+)",
+    "Intellect",
 };
 // clang-format on
 
-constexpr std::string_view kIntellect = "(Intellect ";
 constexpr std::size_t kLongestWord = 14;
 
 constexpr double kLeastOxygen = 100;  // millibars
@@ -62,28 +47,29 @@ Polygon star(double cx, double cy, double size) {
 
 }  // namespace
 
-LifeLevel lifelevel(std::string_view life) {
-    if (life.empty() || life == "None") return LifeLevel::None;
-    for (const KnownLife& k : kBeforeComplex) {
-        if (k.text == life) return k.level;
-    }
-    return life.find(kIntellect) == std::string_view::npos ? LifeLevel::Complex
-                                                           : LifeLevel::Intellect;
+std::size_t legendslot(LifeCode code) {
+    if (code.level != LifeLevel::Intellect) return static_cast<std::size_t>(code.level);
+    // Intellect 1+ takes the level's own slot, the higher degrees the ones after it.
+    return static_cast<std::size_t>(kLifeLevels - 2 + std::clamp(code.intellect, 1, 3));
 }
 
 std::string lifeword(std::string_view life) {
-    if (lifelevel(life) == LifeLevel::None) return {};
+    const LifeCode code = lifecode(life);
+    if (code.level == LifeLevel::None) return {};
     std::string word(life.substr(0, std::min(life.find(','), life.find(" ("))));
     // "Prebiotic molecules" and "Unicellular life" say it in their first word.
     if (word.size() > kLongestWord) word.resize(std::min(word.find(' '), word.size()));
-    const std::size_t at = life.find(kIntellect);
-    if (at != std::string_view::npos && at + kIntellect.size() < life.size())
-        word += std::string(" I") + life[at + kIntellect.size()];
+    if (code.intellect > 0) word += " I" + std::to_string(code.intellect);
     return word;
 }
 
-std::string_view levelname(LifeLevel level) {
-    return kLevelNames[static_cast<std::size_t>(level)];
+std::string levelname(LifeCode code) {
+    std::string name(kLevelNames[static_cast<std::size_t>(code.level)]);
+    if (code.intellect > 0) {
+        const std::string n = std::to_string(code.intellect);
+        name += " (I" + n + ": Intellect " + n + "+)";
+    }
+    return name;
 }
 
 bool breathable(const std::vector<atmos>& gases, int numgases, long double pressure, int surftemp) {

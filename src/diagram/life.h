@@ -1,28 +1,39 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/records.h"
 #include "diagram/scene.h"
+#include "readout/lifelevel.h"
 
 namespace orrinth {
 
-// How far life got, as the life table groups its outcomes: on its own (prebiotic
-// molecules, unicellular life), plants (lichen, mosses, algae, plants), complex
-// life, and complex life with intellect.
-enum class LifeLevel { None, Simple, Plants, Complex, Intellect };
-inline constexpr int kLifeLevels = 5;
+// Every code a legend explains, in the legend's order: the levels, then each
+// degree of intellect.
+inline constexpr std::array<LifeCode, 7> kLegendLife = {{
+    {LifeLevel::None, 0},
+    {LifeLevel::Simple, 0},
+    {LifeLevel::Plants, 0},
+    {LifeLevel::Complex, 0},
+    {LifeLevel::Intellect, 1},
+    {LifeLevel::Intellect, 2},
+    {LifeLevel::Intellect, 3},
+}};
 
-LifeLevel lifelevel(std::string_view life);
+// Where a code stands in kLegendLife.
+std::size_t legendslot(LifeCode code);
 
 // The readout's life text in a word or two: "Mammals I3" for
 // "Mammals (Intellect 3+), flowering plants"; empty for no life.
 std::string lifeword(std::string_view life);
 
-// What the legend calls a level.
-std::string_view levelname(LifeLevel level);
+// What a mark's title, a legend and a summary call a code:
+// "Intellect (I1: Intellect 1+)" for the first degree of intellect.
+std::string levelname(LifeCode code);
 
 // Air people could breathe: nitrogen and oxygen both in it, oxygen pressing
 // 100 to 500 millibars (Earth's: 210), and a surface of -20 to 45 degrees C.

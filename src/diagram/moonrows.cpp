@@ -18,14 +18,14 @@ constexpr double kEntryGap = 6;
 
 // One line of marks and numbers, each entry a moon with life or air.
 struct Entry {
-    LifeLevel level;
+    LifeCode life;
     bool air;
     std::string number;
     double width;
 };
 
 double entrywidth(const Entry& e) {
-    return (e.level != LifeLevel::None ? kMarkW : 0) + (e.air ? kMarkW : 0) +
+    return (e.life.level != LifeLevel::None ? kMarkW : 0) + (e.air ? kMarkW : 0) +
            textwidth(e.number, kMoonText, true);
 }
 
@@ -34,13 +34,13 @@ Group entrygroup(const Entry& e, double x, double y) {
     const double mid = y - kMoonText * 0.35;
     std::string title = "Moon " + e.number + ":";
     std::vector<Shape> shapes;
-    if (e.level != LifeLevel::None) {
-        title += " " + std::string(levelname(e.level));
-        shapes = lifemark(e.level, x + kMarkR, mid, kMarkR);
+    if (e.life.level != LifeLevel::None) {
+        title += " " + levelname(e.life);
+        shapes = lifemark(e.life.level, x + kMarkR, mid, kMarkR);
         x += kMarkW;
     }
     if (e.air) {
-        title += e.level != LifeLevel::None ? ", breathable air" : " breathable air";
+        title += e.life.level != LifeLevel::None ? ", breathable air" : " breathable air";
         shapes.emplace_back(airmark(x + kMarkR, mid, kMarkR - 0.6));
         x += kMarkW;
     }
@@ -81,10 +81,10 @@ Group moonsgroup(const Planet& p, const std::string& planetname, double x, doubl
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < moons.size(); ++i) {
         const moon& m = *moons[i];
-        Entry e{lifelevel(m.life), breathable(m), integer(static_cast<std::int64_t>(i + 1)), 0};
-        if (e.level == LifeLevel::None && !e.air) continue;
+        Entry e{lifecode(m.life), breathable(m), integer(static_cast<std::int64_t>(i + 1)), 0};
+        if (e.life.level == LifeLevel::None && !e.air) continue;
         e.width = entrywidth(e);
-        used.life[static_cast<std::size_t>(e.level)] = true;
+        used.life[legendslot(e.life)] = true;
         used.air = used.air || e.air;
         used.moonmarks = true;
         entries.push_back(std::move(e));

@@ -79,7 +79,7 @@ bool dottedstar(std::string_view colour) {
 }
 
 bool standsout(const HexSummary& hex) {
-    return hex.breathable > 0 || hex.life == LifeLevel::Intellect;
+    return hex.breathable > 0 || hex.life.level == LifeLevel::Intellect;
 }
 
 double mapstarradius(const StarLook& look) {
@@ -128,7 +128,7 @@ std::vector<std::string> hexfacts(const HexSummary& hex, MapSize size, const Reg
         "Planets: " + std::to_string(hex.planets) + ", gas giants " +
             std::to_string(hex.gasgiants) + ", asteroid belts " + std::to_string(hex.belts),
         "Most advanced life: " +
-            (hex.life == LifeLevel::None ? std::string("none") : std::string(levelname(hex.life))),
+            (hex.life.level == LifeLevel::None ? std::string("none") : levelname(hex.life)),
         "Breathable worlds: " + std::to_string(hex.breathable),
         "Best world: " + bestworldline(hex),
     };
@@ -150,9 +150,9 @@ Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFl
         g.children.push_back(markgroup("Asteroid belts: " + std::to_string(hex.belts),
                                        beltmark(placex(centre, Belts), y)));
     }
-    if (hex.life != LifeLevel::None) {
-        g.children.push_back(markgroup(std::string(levelname(hex.life)),
-                                       lifemark(hex.life, placex(centre, Life), y, kMarkSize)));
+    if (hex.life.level != LifeLevel::None) {
+        g.children.push_back(markgroup(
+            levelname(hex.life), lifemark(hex.life.level, placex(centre, Life), y, kMarkSize)));
     }
     if (hex.breathable > 0) {
         g.children.push_back(

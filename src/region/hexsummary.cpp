@@ -1,5 +1,6 @@
 #include "region/hexsummary.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <tuple>
@@ -20,12 +21,12 @@ constexpr std::string_view kWater = "% Water";
 // Larger is better, compared member by member.
 using Rank = std::tuple<bool, int, bool, bool, int>;
 
+// Intellect of any degree ranks alike, as the best world was always chosen.
 template <typename Body>
-Rank rankof(const Body& b, bool air, bool giant) {
+Rank rankof(const Body& b, LifeLevel level, bool air, bool giant) {
     const bool water = std::string_view(b.hydro).ends_with(kWater);
     const bool surface = !giant && b.surftemp >= kColdest && b.surftemp <= kHottest;
-    return {air, static_cast<int>(lifelevel(b.life)), surface, water,
-            -std::abs(b.surftemp - kMildest)};
+    return {air, static_cast<int>(level), surface, water, -std::abs(b.surftemp - kMildest)};
 }
 
 struct Survey {
@@ -34,14 +35,14 @@ struct Survey {
 
     template <typename Body>
     void body(const Body& b, const std::string& name, const std::string& classletter, bool giant) {
-        const LifeLevel level = lifelevel(b.life);
+        const LifeCode life = lifecode(b.life);
         const bool air = breathable(b);
-        if (level > out.life) out.life = level;
+        out.life = std::max(out.life, life);
         out.breathable += air;
-        const Rank rank = rankof(b, air, giant);
+        const Rank rank = rankof(b, life.level, air, giant);
         if (bestrank && rank <= *bestrank) return;
         bestrank = rank;
-        out.best = BestWorld{name, classletter, b.surftemp, b.hydro, b.life, level, air};
+        out.best = BestWorld{name, classletter, b.surftemp, b.hydro, b.life, life, air};
     }
 
     void star(const StarPass& pass, const std::string& prefix) {
@@ -92,7 +93,7 @@ std::string bestworldline(const HexSummary& hex) {
     std::string line = b.name + " (" + b.classletter + "): " + std::to_string(b.surftemp) + " C";
     if (std::string_view(b.hydro).ends_with(kWater)) line += ", " + b.hydro;
     if (b.breathable) line += ", breathable";
-    if (b.level != LifeLevel::None) line += ", " + lifeword(b.life);
+    if (b.code.level != LifeLevel::None) line += ", " + lifeword(b.life);
     return line;
 }
 

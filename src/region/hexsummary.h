@@ -29,7 +29,7 @@ struct BestWorld {
     int surftemp = 0;
     std::string hydro;
     std::string life;
-    LifeLevel level = LifeLevel::None;
+    LifeCode code;
     bool breathable = false;
 };
 
@@ -42,9 +42,9 @@ struct HexSummary {
     int planets = 0;
     int gasgiants = 0;  // class J, and the ringed giants (T) it becomes
     int belts = 0;
-    LifeLevel life = LifeLevel::None;  // the most advanced
-    int breathable = 0;                // worlds, planets and moons
-    std::optional<BestWorld> best;     // none without planets
+    LifeCode life;                  // the most advanced, to its degree of intellect
+    int breathable = 0;             // worlds, planets and moons
+    std::optional<BestWorld> best;  // none without planets
 };
 
 // The summary of a finished system: its stars, each star's pass (star k at

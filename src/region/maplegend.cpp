@@ -53,7 +53,7 @@ HexStar star(std::string_view colour, double radius, double halo = 0) {
 
 }  // namespace
 
-Group maplegend(double width, double top, double& bottom) {
+Group maplegend(double width, double top, double& bottom, const std::set<LifeCode>& drawn) {
     Group g;
     g.kind = GroupKind::Legend;
     g.title = "Legend";
@@ -74,9 +74,16 @@ Group maplegend(double width, double top, double& bottom) {
     flow.newline();
     flow.place(gasgiantmark(7, 0), 14, "gas giants");
     flow.place(beltmark(5, 0), 10, "asteroid belts");
-    for (int level = 1; level < kLifeLevels; ++level) {
-        const auto l = static_cast<LifeLevel>(level);
-        flow.place(lifemark(l, 5, 0, kMarkSize), 10, levelname(l));
+    bool intellect = false;
+    for (std::size_t slot = 1; slot < kLegendLife.size(); ++slot) {
+        const LifeCode life = kLegendLife[slot];
+        if (life.level == LifeLevel::Intellect && !drawn.contains(life)) continue;
+        intellect = intellect || life.level == LifeLevel::Intellect;
+        flow.place(lifemark(life.level, 5, 0, kMarkSize), 10, levelname(life));
+    }
+    if (!intellect) {
+        const LifeCode any{LifeLevel::Intellect, 0};
+        flow.place(lifemark(any.level, 5, 0, kMarkSize), 10, levelname(any));
     }
     flow.place({airmark(5, 0, 4.2)}, 10, "a world with breathable air");
     const double sample = textwidth("Name", kText, true);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
+
 #include "diagram/scene.h"
+#include "readout/lifelevel.h"
 
 namespace orrinth {
 
@@ -8,7 +11,8 @@ namespace orrinth {
 // the star colours and sizes, companions, a phenomenon's ring, the dot of the
 // colours that print grey as another does, every small mark, the bold name of
 // a hex that stands out, and how hexes are numbered. Every map shows all of it, so maps of one
-// region read alike.
-Group maplegend(double width, double top, double& bottom);
+// region read alike; only the star of intellect is explained once for each degree of
+// intellect among `drawn`, the life its hexes' marks show ("Intellect" alone with none).
+Group maplegend(double width, double top, double& bottom, const std::set<LifeCode>& drawn);
 
 }  // namespace orrinth

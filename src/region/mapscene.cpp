@@ -1,6 +1,7 @@
 #include "region/mapscene.h"
 
 #include <algorithm>
+#include <set>
 
 #include "diagram/palette.h"
 #include "diagram/textfit.h"
@@ -92,11 +93,14 @@ Scene mapscene(const MapInput& in) {
     scene.groups.push_back(heading(in, scene.width, y));
     const GridOrigin origin = gridorigin(in.size);
     scene.groups.push_back(gridgroup(shape, origin));
-    for (const HexSummary& hex : in.hexes)
+    std::set<LifeCode> drawn;
+    for (const HexSummary& hex : in.hexes) {
         scene.groups.push_back(hexgroup(hex, hexcentre(hex.site.hex, origin), in.size, in.flags));
+        drawn.insert(hex.life);
+    }
     double bottom = 0;
     scene.groups.push_back(
-        maplegend(scene.width, origin.top + gridheight(shape) + kGridGap, bottom));
+        maplegend(scene.width, origin.top + gridheight(shape) + kGridGap, bottom, drawn));
     scene.height = bottom + kMargin;
     return scene;
 }

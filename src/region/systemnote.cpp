@@ -22,14 +22,18 @@ constexpr std::array<std::string_view, kLifeLevels> kLifeWords = {
 };
 // clang-format on
 
-std::string_view lifeword(LifeLevel level) {
-    return kLifeWords[static_cast<std::size_t>(level)];
+// The front matter's word is also its tag's last part, so it is one tag word:
+// the degree of intellect nests under "intellect" ("intellect/1"), and the tag
+// "life/intellect" still finds every note with intellect.
+std::string lifeword(LifeCode life) {
+    std::string word(kLifeWords[static_cast<std::size_t>(life.level)]);
+    if (life.intellect > 0) word += "/" + std::to_string(life.intellect);
+    return word;
 }
 
 std::vector<std::string> tags(const HexSummary& summary, const NoteOrigin& origin) {
     std::vector<std::string> out = {origin.map ? "hex" : "system"};
-    if (summary.life != LifeLevel::None)
-        out.push_back("life/" + std::string(lifeword(summary.life)));
+    if (summary.life.level != LifeLevel::None) out.push_back("life/" + lifeword(summary.life));
     if (summary.breathable > 0) out.emplace_back("breathable");
     return out;
 }

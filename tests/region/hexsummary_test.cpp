@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "cli/clitestutil.h"
 #include "mapfile/hexmaker.h"
+#include "maptestutil.h"
+#include "region/hexdrawing.h"
+#include "region/mapscene.h"
+#include "region/systemnote.h"
 
 namespace orrinth {
 namespace {
@@ -117,7 +123,7 @@ TEST(HexSummary, CountsAndMarks) {
     EXPECT_EQ(hex.planets, 3);
     EXPECT_EQ(hex.gasgiants, 1);
     EXPECT_EQ(hex.belts, 2);
-    EXPECT_EQ(hex.life, LifeLevel::Complex);
+    EXPECT_EQ(hex.life, (LifeCode{LifeLevel::Complex, 0}));
     EXPECT_EQ(hex.breathable, 2);
     EXPECT_EQ(bestworldline(hex), "Sol 2 (K): 20 C, 70% Water, breathable, Fishes");
     ASSERT_EQ(hex.stars.size(), 1u);
@@ -138,6 +144,116 @@ TEST(HexSummary, CloseCompanionsPlanetsAreNotListed) {
     EXPECT_EQ(apart.planets, 2);
     EXPECT_EQ(apart.breathable, 1);
     EXPECT_EQ(apart.best->name, "Duo B 1");
+}
+
+// The texts of a group and all it holds, and the titles of its marks.
+void gather(const Group& g, std::vector<std::string>& texts, std::vector<std::string>& marks) {
+    for (const Shape& shape : g.shapes) {
+        if (const Text* t = std::get_if<Text>(&shape)) texts.push_back(t->text);
+    }
+    for (const Group& child : g.children) {
+        if (child.kind == GroupKind::Note) marks.push_back(child.title);
+        gather(child, texts, marks);
+    }
+}
+
+// A hex's most advanced life to its degree of intellect, as its mark, its
+// description, the map's legend and its note name it.
+TEST(HexSummary, TheMapAndTheNoteNameTheDegreeOfIntellectTheWorldsHave) {
+    const char* i1 = "Insects, molluscs, trilobites (Intellect 1+), ferns";
+    const char* i2 = "Reptiles (Intellect 2+)";
+    const char* i3 = "Mammals (Intellect 3+), flowering plants";
+    // planets, what the mark and legend say, the note's life (its tag: life/...)
+    const struct {
+        std::vector<Planet> planets;
+        const char* label;
+        const char* legend;
+        const char* life;
+    } cases[] = {
+        {{planet({15, i1})},
+         "Intellect (I1: Intellect 1+)",
+         "Intellect (I1: Intellect 1+)",
+         "intellect/1"},
+        {{planet({15, i2}, {Body{15, i1}})},
+         "Intellect (I2: Intellect 2+)",
+         "Intellect (I2: Intellect 2+)",
+         "intellect/2"},
+        {{planet({15, i1}), planet({80}, {Body{15, i3}})},
+         "Intellect (I3: Intellect 3+)",
+         "Intellect (I3: Intellect 3+)",
+         "intellect/3"},
+        {{planet({15, "Fishes, colony beings"})}, "Complex life", "Intellect", "complex"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::vector<StarPass> passes = {passof(c.planets)};
+        const StarSystem sys = stars(1, 1, 1);
+        const HexSummary hex = summarisehex({{1, 1}, 1, "Sol"}, sys, passes);
+
+        std::vector<std::string> texts, marks;
+        const Group drawn = hexgroup(hex, {0, 0}, MapSize::Subsector, {});
+        gather(drawn, texts, marks);
+        EXPECT_EQ(std::ranges::count(marks, c.label), 1);
+        EXPECT_EQ(std::ranges::count(drawn.facts, std::string("Most advanced life: ") + c.label),
+                  1);
+
+        const std::vector<HexSummary> hexes = {hex};
+        const Scene map = mapscene({{MapSize::Subsector, 1, Density::Standard, {}}, hexes});
+        std::vector<std::string> legend, intellect;
+        for (const Group& g : map.groups) {
+            if (g.kind == GroupKind::Legend) gather(g, legend, marks);
+        }
+        for (const std::string& t : legend) {
+            if (t.starts_with("Intellect")) intellect.push_back(t);
+        }
+        EXPECT_EQ(intellect, std::vector<std::string>{c.legend});
+
+        std::string note;
+        const std::array<std::string, 4> labels = {"Sol", "N/A", "N/A", "N/A"};
+        appendsystemnote(note, hex, NoteOrigin{.seed = 1}, {"Sol", sys, passes, labels}, "Sol.svg");
+        EXPECT_NE(note.find(std::string("\nlife: \"") + c.life + "\"\n"), std::string::npos);
+        EXPECT_NE(
+            note.find(std::string("tags: [\"orrinth/system\", \"orrinth/life/") + c.life + "\""),
+            std::string::npos)
+            << note.substr(0, 400);
+    }
+}
+
+// The sector of seed 7, its worlds of intellect 1+ and 2+ only: each hex's
+// description names a degree its records hold, and the legend each degree
+// drawn, and nothing says 3+.
+TEST(HexSummary, SeedSevensSectorNamesTheDegreesItsWorldsHave) {
+    const std::vector<std::string> map = {"--map", "sector", "--seed", "7", "--format"};
+    std::vector<std::string> args = map;
+    args.emplace_back("svg");
+    const std::string svg = test::mapof(args);
+    args.back() = "json";
+    std::map<std::string, std::string> records;  // by hex, from {"hex":"0101",...
+    for (const std::string& line : test::lines(test::mapof(args)))
+        records[line.substr(8, 4)] = line;
+    constexpr std::string_view kDesc = "<desc>Hex ";
+    constexpr std::string_view kLife = "Most advanced life: Intellect (I";
+    std::set<char> drawn;
+    for (std::size_t at = svg.find(kDesc); at != std::string::npos; at = svg.find(kDesc, at + 1)) {
+        const std::string hex = svg.substr(at + kDesc.size(), 4);
+        const std::string desc = svg.substr(at, svg.find("</desc>", at) - at);
+        const std::size_t life = desc.find(kLife);
+        if (life == std::string::npos) continue;
+        const char degree = desc[life + kLife.size()];
+        drawn.insert(degree);
+        EXPECT_NE(desc.find(std::string(kLife) + degree + ": Intellect " + degree + "+)"),
+                  std::string::npos)
+            << desc;
+        EXPECT_NE(records[hex].find(std::string("(Intellect ") + degree + "+)"), std::string::npos)
+            << hex;
+    }
+    EXPECT_EQ(drawn, (std::set<char>{'1', '2'}));
+    for (const char d : {'1', '2', '3'}) {
+        const std::string line =
+            std::string(">Intellect (I") + d + ": Intellect " + d + "+)</text>";
+        EXPECT_EQ(svg.find(line) != std::string::npos, drawn.contains(d)) << line;
+    }
+    EXPECT_EQ(svg.find("3+"), std::string::npos);
 }
 
 int occurrences(const std::string& text, const std::string& what) {
@@ -163,11 +279,11 @@ TEST(HexSummary, AgreesWithTheReadout) {
         EXPECT_EQ(hex.belts, occurrences(text, "Asteroid Belt in orbit of "));
         EXPECT_EQ(hex.gasgiants, occurrences(text, "Planetary Class: J\r\n") +
                                      occurrences(text, "Planetary Class: T\r\n"));
-        LifeLevel life = LifeLevel::None;
+        LifeCode life;
         for (std::size_t at = text.find("\nLife: "); at != std::string::npos;
              at = text.find("\nLife: ", at + 1)) {
             const std::size_t from = at + 7;
-            life = std::max(life, lifelevel(text.substr(from, text.find('\r', from) - from)));
+            life = std::max(life, lifecode(text.substr(from, text.find('\r', from) - from)));
         }
         EXPECT_EQ(hex.life, life);
         if (!hex.best) continue;

@@ -108,7 +108,7 @@ double luma(Colour c) {
 // or more in luma (of 255), or one of them carries a dot the other lacks.
 TEST(MapLegend, StarColoursStayApartInGrey) {
     double bottom = 0;
-    const Group legend = maplegend(maplayout::kPageWidth, 0, bottom);
+    const Group legend = maplegend(maplayout::kPageWidth, 0, bottom, {});
     struct Swatch {
         std::string colour;
         double luma;
