@@ -79,13 +79,13 @@ std::unique_ptr<SystemWriter> makesvg(const GenOptions& opts) {
 }
 
 // clang-format off
-// format                   name        picture  bytes  name uses  writer            map writer    own run
+// format                   bytes  name uses  writer            map writer    own run
 constexpr std::array<FormatInfo, 5> kFormats = {{
-    {OutputFormat::text,     "text",     false,    4800, 13,        make<TextWriter>, maplisting,   nullptr},
-    {OutputFormat::rtf,      "rtf",      false,    5600, 13,        make<RtfWriter>,  nullptr,      nullptr},
-    {OutputFormat::json,     "json",     false,   21000, 29,        make<JsonWriter>, mapjsonlines, nullptr},
-    {OutputFormat::svg,      "svg",      true,    13500,  7,        makesvg,          mappicture,   nullptr},
-    {OutputFormat::markdown, "markdown", false,   40000, 20,        nullptr,          nullptr,      runmarkdown},
+    {OutputFormat::text,      4800, 13,        make<TextWriter>, maplisting,   nullptr},
+    {OutputFormat::rtf,       5600, 13,        make<RtfWriter>,  nullptr,      nullptr},
+    {OutputFormat::json,     21000, 29,        make<JsonWriter>, mapjsonlines, nullptr},
+    {OutputFormat::svg,      13500,  7,        makesvg,          mappicture,   nullptr},
+    {OutputFormat::markdown, 40000, 20,        nullptr,          nullptr,      runmarkdown},
 }};
 // clang-format on
 
@@ -96,16 +96,10 @@ const FormatInfo& formatinfo(OutputFormat format) {
                          [&](const FormatInfo& f) { return f.format == format; });
 }
 
-const FormatInfo* formatnamed(std::string_view name) {
-    const auto* known = std::find_if(kFormats.begin(), kFormats.end(),
-                                     [&](const FormatInfo& f) { return f.name == name; });
-    return known == kFormats.end() ? nullptr : known;
-}
-
 std::string formatnames(bool maps) {
     std::vector<std::string_view> names;
-    for (const FormatInfo& f : kFormats)
-        if (!maps || f.mapwriter != nullptr || f.run != nullptr) names.push_back(f.name);
+    for (const FileFormatRow& row : fileformats())
+        if (!row.name.empty() && (!maps || row.map)) names.push_back(row.name);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) text += i + 1 == names.size() ? " or " : ", ";

@@ -26,11 +26,10 @@ class SystemWriter {
     virtual void footer(std::string& out) { (void)out; }
 };
 
-// Everything orrinth-gen knows of a format, in one place.
+// How orrinth-gen writes a format of formats/fileformats.h, whose row says what
+// it is called and what it holds.
 struct FormatInfo {
     OutputFormat format;
-    std::string_view name;      // the --format value
-    bool picture;               // one per output, so --count > 1 needs a folder; takes --layout
     std::uint64_t systembytes;  // a system with a short name, on average
     std::uint64_t nameuses;     // times that system writes its name, on average
     std::unique_ptr<SystemWriter> (*writer)(const GenOptions& opts);  // null: a run of its own
@@ -41,15 +40,19 @@ struct FormatInfo {
                std::ostream& err, const GenEnvironment& env);
 };
 
+// Every format with a --format word has one.
 const FormatInfo& formatinfo(OutputFormat format);
-// Null for a name that is no format.
-const FormatInfo* formatnamed(std::string_view name);
 // "text, rtf, json or svg": the formats a run (or a map) takes, for messages.
 std::string formatnames(bool maps);
 
+// One system a file, so --count > 1 needs a folder; takes --layout.
+inline bool picture(OutputFormat format) {
+    return fileformat(format).holds == Holds::one;
+}
+
 // A run of several pictures writes one file per system into a folder.
 inline bool filepersystem(const GenOptions& opts) {
-    return formatinfo(opts.format).picture && opts.count > 1;
+    return picture(opts.format) && opts.count > 1;
 }
 
 // Between two systems of a text or RTF run: a line holding only a form feed

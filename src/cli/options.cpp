@@ -179,7 +179,7 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
 // Several pictures cannot share one file: they go into a folder, one per seed.
 std::optional<Failure> checkfolder(const GenOptions& opts) {
     if (!filepersystem(opts)) return std::nullopt;
-    const std::string format(formatinfo(opts.format).name);
+    const std::string format(fileformat(opts.format).name);
     if (!opts.output) {
         return Failure{"--format " + format +
                        " with --count above 1 writes one file per system: "
@@ -228,7 +228,7 @@ std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
     for (const auto& [key, message] : kNotWithMap) {
         if (rawvalue(raw, key)) return Failure{std::string(message)};
     }
-    if (const FormatInfo& format = formatinfo(opts.format); !format.mapwriter && !format.run) {
+    if (const FileFormatRow& format = fileformat(opts.format); !format.map) {
         return Failure{"--format " + std::string(format.name) + " does not go with --map: use " +
                        formatnames(true)};
     }
@@ -253,7 +253,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     if (count) opts.count = *count;
     if (jobs) opts.jobs = static_cast<unsigned>(*jobs);
     if (const auto& format = rawvalue(raw, Key::format)) {
-        const FormatInfo* known = formatnamed(*format);
+        const FileFormatRow* known = fileformatnamed(*format);
         if (!known) {
             return Failure{"--format must be " + formatnames(false) + ", not " +
                            quoted(*format, kShownValue)};
@@ -266,7 +266,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         if (known == kLayouts.end()) {
             return Failure{"--layout must be screen or print, not " + quoted(*layout, kShownValue)};
         }
-        if (!formatinfo(opts.format).picture) return Failure{"--layout needs --format svg"};
+        if (!picture(opts.format)) return Failure{"--layout needs --format svg"};
         opts.layout = known->layout;
     }
     if (auto& output = rawvalue(raw, Key::output)) {

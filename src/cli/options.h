@@ -8,14 +8,16 @@
 
 #include "core/numformat.h"
 #include "diagram/layout.h"
+#include "formats/fileformats.h"
 #include "planets/regionflags.h"
 #include "region/density.h"
 #include "region/hexgrid.h"
 
 namespace orrinth {
 
-// Each is described once, in cli/formats.h.
-enum class OutputFormat { text, rtf, json, svg, markdown };
+// A format with a --format word: a row of formats/fileformats.h, with its
+// writers in cli/formats.cpp.
+using OutputFormat = FileFormat;
 
 inline constexpr unsigned kMaxJobs = 256;
 

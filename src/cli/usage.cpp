@@ -1,11 +1,39 @@
 #include "cli/usage.h"
 
+#include <sstream>
+
+#include "cli/formats.h"
+
 #include "version.h"
 
 namespace orrinth {
 
-std::string_view helptext() {
-    return R"(Usage: orrinth-gen [OPTIONS]
+namespace {
+
+constexpr std::size_t kWidth = 85;                           // the help's widest line
+constexpr std::string_view kIndent = "                   ";  // under the descriptions
+
+// An option and its description, the words wrapped under the description as
+// the help's other lines are. Two take the format lists from the table of
+// formats, so a new format shows in them.
+std::string optionlines(std::string_view option, const std::string& description) {
+    std::string text(option), word;
+    std::size_t linestart = 0;
+    std::istringstream words(description);
+    for (bool first = true; words >> word; first = false) {
+        if (!first && text.size() - linestart + 1 + word.size() > kWidth) {
+            text += '\n';
+            linestart = text.size();
+            text += kIndent;
+        } else if (!first) {
+            text += ' ';
+        }
+        text += word;
+    }
+    return text + '\n';
+}
+
+constexpr std::string_view kHead = R"(Usage: orrinth-gen [OPTIONS]
 Generates random star systems, as the results window would save them.
 
 Options:
@@ -18,11 +46,10 @@ Options:
   --continue N     The planets of "Continue" pressed N more times around the same
                    stars, as the desktop program rolls them (default 0)
   --count N        Number of systems (default 1)
-  --format FORMAT  text, rtf, json, svg or markdown (default text); svg with --count
-                   above 1 writes FOLDER/<seed>.svg for each system into the --output
-                   folder; markdown writes a note for a notes app, and with an
-                   --output folder also its diagram, or a map's folder of notes
-  --layout LAYOUT  The svg picture: screen, a wide strip (default), or print, a
+)";
+
+constexpr std::string_view kMiddle =
+    R"(  --layout LAYOUT  The svg picture: screen, a wide strip (default), or print, a
                    portrait page 190 mm wide for A4 or US Letter, text 8 pt or more
   --decimal-comma  Numbers for people with a decimal comma (2,5), as the windows
                    write them in such a locale: text, rtf, markdown, the texts of
@@ -34,11 +61,10 @@ Options:
                    written straight
   --into-existing  Let markdown, or svg with --count above 1, write into an
                    --output folder that holds files; unchanged files stay untouched
-  --map SIZE       A region map instead of --count systems: subsector (8 x 10 hexes)
-                   or sector (32 x 40, subsectors A-P); every occupied hex is the
-                   system of its own seed and name; formats text, json, svg or
-                   markdown (a folder: --output FOLDER)
-  --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
+)";
+
+constexpr std::string_view kTail =
+    R"(  --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
                    (1 in 6), scattered (1 in 3), standard (1 in 2, the default) or
                    dense (2 in 3)
   --help           Show this help and exit
@@ -48,6 +74,25 @@ Examples:
   orrinth-gen --seed 7 --name Kalora --core
   orrinth-gen --count 1000 --format json --output systems.jsonl
 )";
+
+}  // namespace
+
+std::string helptext() {
+    std::string help(kHead);
+    help += optionlines("  --format FORMAT  ",
+                        formatnames(false) +
+                            " (default text); svg with --count above 1 writes FOLDER/<seed>.svg "
+                            "for each system into the --output folder; markdown writes a note for "
+                            "a notes app, and with an --output folder also its diagram, or a "
+                            "map's folder of notes");
+    help += kMiddle;
+    help += optionlines("  --map SIZE       ",
+                        "A region map instead of --count systems: subsector (8 x 10 hexes) or "
+                        "sector (32 x 40, subsectors A-P); every occupied hex is the system of "
+                        "its own seed and name; formats " +
+                            formatnames(true) + " (a folder: --output FOLDER)");
+    help += kTail;
+    return help;
 }
 
 std::string versiontext() {

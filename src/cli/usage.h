@@ -5,7 +5,7 @@
 
 namespace orrinth {
 
-std::string_view helptext();
+std::string helptext();
 std::string versiontext();
 
 }  // namespace orrinth

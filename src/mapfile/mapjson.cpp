@@ -21,10 +21,9 @@ void appendmapheader(std::string& out, const MapRequest& map, std::size_t system
         json.member("density", density.name);
         json.member("chance", static_cast<double>(density.numerator) /
                                   static_cast<double>(density.denominator));
-        for (const RegionFlagNames& f : kRegionFlags) {
-            json.key(f.key);
-            json.boolean(map.flags.*f.member);
-        }
+        json.member("coreregion", map.flags.coreregion);
+        json.member("darkregion", map.flags.darkregion);
+        json.member("nearnova", map.flags.nearnova);
         json.member("systems", static_cast<std::int64_t>(systems));
         json.endobject();
         json.finish();

@@ -77,8 +77,8 @@ class DiagramView : public QWidget {
     const Scene& scene_;
 };
 
-QByteArray picturebytes(const Scene& scene, const std::string& svg, PictureFormat format) {
-    if (format == PictureFormat::Svg) return QByteArray::fromStdString(svg);
+QByteArray picturebytes(const Scene& scene, const std::string& svg, FileFormat format) {
+    if (format == FileFormat::svg) return QByteArray::fromStdString(svg);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -89,20 +89,17 @@ QByteArray picturebytes(const Scene& scene, const std::string& svg, PictureForma
 }  // namespace
 
 QString svgfilter() {
-    return QStringLiteral("SVG picture (*.svg)");
+    return dialogfilter(FileFormat::svg, SaveDialog::diagram);
 }
 QString pngfilter() {
-    return QStringLiteral("PNG picture (*.png)");
+    return dialogfilter(FileFormat::png, SaveDialog::diagram);
+}
+QStringList picturefilters() {
+    return dialogfilters(SaveDialog::diagram);
 }
 
 PictureTarget picturetarget(const SaveChoice& choice) {
-    if (choice.path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return {choice.path, PictureFormat::Svg};
-    if (choice.path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return {choice.path, PictureFormat::Png};
-    if (choice.filter == pngfilter())
-        return {choice.path + QStringLiteral(".png"), PictureFormat::Png};
-    return {choice.path + QStringLiteral(".svg"), PictureFormat::Svg};
+    return dialogtarget(SaveDialog::diagram, choice);
 }
 
 DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt, QWidget* parent)
@@ -153,7 +150,7 @@ void DiagramWindow::savePicture() {
     const QString proposed =
         QDir(startfolder(FileKind::Picture)).filePath(QStringLiteral("SystemDiagram"));
     const std::optional<SaveChoice> choice =
-        confirmedchoice(this, proposed, {svgfilter(), pngfilter()}, chooser_, replaceasker_,
+        confirmedchoice(this, proposed, picturefilters(), chooser_, replaceasker_,
                         [](const SaveChoice& c) { return picturetarget(c).path; });
     if (!choice) return;
     const PictureTarget target = picturetarget(*choice);

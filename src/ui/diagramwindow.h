@@ -48,13 +48,9 @@ class DiagramWindow : public QDialog {
 
 QString svgfilter();
 QString pngfilter();
+QStringList picturefilters();
 
-enum class PictureFormat { Svg, Png };
-
-struct PictureTarget {
-    QString path;
-    PictureFormat format;
-};
+using PictureTarget = SaveTarget;
 
 // A name ending in .svg or .png keeps it and gets that content; any other name
 // gets the chosen filter's extension.

@@ -1,6 +1,6 @@
 #include "ui/mapsave.h"
 
-#include <array>
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QDir>
@@ -8,48 +8,36 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "ui/diagramwindow.h"
 #include "ui/look.h"
 
 namespace orrinth {
 
-namespace {
-
-struct MapExtension {
-    const char* suffix;
-    MapFormat format;
-};
-// clang-format off
-// suffix     format
-constexpr std::array kMapExtensions{
-    MapExtension{".svg",   MapFormat::Svg},
-    MapExtension{".jsonl", MapFormat::JsonLines},
-    MapExtension{".json",  MapFormat::JsonLines},
-};
-// clang-format on
-
-}  // namespace
-
 QString jsonlinesfilter() {
-    return QStringLiteral("JSON Lines (*.jsonl *.json)");
+    return dialogfilter(FileFormat::json, SaveDialog::map);
 }
 QString notesfilter() {
-    return QStringLiteral("Folder of Markdown notes (*)");
+    return dialogfilter(FileFormat::markdown, SaveDialog::map);
 }
 QStringList mapfilters() {
-    return {svgfilter(), jsonlinesfilter(), notesfilter()};
+    return dialogfilters(SaveDialog::map);
 }
 
 MapTarget maptarget(const SaveChoice& choice) {
-    for (const MapExtension& e : kMapExtensions) {
-        if (choice.path.endsWith(QLatin1String(e.suffix), Qt::CaseInsensitive))
-            return {choice.path, e.format};
-    }
-    if (choice.filter == notesfilter()) return {choice.path, MapFormat::Notes};
-    if (choice.filter == jsonlinesfilter())
-        return {choice.path + QStringLiteral(".jsonl"), MapFormat::JsonLines};
-    return {choice.path + QStringLiteral(".svg"), MapFormat::Svg};
+    return dialogtarget(SaveDialog::map, choice);
 }
+
+namespace {
+
+// A type whose file is a folder, as the notes are.
+bool isfolderfilter(const QString& filter) {
+    const std::vector<DialogOffer> offers = dialogoffers(SaveDialog::map);
+    return std::any_of(offers.begin(), offers.end(), [&](const DialogOffer& o) {
+        return o.row->holds == Holds::folder &&
+               filter == dialogfilter(o.row->format, SaveDialog::map);
+    });
+}
+
+}  // namespace
 
 // Qt's save dialog steps into a folder rather than return it, and in folder
 // mode it lists no file types to go back to: the notes get a dialog of their own.
@@ -72,14 +60,15 @@ FolderChooser folderdialogchooser() {
 SaveChooser mapdialogchooser(FolderChooser folders) {
     return [folders = std::move(folders)](QWidget* parent, const QString& proposed,
                                           const QStringList& filters) -> std::optional<SaveChoice> {
-        const auto notesin = [&](const QString& start) -> std::optional<SaveChoice> {
+        const auto notesin = [&](const QString& start,
+                                 const QString& filter) -> std::optional<SaveChoice> {
             const std::optional<QString> folder = folders(parent, start);
             if (!folder) return std::nullopt;
-            return SaveChoice{*folder, notesfilter()};
+            return SaveChoice{*folder, filter};
         };
         // A refused folder: its neighbours, or a new one beside it.
         if (proposed.endsWith(QLatin1Char('/')))
-            return notesin(QFileInfo(proposed.chopped(1)).absolutePath());
+            return notesin(QFileInfo(proposed.chopped(1)).absolutePath(), notesfilter());
 
         constexpr int kNotes = QDialog::Accepted + 1;  // the notes' type was picked
         QFileDialog dialog(parent);
@@ -88,14 +77,16 @@ SaveChooser mapdialogchooser(FolderChooser folders) {
         dialog.setDirectory(QFileInfo(proposed).absolutePath());
         dialog.selectFile(QFileInfo(proposed).fileName());
         dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the window asks
+        QString folderfilter;
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             if (filter == notesfilter())
-                                 static_cast<QDialog&>(dialog).done(kNotes);
+                         [&dialog, &folderfilter](const QString& filter) {
+                             if (!isfolderfilter(filter)) return;
+                             folderfilter = filter;
+                             static_cast<QDialog&>(dialog).done(kNotes);
                          });
         fittoscreen(dialog);
         const int result = dialog.exec();
-        if (result == kNotes) return notesin(dialog.directory().absolutePath());
+        if (result == kNotes) return notesin(dialog.directory().absolutePath(), folderfilter);
         if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
     };

@@ -15,12 +15,7 @@ QString jsonlinesfilter();
 QString notesfilter();
 QStringList mapfilters();
 
-enum class MapFormat { Svg, JsonLines, Notes };
-
-struct MapTarget {
-    QString path;
-    MapFormat format = MapFormat::Svg;
-};
+using MapTarget = SaveTarget;
 
 // A name ending in .svg, .jsonl or .json keeps it and gets that content; any
 // other name gets the chosen filter's extension, or is the notes' folder.

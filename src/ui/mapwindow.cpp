@@ -297,7 +297,8 @@ void MapWindow::reject() {
 void MapWindow::saveMap() {
     MapTarget target;
     const auto asker = [&](QWidget* parent, const QString& shown) {
-        if (target.format != MapFormat::Notes) return replaceasker_(parent, shown);
+        if (fileformat(target.format).holds != Holds::folder)
+            return replaceasker_(parent, shown);
         // As orrinth-gen --into-existing: an empty folder takes the notes unasked.
         const std::string path = rawpath(target.path);
         return !isfolder(path) || !holdsfiles(path) || folderasker_(parent, shown);
@@ -311,10 +312,10 @@ void MapWindow::saveMap() {
     if (choice) writemap(target.path, target.format);
 }
 
-void MapWindow::writemap(const QString& shown, MapFormat format) {
+void MapWindow::writemap(const QString& shown, FileFormat format) {
     const BusyCursor busy;
     const std::string path = rawpath(shown);
-    if (format == MapFormat::Notes) {
+    if (format == FileFormat::markdown) {
         LeftoverSweep sweep;
         if (const auto failure = writemapfolder(path, request_, sweep)) {
             showfileerror(this, QStringLiteral("The map's notes could not be written to %1."),
@@ -323,7 +324,7 @@ void MapWindow::writemap(const QString& shown, MapFormat format) {
         }
     } else {
         std::string bytes;
-        if (format == MapFormat::Svg) {
+        if (format == FileFormat::svg) {
             bytes = writesvg(scene_);
         } else {
             MapRun run{request_, sites_, {}};

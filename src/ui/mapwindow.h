@@ -70,7 +70,7 @@ class MapWindow : public QDialog {
     void addzoomkeys();
     void showZoom(double zoom);
     std::optional<std::uint64_t> typedseed() const;
-    void writemap(const QString& path, MapFormat format);
+    void writemap(const QString& path, FileFormat format);
 
     SeedDrawer seeds_;
     NumFormat fmt_;

@@ -329,7 +329,7 @@ void ResultsWindow::saveAs() {
 
 // True when the file was written.
 bool ResultsWindow::savetofile() {
-    if (file_) return writeto(*file_, SaveFormat::Json);
+    if (file_) return writeto(*file_, FileFormat::json);
     return saveasfile();
 }
 
@@ -343,10 +343,10 @@ bool ResultsWindow::saveasfile() {
 
 // A system file becomes the window's file; a text or RTF file is an export,
 // which counts as saving the notes only for a system that has no file.
-bool ResultsWindow::writeto(const std::string& path, SaveFormat format) {
+bool ResultsWindow::writeto(const std::string& path, FileFormat format) {
     const std::string combined = gathercombined();
     const ResultsTexts texts = currenttexts();
-    const QByteArray bytes = format == SaveFormat::Json
+    const QByteArray bytes = format == FileFormat::json
                                  ? QByteArray::fromStdString(savedsystemfile(generation_, texts))
                                  : savecontent(combined, format);
     if (const auto reason = writeatomically(path, bytes)) {
@@ -354,12 +354,12 @@ bool ResultsWindow::writeto(const std::string& path, SaveFormat format) {
         return false;
     }
     rememberfolder(FileKind::Readout, path);
-    if (format == SaveFormat::Json) {
+    if (format == FileFormat::json) {
         rememberfolder(FileKind::System, path);
         file_ = path;
         showtitle();
     }
-    if (format == SaveFormat::Json || !file_) {
+    if (format == FileFormat::json || !file_) {
         saved_ = texts;
         setWindowModified(false);
     }

@@ -83,7 +83,7 @@ class ResultsWindow : public QDialog {
     void showseed();
     bool savetofile();
     bool saveasfile();
-    bool writeto(const std::string& path, SaveFormat format);
+    bool writeto(const std::string& path, FileFormat format);
     std::string gathercombined();
 
     Generation generation_;

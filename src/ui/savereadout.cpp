@@ -1,5 +1,6 @@
 #include "ui/savereadout.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -14,17 +15,35 @@
 
 namespace orrinth {
 
+namespace {
+
+QString qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QStringList dialogfilters(SaveDialog dialog) {
+    QStringList filters;
+    for (const DialogOffer& offer : dialogoffers(dialog)) filters << qstring(offer.type->filter);
+    return filters;
+}
+
+QString dialogfilter(FileFormat format, SaveDialog dialog) {
+    return qstring(dialogtype(fileformat(format), dialog).filter);
+}
+
 QString textfilter() {
-    return QStringLiteral("Text files (*.txt)");
+    return dialogfilter(FileFormat::text, SaveDialog::readout);
 }
 QString rtffilter() {
-    return QStringLiteral("Rich Text Format (*.rtf)");
+    return dialogfilter(FileFormat::rtf, SaveDialog::readout);
 }
 QString jsonfilter() {
-    return QStringLiteral("Orrinth system (*.json)");
+    return dialogfilter(FileFormat::json, SaveDialog::readout);
 }
 QStringList savefilters() {
-    return {textfilter(), rtffilter(), jsonfilter()};
+    return dialogfilters(SaveDialog::readout);
 }
 
 SaveChooser filedialogchooser() {
@@ -112,35 +131,27 @@ std::optional<SaveChoice> confirmedchoice(
     return std::move(chosen->choice);
 }
 
-namespace {
-
-struct Extension {
-    const char* suffix;
-    SaveFormat format;
-    QString (*filter)();
-};
-// clang-format off
-// suffix          format            filter
-constexpr std::array kExtensions{
-    Extension{".txt",  SaveFormat::Text, textfilter},
-    Extension{".rtf",  SaveFormat::Rtf,  rtffilter},
-    Extension{".json", SaveFormat::Json, jsonfilter},
-};
-// clang-format on
-
-}  // namespace
-
-SaveTarget savetarget(const SaveChoice& choice) {
-    for (const Extension& e : kExtensions)
-        if (choice.path.endsWith(QLatin1String(e.suffix), Qt::CaseInsensitive))
-            return {choice.path, e.format};
-    for (const Extension& e : kExtensions)
-        if (choice.filter == e.filter()) return {choice.path + QLatin1String(e.suffix), e.format};
-    return {choice.path + QStringLiteral(".txt"), SaveFormat::Text};
+SaveTarget dialogtarget(SaveDialog dialog, const SaveChoice& choice) {
+    const std::vector<DialogOffer> offers = dialogoffers(dialog);
+    for (const DialogOffer& offer : offers) {
+        for (const std::string_view extension : offer.type->extensions) {
+            if (!extension.empty() && choice.path.endsWith(qstring(extension), Qt::CaseInsensitive))
+                return {choice.path, offer.row->format};
+        }
+    }
+    const auto chosen = std::find_if(offers.begin(), offers.end(), [&](const DialogOffer& o) {
+        return choice.filter == qstring(o.type->filter);
+    });
+    const DialogOffer& offer = chosen == offers.end() ? offers.front() : *chosen;
+    return {choice.path + qstring(offer.type->extensions[0]), offer.row->format};
 }
 
-QByteArray savecontent(const std::string& combined, SaveFormat format) {
-    const std::string bytes = format == SaveFormat::Rtf ? rtfdocument(combined) : combined;
+SaveTarget savetarget(const SaveChoice& choice) {
+    return dialogtarget(SaveDialog::readout, choice);
+}
+
+QByteArray savecontent(const std::string& combined, FileFormat format) {
+    const std::string bytes = format == FileFormat::rtf ? rtfdocument(combined) : combined;
     return QByteArray::fromStdString(bytes);
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "formats/fileformats.h"
+
 class QWidget;
 
 namespace orrinth {
@@ -59,24 +61,31 @@ std::optional<SaveChoice> confirmedchoice(
 // keep their own bytes, and the rest is UTF-8.
 std::string keptname(const QString& chosen, const std::string& proposed);
 
+// A dialog's types as formats/fileformats.h has them, in the dialog's order.
+QStringList dialogfilters(SaveDialog dialog);
+// The filter with which `dialog` offers `format`.
+QString dialogfilter(FileFormat format, SaveDialog dialog);
+
 QString textfilter();
 QString rtffilter();
 QString jsonfilter();
 QStringList savefilters();
 
-enum class SaveFormat { Text, Rtf, Json };
-
 struct SaveTarget {
     QString path;
-    SaveFormat format;
+    FileFormat format = FileFormat::text;
 };
 
-// A name ending in .txt, .rtf or .json keeps it and gets the matching content;
-// any other name gets the chosen filter's extension.
+// A name ending in an extension `dialog` offers keeps it and gets that format;
+// any other name gets the chosen filter's first extension (a folder's type: the
+// name as it is), or with no filter known, the dialog's first type's.
+SaveTarget dialogtarget(SaveDialog dialog, const SaveChoice& choice);
+
+// The results window's: .txt, .rtf or .json.
 SaveTarget savetarget(const SaveChoice& choice);
 
 // The combined readout as the file's bytes: UTF-8 text with CRLF, or RTF.
 // (A .json file holds the whole system, which the results window writes.)
-QByteArray savecontent(const std::string& combined, SaveFormat format);
+QByteArray savecontent(const std::string& combined, FileFormat format);
 
 }  // namespace orrinth

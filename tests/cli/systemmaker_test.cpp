@@ -17,7 +17,7 @@ TEST(SystemMaker, ASystemAfterOthersIsWrittenAsOnItsOwn) {
     for (const OutputFormat format :
          {OutputFormat::text, OutputFormat::rtf, OutputFormat::json, OutputFormat::svg}) {
         const FormatInfo& info = formatinfo(format);
-        SCOPED_TRACE(info.name);
+        SCOPED_TRACE(fileformat(format).name);
         GenOptions opts;
         opts.format = format;
         SystemMaker batch(request, info.writer(opts));

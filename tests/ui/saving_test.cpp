@@ -108,6 +108,9 @@ struct FileSizeLimit {
 class SavingTest : public QObject {
     Q_OBJECT
   private slots:
+    void eachDialogOffersItsTypesInOrder();
+    void aNameGetsTheTypeOfItsExtensionOrFilter_data();
+    void aNameGetsTheTypeOfItsExtensionOrFilter();
     void nameAndContentFollowTheChoice_data();
     void nameAndContentFollowTheChoice();
     void cancellingWritesNothing();
@@ -122,6 +125,56 @@ class SavingTest : public QObject {
     void aSaveKeepsWhatTheFileIs_data();
     void aSaveKeepsWhatTheFileIs();
 };
+
+// As the windows have always shown them: the first is the type a dialog opens on.
+void SavingTest::eachDialogOffersItsTypesInOrder() {
+    QCOMPARE(savefilters(), QStringList({QStringLiteral("Text files (*.txt)"),
+                                         QStringLiteral("Rich Text Format (*.rtf)"),
+                                         QStringLiteral("Orrinth system (*.json)")}));
+    QCOMPARE(picturefilters(), QStringList({QStringLiteral("SVG picture (*.svg)"),
+                                            QStringLiteral("PNG picture (*.png)")}));
+    QCOMPARE(mapfilters(), QStringList({QStringLiteral("SVG picture (*.svg)"),
+                                        QStringLiteral("JSON Lines (*.jsonl *.json)"),
+                                        QStringLiteral("Folder of Markdown notes (*)")}));
+}
+
+void SavingTest::aNameGetsTheTypeOfItsExtensionOrFilter_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("format");
+    const auto row = [](const char* name, SaveDialog dialog, const char* typed, const char* filter,
+                        const char* written, FileFormat format) {
+        QTest::newRow(name) << static_cast<int>(dialog) << QString::fromUtf8(typed)
+                            << QString::fromUtf8(filter) << QString::fromUtf8(written)
+                            << static_cast<int>(format);
+    };
+    using enum SaveDialog;
+    using enum FileFormat;
+    const char* notes = "Folder of Markdown notes (*)";
+    row("system file", readout, "a", "Orrinth system (*.json)", "a.json", json);
+    row(".JSON under text", readout, "a.JSON", "Text files (*.txt)", "a.JSON", json);
+    row("no filter: text", readout, "a", "", "a.txt", text);
+    row("no filter: svg", diagram, "a", "", "a.svg", svg);
+    row(".Png under svg", diagram, "a.Png", "SVG picture (*.svg)", "a.Png", png);
+    row("json lines", map, "a", "JSON Lines (*.jsonl *.json)", "a.jsonl", json);
+    row(".JSONL under svg", map, "a.JSONL", "SVG picture (*.svg)", "a.JSONL", json);
+    row("notes folder", map, "a", notes, "a", markdown);
+    row(".svg under notes", map, "a.svg", notes, "a.svg", svg);
+    row("another dialog's .txt", map, "a.txt", "", "a.txt.svg", svg);
+}
+
+void SavingTest::aNameGetsTheTypeOfItsExtensionOrFilter() {
+    QFETCH(int, dialog);
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(int, format);
+    const SaveTarget target = dialogtarget(static_cast<SaveDialog>(dialog), {typed, filter});
+    QCOMPARE(target.path, written);
+    QCOMPARE(static_cast<int>(target.format), format);
+}
 
 void SavingTest::nameAndContentFollowTheChoice_data() {
     QTest::addColumn<QString>("typed");
