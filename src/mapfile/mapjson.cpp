@@ -21,9 +21,10 @@ void appendmapheader(std::string& out, const MapRequest& map, std::size_t system
         json.member("density", density.name);
         json.member("chance", static_cast<double>(density.numerator) /
                                   static_cast<double>(density.denominator));
-        json.member("coreregion", map.flags.coreregion);
-        json.member("darkregion", map.flags.darkregion);
-        json.member("nearnova", map.flags.nearnova);
+        for (const RegionFlagNames& f : kRegionFlags) {
+            json.key(f.key);
+            json.boolean(map.flags.*f.member);
+        }
         json.member("systems", static_cast<std::int64_t>(systems));
         json.endobject();
         json.finish();

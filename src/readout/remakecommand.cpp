@@ -35,9 +35,8 @@ std::string remakecommand(std::string_view program, const RemakeOptions& options
         line += shellword(*options.name);
     }
     if (options.again > 0) line += " --continue " + std::to_string(options.again);
-    if (options.flags.coreregion) line += " --core";
-    if (options.flags.darkregion) line += " --dark";
-    if (options.flags.nearnova) line += " --nova";
+    for (const RegionFlagNames& f : kRegionFlags)
+        if (options.flags.*f.member) line.append(" ").append(f.option);
     if (options.decimalcomma) line += " --decimal-comma";
     return line;
 }

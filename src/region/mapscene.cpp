@@ -29,14 +29,13 @@ std::string titleof(const MapInput& in) {
 
 std::string regions(const RegionFlags& flags) {
     std::string out;
-    auto add = [&](bool on, const char* words) {
-        if (!on) return;
+    for (const RegionFlagNames& f : kRegionFlags) {
+        if (!(flags.*f.member)) continue;
         out += out.empty() ? "; " : ", ";
-        out += words;
-    };
-    add(flags.coreregion, "core, cluster, or spiral arm interior");
-    add(flags.darkregion, "dark regions");
-    add(flags.nearnova, "nearby supernova or planetary nebula");
+        // The box's label inside the heading's sentence.
+        out += static_cast<char>(f.label.front() - 'A' + 'a');
+        out += f.label.substr(1);
+    }
     return out;
 }
 
@@ -70,9 +69,8 @@ std::string mapcommand(MapSize size, std::uint64_t seed, Density density,
     std::string line = "orrinth-gen --map " + std::string(mapshape(size).name) + " --seed " +
                        std::to_string(seed) + " --density " +
                        std::string(densityinfo(density).name);
-    if (flags.coreregion) line += " --core";
-    if (flags.darkregion) line += " --dark";
-    if (flags.nearnova) line += " --nova";
+    for (const RegionFlagNames& f : kRegionFlags)
+        if (flags.*f.member) line.append(" ").append(f.option);
     return line;
 }
 

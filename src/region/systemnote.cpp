@@ -73,9 +73,8 @@ void frontmatter(std::string& out, const HexSummary& summary, const NoteOrigin& 
 
 std::vector<std::string> flagwords(const RegionFlags& flags) {
     std::vector<std::string> words;
-    if (flags.coreregion) words.emplace_back("core");
-    if (flags.darkregion) words.emplace_back("dark");
-    if (flags.nearnova) words.emplace_back("nova");
+    for (const RegionFlagNames& f : kRegionFlags)
+        if (flags.*f.member) words.emplace_back(f.tag);
     return words;
 }
 

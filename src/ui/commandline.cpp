@@ -12,7 +12,16 @@ namespace orrinth {
 
 namespace {
 
-enum class Key { seed, name, core, dark, nova, again };
+enum class Key {
+    seed,
+    name,
+    again,
+    regionflag  // the first box's option; the others follow in kRegionFlags' order
+};
+
+constexpr Key flagkey(std::size_t box) {
+    return static_cast<Key>(static_cast<std::size_t>(Key::regionflag) + box);
+}
 
 struct OptionSpec {
     std::string_view flag;
@@ -21,15 +30,25 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,       value
-constexpr std::array kOptions{
+constexpr std::array kOwnOptions{
     OptionSpec{"--seed",     Key::seed,  true},
     OptionSpec{"--name",     Key::name,  true},
-    OptionSpec{"--core",     Key::core,  false},
-    OptionSpec{"--dark",     Key::dark,  false},
-    OptionSpec{"--nova",     Key::nova,  false},
     OptionSpec{"--continue", Key::again, true},
 };
 // clang-format on
+
+// The boxes' options between --name and --continue, as the help lists them:
+// the first one missing its --seed is the one the mistake names.
+constexpr auto kOptions = [] {
+    constexpr std::size_t kFlagsAt = 2;
+    std::array<OptionSpec, kOwnOptions.size() + kRegionFlags.size()> all{};
+    std::copy(kOwnOptions.begin(), kOwnOptions.begin() + kFlagsAt, all.begin());
+    for (std::size_t box = 0; box < kRegionFlags.size(); ++box)
+        all[kFlagsAt + box] = {kRegionFlags[box].option, flagkey(box), false};
+    std::copy(kOwnOptions.begin() + kFlagsAt, kOwnOptions.end(),
+              all.begin() + kFlagsAt + kRegionFlags.size());
+    return all;
+}();
 
 struct QtOption {
     std::string_view flag;
@@ -203,8 +222,8 @@ Launch seeded(Values& values) {
         start.name = cleanname(*name, error);
         if (!start.name) return bad(error);
     }
-    start.flags = {valueof(values, Key::core).has_value(), valueof(values, Key::dark).has_value(),
-                   valueof(values, Key::nova).has_value()};
+    for (std::size_t box = 0; box < kRegionFlags.size(); ++box)
+        start.flags.*kRegionFlags[box].member = valueof(values, flagkey(box)).has_value();
     Launch launch;
     launch.seeded = std::move(start);
     return launch;

@@ -1,7 +1,5 @@
 #include "ui/seedline.h"
 
-#include <array>
-
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,19 +9,6 @@
 namespace orrinth {
 
 namespace {
-
-struct FlagWord {
-    bool RegionFlags::*flag;
-    const char* word;
-};
-// clang-format off
-// flag                      word
-constexpr std::array kFlagWords{
-    FlagWord{&RegionFlags::coreregion, "Core"},
-    FlagWord{&RegionFlags::darkregion, "Dark"},
-    FlagWord{&RegionFlags::nearnova,   "Nova"},
-};
-// clang-format on
 
 void addcopy(QLabel& line, const char* name, const QString& title, const QString& text) {
     auto* action = new QAction(title, &line);
@@ -39,8 +24,9 @@ QString seedline(const std::optional<SystemSeed>& origin, const RegionFlags& fla
     if (!origin) return {};
     QStringList parts{QStringLiteral("Seed %1").arg(origin->seed)};
     if (origin->again > 0) parts << QStringLiteral("Continue %1").arg(origin->again);
-    for (const FlagWord& f : kFlagWords)
-        if (flags.*f.flag) parts << QLatin1String(f.word);
+    for (const RegionFlagNames& f : kRegionFlags)
+        if (flags.*f.member)
+            parts << QLatin1String(f.word.data(), static_cast<qsizetype>(f.word.size()));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 

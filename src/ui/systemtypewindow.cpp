@@ -42,6 +42,7 @@ constexpr std::array kCheckBoxes{
     Spot{"CheckBox2", 312, 408, 209, 17},
     Spot{"CheckBox3", 32, 448, 249, 17},
 };
+static_assert(kCheckBoxes.size() == kRegionFlags.size(), "a place for every box");
 
 QLabel* whitelabel(QWidget& page, const char* name, const QRect& at, int pixels,
                    const QString& text) {
@@ -165,19 +166,17 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
         readonlylook(*sys_[i]);
     }
 
-    const std::array<QString, 3> boxtexts{QStringLiteral("Core, cluster, or spiral arm interior"),
-                                          QStringLiteral("Dark regions"),
-                                          QStringLiteral("Nearby supernova or planetary nebula")};
-    std::array<QCheckBox*, 3>& boxes = boxes_;
+    std::array<QCheckBox*, kRegionFlags.size()>& boxes = boxes_;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const RegionFlagNames& flag = kRegionFlags[i];
         boxes[i] = place<QCheckBox>(&page, kCheckBoxes[i].name, kCheckBoxes[i].rect());
-        boxes[i]->setText(boxtexts[i]);
+        boxes[i]->setText(
+            QString::fromUtf8(flag.label.data(), static_cast<qsizetype>(flag.label.size())));
         boxes[i]->setFont(facefont(Face::Swiss911UCm, 16));
         setcolour(*boxes[i], QPalette::WindowText, Qt::white);
+        connect(boxes[i], &QCheckBox::toggled, this,
+                [this, member = flag.member](bool ticked) { request_.flags.*member = ticked; });
     }
-    connect(boxes[0], &QCheckBox::toggled, this, &SystemTypeWindow::setCoreRegion);
-    connect(boxes[1], &QCheckBox::toggled, this, &SystemTypeWindow::setDarkRegion);
-    connect(boxes[2], &QCheckBox::toggled, this, &SystemTypeWindow::setNearNova);
 
     auto* go = navybutton(page, "Continue", {478, 468, 75, 25}, QStringLiteral("Continue"));
     auto* cancelbutton = navybutton(page, "Cancel", {384, 468, 75, 25}, QStringLiteral("Cancel"));
@@ -204,20 +203,9 @@ void SystemTypeWindow::prepare() {
     }
 }
 
-void SystemTypeWindow::setCoreRegion(bool ticked) {
-    request_.flags.coreregion = ticked;
-}
-void SystemTypeWindow::setDarkRegion(bool ticked) {
-    request_.flags.darkregion = ticked;
-}
-void SystemTypeWindow::setNearNova(bool ticked) {
-    request_.flags.nearnova = ticked;
-}
-
 void SystemTypeWindow::continueAs(const RegionFlags& flags, std::uint64_t again) {
-    boxes_[0]->setChecked(flags.coreregion);
-    boxes_[1]->setChecked(flags.darkregion);
-    boxes_[2]->setChecked(flags.nearnova);
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setChecked(flags.*kRegionFlags[i].member);
     again_ = again;
     continueGeneration();
 }

@@ -27,9 +27,6 @@ class SystemTypeWindow : public QDialog {
     ~SystemTypeWindow() override;
 
   public slots:
-    void setCoreRegion(bool ticked);
-    void setDarkRegion(bool ticked);
-    void setNearNova(bool ticked);
     void continueGeneration();
     void cancel();
     // Ticks the boxes as given and presses "Continue" as its `again`-th press
@@ -51,7 +48,7 @@ class SystemTypeWindow : public QDialog {
     QScrollArea* scroll_ = nullptr;
     QPlainTextEdit* systype_ = nullptr;
     std::array<QLineEdit*, 4> sys_{};
-    std::array<QCheckBox*, 3> boxes_{};
+    std::array<QCheckBox*, kRegionFlags.size()> boxes_{};
     std::uint64_t again_ = 0;  // the next "Continue": 0 the first
     QPointer<ResultsWindow> results_;
 };
