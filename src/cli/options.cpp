@@ -23,9 +23,6 @@ constexpr std::size_t kShownValue = 40;  // characters of a bad value quoted bac
 
 enum class Key {
     name,
-    core,
-    dark,
-    nova,
     seed,
     again,
     count,
@@ -36,8 +33,13 @@ enum class Key {
     map,
     density,
     intoexisting,
-    decimalcomma
+    decimalcomma,
+    regionflag  // the first box's option; the others follow in kRegionFlags' order
 };
+
+constexpr Key flagkey(std::size_t box) {
+    return static_cast<Key>(static_cast<std::size_t>(Key::regionflag) + box);
+}
 
 struct OptionSpec {
     std::string_view flag;
@@ -46,11 +48,8 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 15> kOptions = {{
+constexpr std::array<OptionSpec, 12> kOwnOptions = {{
     {"--name",     Key::name,   "NAME"},
-    {"--core",     Key::core,   ""},
-    {"--dark",     Key::dark,   ""},
-    {"--nova",     Key::nova,   ""},
     {"--seed",     Key::seed,   "N"},
     {"--continue", Key::again,  "N"},
     {"--count",    Key::count,  "N"},
@@ -64,6 +63,15 @@ constexpr std::array<OptionSpec, 15> kOptions = {{
     {"--decimal-comma", Key::decimalcomma, ""},
 }};
 // clang-format on
+
+// The options above and a box's option for each surroundings flag, taking no value.
+constexpr auto kOptions = [] {
+    std::array<OptionSpec, kOwnOptions.size() + kRegionFlags.size()> all{};
+    std::copy(kOwnOptions.begin(), kOwnOptions.end(), all.begin());
+    for (std::size_t box = 0; box < kRegionFlags.size(); ++box)
+        all[kOwnOptions.size() + box] = {kRegionFlags[box].option, flagkey(box), ""};
+    return all;
+}();
 
 struct LayoutName {
     std::string_view name;
@@ -241,9 +249,8 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         if (clean.error) return Failure{*clean.error};
         opts.name = std::move(clean.name);
     }
-    opts.flags.coreregion = rawvalue(raw, Key::core).has_value();
-    opts.flags.darkregion = rawvalue(raw, Key::dark).has_value();
-    opts.flags.nearnova = rawvalue(raw, Key::nova).has_value();
+    for (std::size_t box = 0; box < kRegionFlags.size(); ++box)
+        opts.flags.*kRegionFlags[box].member = rawvalue(raw, flagkey(box)).has_value();
     std::optional<std::uint64_t> again, count, jobs;
     if (auto f = number(rawvalue(raw, Key::seed), "--seed", 0, kMaxUnsigned, opts.seed)) return f;
     if (auto f = number(rawvalue(raw, Key::again), "--continue", 0, kMaxUnsigned, again)) return f;

@@ -129,12 +129,11 @@ void MapWindow::buildcontrols() {
     draw->setDefault(true);
     auto* newseed = button(this, "NewSeed", QStringLiteral("New seed"));
 
-    const std::array<QString, 3> boxtexts{QStringLiteral("Core, cluster, or spiral arm interior"),
-                                          QStringLiteral("Dark regions"),
-                                          QStringLiteral("Nearby supernova or planetary nebula")};
     auto* boxrow = new QHBoxLayout;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i] = new QCheckBox(boxtexts[i], this);
+        const std::string_view label = kRegionFlags[i].label;
+        boxes_[i] = new QCheckBox(
+            QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())), this);
         boxes_[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
         boxrow->addWidget(boxes_[i]);
         connect(boxes_[i], &QCheckBox::toggled, this, &MapWindow::draw);
@@ -230,7 +229,8 @@ void MapWindow::draw() {
     request_.size = size_->currentIndex() == 1 ? MapSize::Sector : MapSize::Subsector;
     request_.seed = *seed;
     request_.density = static_cast<Density>(density_->currentData().toInt());
-    request_.flags = {boxes_[0]->isChecked(), boxes_[1]->isChecked(), boxes_[2]->isChecked()};
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        request_.flags.*kRegionFlags[i].member = boxes_[i]->isChecked();
     sites_ = occupiedhexes(request_.seed, request_.size, request_.density);
     // Only the summaries stay: a clicked hex's system is made again.
     summaries_.clear();

@@ -84,7 +84,7 @@ class MapWindow : public QDialog {
     QComboBox* size_ = nullptr;
     QComboBox* density_ = nullptr;
     QLineEdit* seed_ = nullptr;
-    std::array<QCheckBox*, 3> boxes_{};
+    std::array<QCheckBox*, kRegionFlags.size()> boxes_{};
     QComboBox* zoom_ = nullptr;
     QLabel* status_ = nullptr;
     MapView* view_ = nullptr;
