@@ -11,8 +11,8 @@ using enum SaveDialog;
 constexpr bool kFirst = true;
 
 // clang-format off
-// format            --format    holds           --map  a system's file: dialog, filter, extensions, first
-//                                                     a map's file: the same
+//            format    --format    holds           --map  a system's file: dialog, filter, extensions, first
+//                                                         a map's file: the same
 constexpr std::array kFileFormats{
     FileFormatRow{text,     "text",     Holds::systems, true,  {readout, "Text files (*.txt)",       {".txt"},  kFirst},
                                                                {}},

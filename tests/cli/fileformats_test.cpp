@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,21 @@ TEST(FileFormats, EveryFormatWordRunsItsRowsWritersAndOptions) {
                   row.holds == Holds::one);
     }
     EXPECT_FALSE(parsed({"--format", ""}));
+}
+
+// The shell offers each --format word when one is completed.
+TEST(FileFormats, BashCompletionOffersEveryFormatWord) {
+    std::ifstream completion(ORRINTH_FIXTURES_DIR "/../../packaging/completion/orrinth-gen");
+    ASSERT_TRUE(completion);
+    std::string line;
+    while (std::getline(completion, line) && line.find("--format)") == std::string::npos) {
+    }
+    ASSERT_TRUE(std::getline(completion, line));
+    const std::size_t open = line.find('\'');
+    std::string words;
+    for (const FileFormatRow& row : fileformats())
+        if (!row.name.empty()) words += (words.empty() ? "" : " ") + std::string(row.name);
+    EXPECT_EQ(line.substr(open + 1, line.find('\'', open + 1) - open - 1), words) << line;
 }
 
 // Each dialog's filters name exactly the extensions that decide its content, one
