@@ -154,5 +154,41 @@ TEST(MapScene, ASectorLettersItsSubsectors) {
     EXPECT_EQ(letters, "ABCDEFGHIJKLMNOP");
 }
 
+// The heading's second and third lines: the boxes ticked, in words and as the
+// options that draw the map again.
+TEST(MapScene, TheHeadingNamesItsTickedBoxesAndTheirOptions) {
+    struct Case {
+        RegionFlags flags;
+        const char* words;
+        const char* options;
+    };
+    // clang-format off
+    // flags                first line ends / command ends
+    const Case cases[] = {
+        {{false, false, false}, " systems",
+                                " --density rift"},
+        {{true,  false, false}, "; core, cluster, or spiral arm interior",
+                                " rift --core"},
+        {{false, true,  true},  "; dark regions, nearby supernova or planetary nebula",
+                                " rift --dark --nova"},
+        {{true,  true,  true},  "interior, dark regions, nearby supernova or planetary nebula",
+                                " rift --core --dark --nova"},
+    };
+    // clang-format on
+    const std::vector<HexSummary> none;
+    for (const Case& c : cases) {
+        const Scene scene = mapscene({{MapSize::Sector, 1, Density::Rift, c.flags}, none});
+        std::vector<std::string> lines;
+        for (const Group& g : scene.groups) {
+            if (g.kind != GroupKind::Heading) continue;
+            for (const Shape& s : g.shapes)
+                if (const Text* t = std::get_if<Text>(&s)) lines.push_back(t->text);
+        }
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_TRUE(lines[1].ends_with(c.words)) << lines[1];
+        EXPECT_TRUE(lines[2].ends_with(c.options)) << lines[2];
+    }
+}
+
 }  // namespace
 }  // namespace orrinth
