@@ -15,6 +15,7 @@
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/boundedjson.h"
+#include "systemfile/savedtext.h"
 #include "systemfile/starfields.h"
 
 namespace orrinth {
@@ -57,14 +58,7 @@ constexpr std::array kLists{
 };
 // clang-format on
 
-// What a person writes into a box, far beyond any readout (the longest a
-// generation makes is about 40 KB in 1,400 lines, a line with a name of
-// kMaxNameChars about 4 KB). The windows lay out a text at a cost that grows
-// with its lines and, past a few thousand characters, with the square of a
-// line's length: within these every file opens in well under a second.
-constexpr TextBounds kTexts{std::size_t{1} << 20, 20'000, std::size_t{8} << 10};
-
-constexpr JsonBounds kSystemBounds{kMaxDepth, kMaxValues, kLists, 4100, kTexts};
+constexpr JsonBounds kSystemBounds{kMaxDepth, kMaxValues, kLists, 4100, kSavedText};
 
 // The "N at L, column C" of a byte offset into the text.
 std::string position(std::string_view text, std::size_t byte) {
@@ -88,10 +82,10 @@ std::string overtext(const std::string& bound, const std::string& key) {
 
 [[noreturn]] void refuseovertext(JsonExceeded bound, const std::string& key) {
     const std::string past = bound == JsonExceeded::textbytes
-                                 ? std::to_string(kTexts.bytes >> 20) + " MB"
+                                 ? std::to_string(kSavedText.bytes >> 20) + " MB"
                              : bound == JsonExceeded::textlines
-                                 ? std::to_string(kTexts.lines) + " lines"
-                                 : std::to_string(kTexts.linebytes >> 10) + " KB on one line";
+                                 ? std::to_string(kSavedText.lines) + " lines"
+                                 : std::to_string(kSavedText.linebytes >> 10) + " KB on one line";
     refuse(overtext(past, key) + ", far more than an Orrinth readout or a person's notes");
 }
 
@@ -545,7 +539,7 @@ FileText contents(const std::filesystem::path& path) {
         going = readpiece(in, file.text, kMaxSystemFileBytes + 1 - before);
         // A box of tens of megabytes is refused once it is seen to be one.
         strings.feed(std::string_view(file.text).substr(before));
-        if (strings.longest() > 6 * kTexts.bytes) refuseovertext(JsonExceeded::textbytes, {});
+        if (strings.longest() > 6 * kSavedText.bytes) refuseovertext(JsonExceeded::textbytes, {});
         if (large && file.text.find('\n', before) != std::string::npos) break;
     }
     if (!going && file.text.size() <= kMaxSystemFileBytes) return file;

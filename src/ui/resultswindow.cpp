@@ -1,5 +1,6 @@
 #include "ui/resultswindow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include "flow/diagramof.h"
 #include "flow/generation.h"
+#include "systemfile/savedtext.h"
 #include "systemfile/systemsave.h"
 #include "ui/diagramwindow.h"
 #include "ui/enterkey.h"
@@ -64,6 +66,34 @@ constexpr int kButtonY = 519;
 constexpr QSize kButtonSize{75, 25};
 constexpr int kSeedX = 8;  // the seed line runs from here to the first button
 // clang-format on
+
+// Why the boxes as typed would make a system file Orrinth refuses to open, or
+// none. Only typing goes past the bounds: every other text comes from a
+// generation or from a file read within them.
+std::optional<QString> unsavablebox(const ResultsTexts& texts) {
+    constexpr std::array kCorners{"upper left", "upper right", "lower left", "lower right"};
+    const auto named = [](const QString& box, const std::string& problem) {
+        return box + QLatin1Char(' ') + QString::fromUtf8(problem) +
+               QStringLiteral(
+                   ", and Orrinth would not open the file again. Nothing was written.\n\n"
+                   "Shorten the text, or save it with Save As\u2026 as .txt or .rtf: those "
+                   "keep any text.");
+    };
+    if (const auto problem = savedtextproblem(texts.systemdetails))
+        return named(QStringLiteral("The box \u201C%1\u201D").arg(QString::fromUtf8(texts.label1)),
+                     *problem);
+    for (std::size_t n = 0; n < texts.boxes.size(); ++n) {
+        const auto problem = savedtextproblem(texts.boxes[n]);
+        if (!problem) continue;
+        // Unused boxes share a label ("N/A"): where the box is tells them apart.
+        QString box =
+            QStringLiteral("The box \u201C%1\u201D").arg(QString::fromUtf8(texts.labels[n]));
+        if (std::ranges::count(texts.labels, texts.labels[n]) > 1)
+            box += QStringLiteral(" at the %1").arg(QLatin1String(kCorners[n]));
+        return named(box, *problem);
+    }
+    return std::nullopt;
+}
 
 // Texts from the core break lines with CRLF; the boxes hand back separators.
 QString shown(const std::string& text) {
@@ -171,6 +201,7 @@ ResultsWindow::ResultsWindow(Generation generation, std::optional<ResultsTexts> 
     showtitle();
     showseed();
     filltexts(texts ? *texts : generation_.texts);
+    watchedits();
     arrange();
 }
 
@@ -210,7 +241,11 @@ void ResultsWindow::buildcontrols() {
     seed_ = whitelabel(*this, "Seed", kSeedX, kButtonY, kButtons.front().x - 2 * kSeedX, 16);
     seed_->setMinimumHeight(kButtonSize.height());
     seed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
 
+// Each change compares all five boxes with the saved texts: watched once they
+// are filled, or the filling alone would compare them five times over.
+void ResultsWindow::watchedits() {
     for (QTextEdit* box : std::array{systemdetails_, boxes_[0], boxes_[1], boxes_[2], boxes_[3]}) {
         connect(box->document(), &QTextDocument::contentsChanged, this,
                 [this] { setWindowModified(hasUnsavedEdits()); });
@@ -342,10 +377,18 @@ bool ResultsWindow::saveasfile() {
 }
 
 // A system file becomes the window's file; a text or RTF file is an export,
-// which counts as saving the notes only for a system that has no file.
+// which counts as saving the notes only for a system that has no file. A
+// system file Orrinth could not open again is not written at all.
 bool ResultsWindow::writeto(const std::string& path, FileFormat format) {
     const std::string combined = gathercombined();
     const ResultsTexts texts = currenttexts();
+    if (format == FileFormat::json) {
+        if (const auto problem = unsavablebox(texts)) {
+            showfileerror(this, QStringLiteral("The system could not be saved to %1."), path,
+                          *problem);
+            return false;
+        }
+    }
     const QByteArray bytes = format == FileFormat::json
                                  ? QByteArray::fromStdString(savedsystemfile(generation_, texts))
                                  : savecontent(combined, format);

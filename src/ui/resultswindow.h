@@ -77,6 +77,7 @@ class ResultsWindow : public QDialog {
                   std::optional<std::string> file, NumFormat fmt, QWidget* parent);
     void filltexts(const ResultsTexts& texts);
     void buildcontrols();
+    void watchedits();
     void addshortcuts();
     void arrange();
     void showtitle();

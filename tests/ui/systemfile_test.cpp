@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "systemfile/systemjson.h"
+#include "systemfile/systemread.h"
 #include "systemfile/systemsave.h"
 #include "ui/safewrite.h"
 #include "ui/uidriver.h"
@@ -130,6 +131,8 @@ class SystemFileTest : public QObject {
     void theQuestionOffersSaveDiscardCancel();
     void anOpenedSystemBelongsToItsFile();
     void namesThatAreNotUtf8OpenAndSave();
+    void onlyATextASavedSystemKeepsIsSavedAsOne_data();
+    void onlyATextASavedSystemKeepsIsSavedAsOne();
 };
 
 void SystemFileTest::savedSystemOpensAsItWasLeft_data() {
@@ -456,6 +459,96 @@ void SystemFileTest::namesThatAreNotUtf8OpenAndSave() {
     QVERIFY(box);
     QVERIFY2(box->text().contains(QStringLiteral("/gone\uFFFD.json")), qPrintable(box->text()));
     QVERIFY(box->text().contains(QStringLiteral("No such file or directory")));
+}
+
+void SystemFileTest::onlyATextASavedSystemKeepsIsSavedAsOne_data() {
+    QTest::addColumn<QByteArray>("box");  // its object name
+    QTest::addColumn<QString>("pasted");  // the box's whole text, a line a paragraph
+    QTest::addColumn<QString>("bound");   // in the message; empty: it saves
+    QTest::addColumn<QString>("corner");  // in the message, for a label two boxes share
+    const auto repeated = [](const QString& line, int count) {
+        QStringList lines;
+        for (int i = 0; i < count; ++i) lines << line;
+        return lines.join(QLatin1Char('\n'));
+    };
+    const QString full = repeated(QString(8190, QLatin1Char('a')), 127) + QLatin1Char('\n') +
+                         QString(8192, QLatin1Char('b'));
+    QTest::newRow("a line past 8 KB")
+        << QByteArray("RichEdit2") << QString(8193, QLatin1Char('x')) + QStringLiteral("\nend")
+        << QStringLiteral("at most 8 KB (8,192 bytes) on one line") << QString();
+    QTest::newRow("past 1 MB") << QByteArray("systemdetails") << full + QLatin1Char('x')
+                               << QStringLiteral("at most 1 MB (1,048,576 bytes)") << QString();
+    QTest::newRow("20,001 lines") << QByteArray("RichEdit4")
+                                  << repeated(QStringLiteral("x"), 20'001)
+                                  << QStringLiteral("at most 20,000 lines")
+                                  << QStringLiteral("\u201CN/A\u201D at the lower right");
+    QTest::newRow("1 MB in lines of 8 KB")
+        << QByteArray("RichEdit1") << full << QString() << QString();
+    QTest::newRow("20,000 lines") << QByteArray("RichEdit3")
+                                  << repeated(QStringLiteral("x"), 20'000) << QString()
+                                  << QString();
+}
+
+// A system file Orrinth would refuse to open is never written: the file stays
+// as it was, the window keeps the edits, and one message names the box by its
+// label and the bound. Text and RTF keep any text.
+void SystemFileTest::onlyATextASavedSystemKeepsIsSavedAsOne() {
+    QFETCH(QByteArray, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, bound);
+    QFETCH(QString, corner);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kalora.json"));
+    writefile(path, QByteArray::fromStdString(systemfile("Kalora")));
+    const QByteArray before = filebytes(path);
+    Driver driver(1);
+    driver.main.openFile(rawpath(path));
+    ResultsWindow* results = theresults();
+    QVERIFY(results);
+    auto* edit = control<QTextEdit>(results, box.constData());
+    edit->selectAll();
+    edit->insertPlainText(pasted);  // as a paste does
+    QVERIFY(results->isWindowModified());
+    const ResultsTexts texts = results->currenttexts();
+    const std::size_t index = std::string_view(box.constData()).starts_with("RichEdit")
+                                  ? static_cast<std::size_t>(box.back() - '1')
+                                  : 4;
+    const QString label = QString::fromUtf8(index < 4 ? texts.labels[index] : texts.label1);
+    answersave(results, dir.filePath(QStringLiteral("copy")), jsonfilter());
+
+    QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
+    if (bound.isEmpty()) {
+        const SystemRead read = readsystemfile(rawpath(path));
+        QVERIFY2(read.system, read.error.c_str());
+        expectsametexts(read.system->texts, texts);
+        QVERIFY(!results->isWindowModified());
+        QVERIFY(results->findChildren<QMessageBox*>().isEmpty());
+        return;
+    }
+    click(results, "SaveAs");  // as .json: refused the same
+    bool asked = false;
+    results->setDiscardAsker([&](QWidget*, const QString&) {
+        asked = true;
+        return QMessageBox::Save;
+    });
+    click(results, "Cancel");  // saving first is refused: the window stays
+    QVERIFY(asked && results->isVisible());
+    QCOMPARE(filebytes(path), before);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("copy.json"))));
+    QVERIFY(results->isWindowModified());
+    QVERIFY(results->currenttexts() == texts);
+    const auto messages = results->findChildren<QMessageBox*>();
+    QCOMPARE(messages.size(), 3);  // Save, Save As and Cancel's Save
+    const QString text = messages[0]->text();
+    QVERIFY2(text.contains(QStringLiteral("\u201C%1\u201D").arg(label)), qPrintable(text));
+    QVERIFY2(text.contains(corner), qPrintable(text));
+    QVERIFY2(text.contains(bound), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(".txt or .rtf")), qPrintable(text));
+
+    answersave(results, dir.filePath(QStringLiteral("copy")), textfilter());
+    click(results, "SaveAs");
+    QCOMPARE(filebytes(dir.filePath(QStringLiteral("copy.txt"))),
+             QByteArray::fromStdString(combinedtext(texts)));
 }
 
 QTEST_MAIN(SystemFileTest)
