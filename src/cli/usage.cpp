@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/formats.h"
+#include "planets/regionflags.h"
 
 #include "version.h"
 
@@ -38,10 +39,10 @@ Generates random star systems, as the results window would save them.
 
 Options:
   --name NAME      The star's name (default: a generated one); no control characters
-  --core           Core, cluster, or spiral arm interior
-  --dark           Dark regions
-  --nova           Nearby supernova or planetary nebula
-  --seed N         Master seed, 0 to 18446744073709551615: system i (from 0) uses
+)";
+
+constexpr std::string_view kSeedOptions =
+    R"(  --seed N         Master seed, 0 to 18446744073709551615: system i (from 0) uses
                    seed N + i (default: drawn below 2^53, reported on stderr)
   --continue N     The planets of "Continue" pressed N more times around the same
                    stars, as the desktop program rolls them (default 0)
@@ -75,10 +76,23 @@ Examples:
   orrinth-gen --count 1000 --format json --output systems.jsonl
 )";
 
+// A line for each box's option, worded as its box.
+std::string flaglines() {
+    std::string lines;
+    for (const RegionFlagNames& f : kRegionFlags) {
+        std::string option = "  " + std::string(f.option);
+        option.resize(kIndent.size(), ' ');
+        lines += optionlines(option, std::string(f.label));
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string helptext() {
     std::string help(kHead);
+    help += flaglines();
+    help += kSeedOptions;
     help += optionlines("  --format FORMAT  ",
                         formatnames(false) +
                             " (default text); svg with --count above 1 writes FOLDER/<seed>.svg "

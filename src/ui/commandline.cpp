@@ -19,6 +19,8 @@ enum class Key {
     regionflag  // the first box's option; the others follow in kRegionFlags' order
 };
 
+constexpr std::size_t kHelpIndent = 19;  // where the help's descriptions start
+
 constexpr Key flagkey(std::size_t box) {
     return static_cast<Key>(static_cast<std::size_t>(Key::regionflag) + box);
 }
@@ -252,18 +254,24 @@ Launch parselaunch(const std::vector<std::string>& args) {
 }
 
 std::string launchhelp() {
+    std::string boxes, lines;
+    for (const RegionFlagNames& f : kRegionFlags) {
+        boxes += " [" + std::string(f.option) + "]";
+        std::string option = "  " + std::string(f.option);
+        option.resize(kHelpIndent, ' ');
+        lines += option + std::string(f.label) + "\n";
+    }
     return R"(Usage: orrinth [FILE.json]
-       orrinth --seed N [--name NAME] [--core] [--dark] [--nova] [--continue N]
+       orrinth --seed N [--name NAME])" +
+           boxes + R"( [--continue N]
 Generates random fictional star systems in windows.
 
   FILE.json        Open a saved Orrinth system (or a line of orrinth-gen's JSON)
   --seed N         Open the windows on the system that orrinth-gen --seed N makes
                    with the same options (0 to 18446744073709551615)
   --name NAME      The star's name (default: the one rolled for the seed)
-  --core           Core, cluster, or spiral arm interior
-  --dark           Dark regions
-  --nova           Nearby supernova or planetary nebula
-  --continue N     The planets of "Continue" pressed N more times (default 0)
+)" + lines +
+           R"(  --continue N     The planets of "Continue" pressed N more times (default 0)
   -h, --help       Show this help and exit
   -v, --version    Show the version and exit
 
