@@ -27,6 +27,17 @@ inline void eachgroup(const std::vector<Group>& groups,
     }
 }
 
+// Every text inside a group, its nested groups' included.
+inline std::vector<std::string> texts(const Group& g) {
+    std::vector<std::string> out;
+    eachgroup({g}, [&](const Group& inner) {
+        for (const Shape& s : inner.shapes) {
+            if (const Text* t = std::get_if<Text>(&s)) out.push_back(t->text);
+        }
+    });
+    return out;
+}
+
 // The bodies the records say a diagram shows: every star, and the reported
 // planets, belts and moon groups of each separate system's first star.
 struct BodyCount {

@@ -14,6 +14,7 @@ namespace orrinth {
 namespace {
 
 using test::eachgroup;
+using test::texts;
 
 const Group* findgroup(const std::vector<Group>& groups, GroupKind kind, const std::string& title) {
     const Group* found = nullptr;
@@ -23,16 +24,6 @@ const Group* findgroup(const std::vector<Group>& groups, GroupKind kind, const s
     return found;
 }
 
-// Every text and every titled note (a mark) inside a group.
-std::vector<std::string> texts(const Group& g) {
-    std::vector<std::string> out;
-    eachgroup({g}, [&](const Group& inner) {
-        for (const Shape& s : inner.shapes) {
-            if (const Text* t = std::get_if<Text>(&s)) out.push_back(t->text);
-        }
-    });
-    return out;
-}
 std::vector<std::string> marks(const Group& g) {
     std::vector<std::string> out;
     eachgroup(g.children, [&](const Group& inner) {

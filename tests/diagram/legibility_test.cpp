@@ -16,6 +16,7 @@ namespace orrinth {
 namespace {
 
 using test::eachgroup;
+using test::texts;
 
 bool meets(const Box& a, const Box& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
@@ -26,16 +27,6 @@ std::vector<const Group*> childrenof(const Group& g, GroupKind kind) {
     for (const Group& c : g.children) {
         if (c.kind == kind) out.push_back(&c);
     }
-    return out;
-}
-
-std::vector<std::string> texts(const Group& g) {
-    std::vector<std::string> out;
-    eachgroup({g}, [&](const Group& inner) {
-        for (const Shape& s : inner.shapes) {
-            if (const Text* t = std::get_if<Text>(&s)) out.push_back(t->text);
-        }
-    });
     return out;
 }
 
