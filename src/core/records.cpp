@@ -19,14 +19,14 @@ namespace {
 // Field by field: a whole fresh record would be built and moved for every slot
 // of every star. Lists keep their entries and their storage.
 struct Blanker {
-    void text(const char*, std::string& s) { s.clear(); }
-    void flag(const char*, bool& b) { b = false; }
-    void whole(const char*, int& n, int = 0, int = 0) { n = 0; }
-    void real(const char*, long double& x) { x = 0; }
-    void exactreal(const char*, long double& x) { x = 0; }
+    void text(int, const char*, std::string& s) { s.clear(); }
+    void flag(int, const char*, bool& b) { b = false; }
+    void whole(int, const char*, int& n, int = 0, int = 0) { n = 0; }
+    void real(int, const char*, long double& x) { x = 0; }
+    void exactreal(int, const char*, long double& x) { x = 0; }
     template <typename T>
-    void list(const char*, std::vector<T>&, const char*, int&) {}
-    void terrain(const char*, Terrain& t, BodyKind) { t = {}; }
+    void list(int, const char*, std::vector<T>&, const char*, int&) {}
+    void terrain(int, const char*, Terrain& t, BodyKind) { t = {}; }
 };
 
 }  // namespace

@@ -120,18 +120,26 @@ struct Planet : BodyFields {
 };
 
 // Each record's fields, written down once, in the order of their JSON members:
-// the name (also the JSON key), the member and its kind. The JSON writers, the
-// reader and blank() are visitors `v` of these, which get one call a field:
-//   v.text(name, std::string)
-//   v.flag(name, bool)
-//   v.whole(name, int[, lo[, hi]])    the range is what a reader accepts
-//   v.real(name, long double)         written as a double
-//   v.exactreal(name, long double)    one that later steps compare exactly: a
-//                                     reader takes it back as its constant
-//   v.list(name, std::vector<T>, countname, int count)
-//                                     entries 1..count of a 1-based list; the
-//                                     count is a field of its own as well
-//   v.terrain(name, Terrain, BodyKind) written as its text, in the body's wording
+// since when the field exists, the name (also the JSON key), the member and its
+// kind. The JSON writers, the reader and blank() are visitors `v` of these,
+// which get one call a field:
+//   v.text(since, name, std::string)
+//   v.flag(since, name, bool)
+//   v.whole(since, name, int[, lo[, hi]])    the range is what a reader accepts
+//   v.real(since, name, long double)         written as a double
+//   v.exactreal(since, name, long double)    one that later steps compare
+//                                            exactly: a reader takes it back as
+//                                            its constant
+//   v.list(since, name, std::vector<T>, countname, int count)
+//                                            entries 1..count of a 1-based list;
+//                                            the count is a field of its own too
+//   v.terrain(since, name, Terrain, BodyKind) written as its text, in the
+//                                            body's wording
+// `since` is the saved file's `format` from which the field is written. A file
+// of an older format lacks it and means the field's default: the value the
+// member holds in a fresh record (its initialiser above). A field added later
+// is a line with the new format's number, and a default that keeps what older
+// files describe (a new flag false where they never had the thing).
 // Members come as the record's own references: const for a const record. The
 // descriptions are constexpr so that a writer can look at a record's shape
 // while the program compiles.
@@ -140,58 +148,58 @@ concept RecordOf = std::derived_from<std::remove_const_t<Record>, Base>;
 
 template <RecordOf<atmos> Gas, typename Visitor>
 constexpr void describe(Gas& g, Visitor& v) {
-    v.text("gas", g.gas);
-    v.real("percent", g.percent);
+    v.text(1, "gas", g.gas);
+    v.real(1, "percent", g.percent);
 }
 
 // The environment fields, the same run at the end of a planet and of a moon.
 template <RecordOf<BodyFields> Body, typename Visitor>
 constexpr void describeenvironment(Body& b, BodyKind kind, Visitor& v) {
-    v.real("tilt", b.tilt);
-    v.list("gases", b.gases, "numgases", b.numgases);
-    v.whole("pressclass", b.pressclass);
-    v.whole("numgases", b.numgases, 0);
-    v.real("pressure", b.pressure);
-    v.whole("surftemp", b.surftemp);
-    v.text("hydro", b.hydro);
-    v.text("tectonic", b.tectonic);
-    v.terrain("terrain", b.terrain, kind);
-    v.text("life", b.life);
+    v.real(1, "tilt", b.tilt);
+    v.list(1, "gases", b.gases, "numgases", b.numgases);
+    v.whole(1, "pressclass", b.pressclass);
+    v.whole(1, "numgases", b.numgases, 0);
+    v.real(1, "pressure", b.pressure);
+    v.whole(1, "surftemp", b.surftemp);
+    v.text(1, "hydro", b.hydro);
+    v.text(1, "tectonic", b.tectonic);
+    v.terrain(1, "terrain", b.terrain, kind);
+    v.text(1, "life", b.life);
 }
 
 template <RecordOf<moon> Moon, typename Visitor>
 constexpr void describe(Moon& m, Visitor& v) {
-    v.text("mclass", m.mclass);
-    v.flag("present", m.present);
-    v.whole("classno", m.classno, 0, kClassBelt);
-    v.whole("orbradii", m.orbradii);
-    v.real("mass", m.mass);
-    v.exactreal("density", m.density);
-    v.real("diameter", m.diameter);
-    v.real("gravity", m.gravity);
-    v.exactreal("day", m.day);
-    v.flag("heated", m.heated);
+    v.text(1, "mclass", m.mclass);
+    v.flag(1, "present", m.present);
+    v.whole(1, "classno", m.classno, 0, kClassBelt);
+    v.whole(1, "orbradii", m.orbradii);
+    v.real(1, "mass", m.mass);
+    v.exactreal(1, "density", m.density);
+    v.real(1, "diameter", m.diameter);
+    v.real(1, "gravity", m.gravity);
+    v.exactreal(1, "day", m.day);
+    v.flag(1, "heated", m.heated);
     describeenvironment(m, BodyKind::moon, v);
 }
 
 template <RecordOf<Planet> Slot, typename Visitor>
 constexpr void describe(Slot& p, Visitor& v) {
-    v.real("orbdist", p.orbdist);
-    v.flag("present", p.present);
-    v.whole("basetemp", p.basetemp);
-    v.text("pclass", p.pclass);
-    v.whole("zone", p.zone);
-    v.whole("classno", p.classno, 0, kClassBelt);
-    v.real("year", p.year);
-    v.real("mass", p.mass);
-    v.whole("jtype", p.jtype);
-    v.exactreal("density", p.density);
-    v.real("diameter", p.diameter);
-    v.real("gravity", p.gravity);
-    v.list("moons", p.moons, "nummoons", p.nummoons);
-    v.exactreal("day", p.day);
-    v.whole("nummoons", p.nummoons, 0);
-    v.flag("ringed", p.ringed);
+    v.real(1, "orbdist", p.orbdist);
+    v.flag(1, "present", p.present);
+    v.whole(1, "basetemp", p.basetemp);
+    v.text(1, "pclass", p.pclass);
+    v.whole(1, "zone", p.zone);
+    v.whole(1, "classno", p.classno, 0, kClassBelt);
+    v.real(1, "year", p.year);
+    v.real(1, "mass", p.mass);
+    v.whole(1, "jtype", p.jtype);
+    v.exactreal(1, "density", p.density);
+    v.real(1, "diameter", p.diameter);
+    v.real(1, "gravity", p.gravity);
+    v.list(1, "moons", p.moons, "nummoons", p.nummoons);
+    v.exactreal(1, "day", p.day);
+    v.whole(1, "nummoons", p.nummoons, 0);
+    v.flag(1, "ringed", p.ringed);
     describeenvironment(p, BodyKind::planet, v);
 }
 

@@ -23,30 +23,31 @@ using StarFields = StarFieldsOf<false>;
 using ConstStarFields = StarFieldsOf<true>;
 
 // A star's fields, written down once in the order of their JSON members, for
-// the same visitors as the records of core/records.h, with a star's own kinds:
-//   v.whole(name, std::int64_t)         a whole number past int's range
-//   v.real(name, double)                a real the stars keep as a double
-//   v.reals(name, ZoneLimits, what)     entries 1..5 of the star's zone limits
-//   v.cloud(name, OortCloud)            written as its word
-//   v.readout(name, std::string)        the star's readout: a text the results
-//                                       window's boxes repeat
+// the same visitors as the records of core/records.h (since-version first,
+// default a fresh starrec's, StarPass's or empty text), with a star's own kinds:
+//   v.whole(since, name, std::int64_t)     a whole number past int's range
+//   v.real(since, name, double)            a real the stars keep as a double
+//   v.reals(since, name, ZoneLimits, what) entries 1..5 of the zone limits
+//   v.cloud(since, name, OortCloud)        written as its word
+//   v.readout(since, name, std::string)    the star's readout: a text the
+//                                          results window's boxes repeat
 template <bool Const, typename Visitor>
 void describe(const StarFieldsOf<Const>& s, Visitor& v) {
-    v.text("desc", s.star.desc);
-    v.text("colour", s.star.colour);
-    v.whole("startype", s.star.startype, kStarM, kMRedgiant);
-    v.whole("age", s.star.age);
-    v.reals("limits", s.star.limits, "5 zone limits");
-    v.real("mass", s.star.mass);
-    v.real("bright", s.star.bright);
-    v.text("details", s.star.details);
-    v.flag("noplanets", s.star.noplanets);
-    v.whole("numorbits", s.pass.numorbits, 0);
-    v.whole("planetmod", s.pass.planetmod);
-    v.whole("planetcount", s.pass.planetcount);
-    v.cloud("oortcloud", s.pass.oortcloud);
-    v.readout("planettext", s.planettext);
-    v.list("slots", s.pass.planetlist, "numorbits", s.pass.numorbits);
+    v.text(1, "desc", s.star.desc);
+    v.text(1, "colour", s.star.colour);
+    v.whole(1, "startype", s.star.startype, kStarM, kMRedgiant);
+    v.whole(1, "age", s.star.age);
+    v.reals(1, "limits", s.star.limits, "5 zone limits");
+    v.real(1, "mass", s.star.mass);
+    v.real(1, "bright", s.star.bright);
+    v.text(1, "details", s.star.details);
+    v.flag(1, "noplanets", s.star.noplanets);
+    v.whole(1, "numorbits", s.pass.numorbits, 0);
+    v.whole(1, "planetmod", s.pass.planetmod);
+    v.whole(1, "planetcount", s.pass.planetcount);
+    v.cloud(1, "oortcloud", s.pass.oortcloud);
+    v.readout(1, "planettext", s.planettext);
+    v.list(1, "slots", s.pass.planetlist, "numorbits", s.pass.numorbits);
 }
 
 }  // namespace orrinth

@@ -16,8 +16,10 @@ nlohmann::ordered_json starjson(const starrec& star, const StarPass& pass,
                                 const std::string& planettext);
 
 // The whole system, with `texts` as the results window's texts: `seed` is the
-// generation's own, 0 when it has none.
-nlohmann::ordered_json systemjson(const Generation& g, const ResultsTexts& texts);
+// generation's own, 0 when it has none. `saved` makes it a saved file's: with
+// its `format`, a null seed for none, and the texts as `generated`.
+nlohmann::ordered_json systemjson(const Generation& g, const ResultsTexts& texts,
+                                  bool saved = false);
 
 // Compact UTF-8; bytes that are not valid UTF-8 become U+FFFD.
 std::string jsonline(const nlohmann::ordered_json& value);

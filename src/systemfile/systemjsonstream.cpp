@@ -5,27 +5,13 @@
 #include "stars/geometry.h"
 #include "systemfile/jsonout.h"
 #include "systemfile/starfields.h"
+#include "systemfile/systemfields.h"
 #include "systemfile/systemjson.h"
 
 // The document of systemjson.cpp, member for member in the same order.
 namespace orrinth {
 
 namespace {
-
-template <std::size_t N>
-void field(JsonOut& j, const char (&key)[N], std::string_view text) {
-    j.member(key, text);
-}
-
-template <std::size_t N>
-void intfield(JsonOut& j, const char (&key)[N], std::int64_t value) {
-    j.member(key, value);
-}
-
-template <std::size_t N>
-void boolfield(JsonOut& j, const char (&key)[N], bool value) {
-    j.member(key, value);
-}
 
 // A record of each kind whose members only the checks below look at, never
 // their values: constant expressions may name them without making a record.
@@ -36,19 +22,19 @@ const Record kShapeOf{};
 // program compiles.
 class TextThenReal {
   public:
-    constexpr void text(const char*, const std::string&) { add('t'); }
-    constexpr void real(const char*, const long double&) { add('r'); }
-    constexpr void flag(const char*, const bool&) { add('-'); }
+    constexpr void text(int, const char*, const std::string&) { add('t'); }
+    constexpr void real(int, const char*, const long double&) { add('r'); }
+    constexpr void flag(int, const char*, const bool&) { add('-'); }
     template <typename... Range>
-    constexpr void whole(const char*, const int&, Range...) {
+    constexpr void whole(int, const char*, const int&, Range...) {
         add('-');
     }
-    constexpr void exactreal(const char*, const long double&) { add('-'); }
+    constexpr void exactreal(int, const char*, const long double&) { add('-'); }
     template <typename T>
-    constexpr void list(const char*, const std::vector<T>&, const char*, const int&) {
+    constexpr void list(int, const char*, const std::vector<T>&, const char*, const int&) {
         add('-');
     }
-    constexpr void terrain(const char*, const Terrain&, BodyKind) { add('-'); }
+    constexpr void terrain(int, const char*, const Terrain&, BodyKind) { add('-'); }
 
     template <typename Record>
     static constexpr bool of() {
@@ -71,12 +57,12 @@ class PairWriter {
   public:
     explicit PairWriter(JsonOut& j) : j_(j) {}
     template <std::size_t N>
-    void text(const char (&key)[N], const std::string& value) {
+    void text(int, const char (&key)[N], const std::string& value) {
         textkey_ = {key, N - 1};
         text_ = value;
     }
     template <std::size_t N>
-    void real(const char (&key)[N], long double value) {
+    void real(int, const char (&key)[N], long double value) {
         j_.pairobject(textkey_, text_, {key, N - 1}, static_cast<double>(value));
     }
 
@@ -97,46 +83,47 @@ class FieldWriter {
     explicit FieldWriter(JsonOut& j) : j_(j) {}
 
     template <std::size_t N>
-    void text(const char (&key)[N], const std::string& value) {
+    void text(int, const char (&key)[N], const std::string& value) {
         j_.member(key, std::string_view(value));
     }
     template <std::size_t N>
-    void flag(const char (&key)[N], bool value) {
+    void flag(int, const char (&key)[N], bool value) {
         j_.member(key, value);
     }
     template <std::size_t N, typename... Range>
-    void whole(const char (&key)[N], int value, Range...) {
+    void whole(int, const char (&key)[N], int value, Range...) {
         j_.member(key, std::int64_t{value});
     }
     template <std::size_t N>
-    void whole(const char (&key)[N], std::int64_t value) {
+    void whole(int, const char (&key)[N], std::int64_t value) {
         j_.member(key, value);
     }
     template <std::size_t N>
-    void real(const char (&key)[N], long double value) {
+    void real(int, const char (&key)[N], long double value) {
         j_.member(key, static_cast<double>(value));
     }
     template <std::size_t N>
-    void reals(const char (&key)[N], const ZoneLimits& limits, const char*) {
+    void reals(int, const char (&key)[N], const ZoneLimits& limits, const char*) {
         j_.key(key);
         j_.beginarray();
         for (std::size_t n = 1; n < limits.size(); ++n) j_.number(limits[n]);
         j_.endarray();
     }
     template <std::size_t N>
-    void cloud(const char (&key)[N], OortCloud value) {
+    void cloud(int, const char (&key)[N], OortCloud value) {
         j_.member(key, std::string_view(oortcloudtext(value)));
     }
     template <std::size_t N>
-    void exactreal(const char (&key)[N], long double value) {
-        real(key, value);
+    void exactreal(int since, const char (&key)[N], long double value) {
+        real(since, key, value);
     }
     template <std::size_t N, std::size_t M, typename T>
-    void list(const char (&key)[N], const std::vector<T>& items, const char (&)[M], int count) {
+    void list(int, const char (&key)[N], const std::vector<T>& items, const char (&)[M],
+              int count) {
         writelist(j_, key, items, count);
     }
     template <std::size_t N>
-    void terrain(const char (&key)[N], const Terrain& value, BodyKind kind) {
+    void terrain(int, const char (&key)[N], const Terrain& value, BodyKind kind) {
         TerrainBuffer buf;
         j_.member(key, terrainview(value, kind, buf));
     }
@@ -183,7 +170,7 @@ class StarWriter : public FieldWriter {
     StarWriter(JsonOut& j, Written& readout) : FieldWriter(j), readout_(readout) {}
 
     template <std::size_t N>
-    void readout(const char (&key)[N], const std::string& text) {
+    void readout(int, const char (&key)[N], const std::string& text) {
         j_.key(key);
         readout_.text = &text;
         readout_.from = j_.written();
@@ -206,7 +193,7 @@ void starjson(JsonOut& j, const starrec& star, const StarPass& pass, const std::
 void box(JsonOut& j, const std::string& label, const std::string& text,
          const std::array<Written, 4>& readouts = {}) {
     j.beginobject();
-    field(j, "label", label);
+    j.member("label", std::string_view(label));
     j.key("text");
     const auto same = std::find_if(readouts.begin(), readouts.end(), [&](const Written& w) {
         return w.text != nullptr && (w.text == &text || *w.text == text);
@@ -219,55 +206,95 @@ void box(JsonOut& j, const std::string& label, const std::string& text,
     j.endobject();
 }
 
+// The system's own members, as a line of orrinth-gen holds them: no format and
+// no texts as generated, which only a saved file has.
+class SystemWriter : public FieldWriter {
+  public:
+    using FieldWriter::FieldWriter;
+
+    template <std::size_t N>
+    void format(int, const char (&)[N]) {}
+    template <std::size_t N>
+    void seed(int, const char (&key)[N], const std::optional<SystemSeed>& origin) {
+        j_.key(key);
+        j_.unsignedinteger(origin ? origin->seed : 0);
+    }
+    template <std::size_t N>
+    void again(int, const char (&key)[N], const std::optional<SystemSeed>& origin) {
+        if (!origin || origin->again == 0) return;
+        j_.key(key);
+        j_.unsignedinteger(origin->again);
+    }
+    template <std::size_t N>
+    void name(int since, const char (&key)[N], const std::string& value) {
+        text(since, key, value);
+    }
+    void regionflags(int, const RegionFlags& flags) {
+        for (const RegionFlagNames& row : kRegionFlags) {
+            j_.key(row.key);
+            j_.boolean(flags.*row.member);
+        }
+    }
+    template <std::size_t N>
+    void geometry(int since, const char (&key)[N], const StarSystem& sys) {
+        whole(since, key, sys.geometry);
+    }
+    template <std::size_t N>
+    void separations(int, const char (&key)[N], const StarSystem& sys) {
+        j_.key(key);
+        j_.beginobject();
+        for (const PairInfo& pair : kStarPairs) {
+            if (!pairexists(pair, sys.numstars)) continue;
+            j_.key(pair.key);
+            j_.integer(sys.separation(pair.pair));
+        }
+        j_.endobject();
+    }
+    template <std::size_t N>
+    void texts(int, const char (&key)[N], const std::array<std::string, 4>& values, const char*) {
+        j_.key(key);
+        j_.beginarray();
+        for (const std::string& text : values) j_.string(text);
+        j_.endarray();
+    }
+    template <std::size_t N, std::size_t M>
+    void stars(int, const char (&key)[N], const std::array<starrec, 5>& stars,
+               const std::vector<StarPass>& passes, const std::array<std::string, 5>& planettexts,
+               const char (&)[M], int) {
+        j_.key(key);
+        j_.beginarray();
+        for (std::size_t k = 1; k <= std::min<std::size_t>(passes.size(), 4); ++k)
+            starjson(j_, stars[k], passes[k - 1], planettexts[k], readouts_[k - 1]);
+        j_.endarray();
+    }
+    template <std::size_t N>
+    void box(int, const char (&key)[N], const std::string& label, const std::string& text) {
+        j_.key(key);
+        orrinth::box(j_, label, text);
+    }
+    template <std::size_t N>
+    void boxes(int, const char (&key)[N], const std::array<std::string, 4>& labels,
+               const std::array<std::string, 4>& texts) {
+        j_.key(key);
+        j_.beginarray();
+        for (std::size_t n = 0; n < texts.size(); ++n)
+            orrinth::box(j_, labels[n], texts[n], readouts_);
+        j_.endarray();
+    }
+    template <std::size_t N>
+    void generated(int, const char (&)[N], const ResultsTexts&) {}
+
+  private:
+    std::array<Written, 4> readouts_{};
+};
+
 }  // namespace
 
 void appendsystemjson(std::string& out, const Generation& g, JsonNumberCache* numbers) {
-    const StarSystem& sys = g.sys;
-    const ResultsTexts& texts = g.texts;
     JsonOut j(out, numbers);
     j.beginobject();
-    j.key("seed");
-    j.unsignedinteger(g.origin ? g.origin->seed : 0);
-    if (g.origin && g.origin->again > 0) {
-        j.key("continue");
-        j.unsignedinteger(g.origin->again);
-    }
-    field(j, "starname", g.starname);
-    boolfield(j, "coreregion", g.flags.coreregion);
-    boolfield(j, "darkregion", g.flags.darkregion);
-    boolfield(j, "nearnova", g.flags.nearnova);
-    intfield(j, "numstars", sys.numstars);
-    intfield(j, "numsystems", sys.numsystems);
-    intfield(j, "geometry", sys.geometry);
-    j.key("separations");
-    j.beginobject();
-    for (const PairInfo& pair : kStarPairs) {
-        if (!pairexists(pair, sys.numstars)) continue;
-        j.key(pair.key);
-        j.integer(sys.separation(pair.pair));
-    }
-    j.endobject();
-    boolfield(j, "nebula", sys.nebula);
-    field(j, "oortcloud", oortcloudtext(sys.oortcloud));
-    field(j, "systemtype", sys.systemtype);
-    field(j, "systypebox", g.summary.systype);
-    j.key("sysboxes");
-    j.beginarray();
-    for (const std::string& text : g.summary.sys) j.string(text);
-    j.endarray();
-    j.key("stars");
-    j.beginarray();
-    std::array<Written, 4> readouts{};
-    for (std::size_t k = 1; k <= std::min<std::size_t>(g.passes.size(), 4); ++k) {
-        starjson(j, sys.stars[k], g.passes[k - 1], g.planettexts[k], readouts[k - 1]);
-    }
-    j.endarray();
-    j.key("stellar");
-    box(j, texts.label1, texts.systemdetails);
-    j.key("boxes");
-    j.beginarray();
-    for (std::size_t n = 0; n < 4; ++n) box(j, texts.labels[n], texts.boxes[n], readouts);
-    j.endarray();
+    SystemWriter fields(j);
+    describe(ConstSystemFields{g, g.texts}, fields);
     j.endobject();
     j.finish();
 }

@@ -15,23 +15,20 @@
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/boundedjson.h"
+#include "systemfile/fieldreader.h"
 #include "systemfile/savedtext.h"
 #include "systemfile/starfields.h"
+#include "systemfile/systemfields.h"
 
 namespace orrinth {
 
 namespace {
 
 using Json = nlohmann::json;
-
-// Why a file holds no system; thrown inside the reader, returned as a value.
-struct Refusal {
-    std::string message;
-};
-
-[[noreturn]] void refuse(std::string message) {
-    throw Refusal{std::move(message)};
-}
+using fieldread::FieldReader;
+using fieldread::Node;
+using fieldread::Refusal;
+using fieldread::refuse;
 
 // The schema nests nine levels deep (a moon's gas's share); far deeper input is
 // another kind of file, refused before it fills memory with empty lists.
@@ -168,196 +165,6 @@ Json parsefirst(std::string_view text, bool& more) {
     }
 }
 
-// One JSON object of the file and its place in it, so a message names the field
-// ("stars[2].slots[3].mass") with the lists numbered as the readout numbers them.
-class Node {
-  public:
-    Node(const Json& value, std::string where) : value_(value), where_(std::move(where)) {}
-
-    bool has(const char* key) const { return value_.contains(key); }
-
-    const Json& at(const char* key) const {
-        const auto it = value_.find(key);
-        if (it == value_.end()) refuse("the field " + path(key) + " is missing");
-        return *it;
-    }
-
-    int integer(const char* key, int lo = std::numeric_limits<int>::min(),
-                int hi = std::numeric_limits<int>::max()) const {
-        const std::int64_t v = int64(key);
-        if (v < lo || v > hi)
-            refuse("the field " + path(key) + " should be between " + std::to_string(lo) + " and " +
-                   std::to_string(hi));
-        return static_cast<int>(v);
-    }
-
-    std::int64_t int64(const char* key) const {
-        const Json& v = at(key);
-        if (v.is_number_unsigned() &&
-            v.get<std::uint64_t>() >
-                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            wrongtype(key, "a smaller whole number");
-        if (!v.is_number_integer()) wrongtype(key, "a whole number");
-        return v.get<std::int64_t>();
-    }
-
-    double real(const char* key) const {
-        const Json& v = at(key);
-        if (!v.is_number()) wrongtype(key, "a number");
-        return v.get<double>();
-    }
-
-    bool flag(const char* key) const {
-        const Json& v = at(key);
-        if (!v.is_boolean()) wrongtype(key, "true or false");
-        return v.get<bool>();
-    }
-
-    std::string text(const char* key) const {
-        const Json& v = at(key);
-        if (!v.is_string()) wrongtype(key, "a text");
-        return v.get<std::string>();
-    }
-
-    OortCloud oortcloud(const char* key) const {
-        const std::string word = text(key);
-        for (const OortCloud cloud : {OortCloud::standard, OortCloud::thin, OortCloud::thick}) {
-            if (word == oortcloudtext(cloud)) return cloud;
-        }
-        wrongtype(key, "\"Standard\", \"Thin\" or \"Thick\"");
-    }
-
-    Node object(const char* key) const {
-        const Json& v = at(key);
-        if (!v.is_object()) wrongtype(key, "an object");
-        return {v, path(key)};
-    }
-
-    // The entries of a list whose length a count field gives, numbered from 1
-    // in messages. The length is checked first: a list of a million entries
-    // where four belong costs no million paths.
-    std::vector<Node> list(const char* key, std::size_t count, const char* countkey) const {
-        const Json& v = array(key);
-        if (v.size() != count)
-            refuse("the field " + path(countkey) + " is " + std::to_string(count) + " but " +
-                   path(key) + " holds " + std::to_string(v.size()));
-        return entries(key, v);
-    }
-
-    // A list of a fixed length: `what` says it ("5 zone limits").
-    std::vector<Node> fixedlist(const char* key, std::size_t count, const char* what) const {
-        const Json& v = array(key);
-        if (v.size() != count) refuse("the field " + path(key) + " should hold " + what);
-        return entries(key, v);
-    }
-
-    // This node as an object, or as the value a list entry should be.
-    const Node& asobject() const {
-        if (!value_.is_object()) refuse("the field " + where_ + " should be an object");
-        return *this;
-    }
-    double asreal() const {
-        if (!value_.is_number()) refuse("the field " + where_ + " should be a number");
-        return value_.get<double>();
-    }
-    std::string astext() const {
-        if (!value_.is_string()) refuse("the field " + where_ + " should be a text");
-        return value_.get<std::string>();
-    }
-
-    std::string path(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
-
-  private:
-    const Json& array(const char* key) const {
-        const Json& v = at(key);
-        if (!v.is_array()) wrongtype(key, "a list");
-        return v;
-    }
-
-    std::vector<Node> entries(const char* key, const Json& v) const {
-        std::vector<Node> out;
-        out.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i)
-            out.emplace_back(v[i], path(key) + "[" + std::to_string(i + 1) + "]");
-        return out;
-    }
-
-    [[noreturn]] void wrongtype(const char* key, const char* what) const {
-        refuse("the field " + path(key) + " should be " + what);
-    }
-
-    const Json& value_;
-    std::string where_;
-};
-
-// Values later steps compare exactly (a day of 10000, densities 0.5, 0.66, 1.5):
-// read back as the very constants they were stored from, not their doubles.
-constexpr std::array kExactValues{kLockedDay,  kDensity02, kDensity03, kDensity05,
-                                  kDensity066, kDensity1,  kDensity15};
-
-long double exact(double value) {
-    for (const long double constant : kExactValues)
-        if (static_cast<double>(constant) == value) return constant;
-    return value;
-}
-
-// A record's fields from its object, as its description lists them.
-class FieldReader {
-  public:
-    explicit FieldReader(const Node& n) : n_(n) {}
-
-    void text(const char* key, std::string& value) { value = n_.text(key); }
-    void flag(const char* key, bool& value) { value = n_.flag(key); }
-    void whole(const char* key, int& value, int lo = std::numeric_limits<int>::min(),
-               int hi = std::numeric_limits<int>::max()) {
-        value = n_.integer(key, lo, hi);
-    }
-    void whole(const char* key, std::int64_t& value) { value = n_.int64(key); }
-    void real(const char* key, long double& value) { value = n_.real(key); }
-    void real(const char* key, double& value) { value = n_.real(key); }
-    void reals(const char* key, ZoneLimits& values, const char* what) {
-        const std::vector<Node> entries = n_.fixedlist(key, values.size() - 1, what);
-        for (std::size_t i = 0; i < entries.size(); ++i) values[i + 1] = entries[i].asreal();
-    }
-    void cloud(const char* key, OortCloud& value) { value = n_.oortcloud(key); }
-    void readout(const char* key, std::string& value) { value = n_.text(key); }
-    void exactreal(const char* key, long double& value) { value = exact(n_.real(key)); }
-    void terrain(const char* key, Terrain& value, BodyKind kind) {
-        const std::optional<Terrain> known = parseterrain(n_.text(key), kind);
-        if (!known) refuse("the field " + n_.path(key) + " is not a terrain Orrinth writes");
-        value = *known;
-    }
-    template <typename T>
-    void list(const char* key, std::vector<T>& items, const char* countkey, int& count) {
-        count = n_.integer(countkey, 0);
-        const std::vector<Node> entries = n_.list(key, static_cast<std::size_t>(count), countkey);
-        items.assign(entries.size() + 1, T{});
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            FieldReader fields(entries[i].asobject());
-            describe(items[i + 1], fields);
-        }
-    }
-
-  private:
-    const Node& n_;
-};
-
-void readstar(const Node& n, starrec& star, StarPass& pass, std::string& planettext) {
-    FieldReader fields(n);
-    describe(StarFields{star, pass, planettext}, fields);
-}
-
-void readtexts(const Node& stellar, const Node& parent, ResultsTexts& texts) {
-    texts.label1 = stellar.text("label");
-    texts.systemdetails = stellar.text("text");
-    const std::vector<Node> boxes = parent.fixedlist("boxes", texts.boxes.size(), "4 boxes");
-    for (std::size_t n = 0; n < boxes.size(); ++n) {
-        const Node& box = boxes[n].asobject();
-        texts.labels[n] = box.text("label");
-        texts.boxes[n] = box.text("text");
-    }
-}
-
 // A control character in a name would end up in window titles and file names.
 void checkname(const std::string& name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -385,14 +192,16 @@ void checkgeometry(const StarSystem& sys) {
            std::to_string(sys.numsystems));
 }
 
-void checkkind(const Json& root) {
+// The file's format; a line of orrinth-gen, which names none, is of the format
+// this version writes.
+int checkkind(const Json& root) {
     // A map's first line: its hexes' systems follow it, one a line.
     if (root.is_object() && root.contains("mapformat"))
         refuse("it is an Orrinth map, not a system");
     if (!root.is_object() ||
         !(root.contains("format") || root.contains("starname") || root.contains("stars")))
         refuse("it is JSON, but not an Orrinth system");
-    if (!root.contains("format")) return;  // a line of orrinth-gen
+    if (!root.contains("format")) return kSystemFormat;
     const Json& format = root["format"];
     if (!format.is_number_integer() || format.get<std::int64_t>() < 1)
         refuse("the field format should be a version number from 1");
@@ -400,59 +209,109 @@ void checkkind(const Json& root) {
         refuse("it was saved by a newer Orrinth (format " +
                std::to_string(format.get<std::int64_t>()) + "); this version reads format " +
                std::to_string(kSystemFormat));
+    return static_cast<int>(format.get<std::int64_t>());
 }
 
+// The system's own members: the records' kinds, and the shell's.
+class SystemReader : public FieldReader {
+  public:
+    using FieldReader::FieldReader;
+
+    void format(int, const char*) {}  // read before the rest: it says which fields to expect
+    void seed(int since, const char* key, std::optional<SystemSeed>& origin) {
+        if (!held(since) || !n_.has(key) || n_.at(key).is_null()) return;
+        origin = SystemSeed{unsignedwhole(key), 0, false};
+    }
+    void again(int since, const char* key, std::optional<SystemSeed>& origin) {
+        if (!held(since) || !n_.has(key)) return;
+        const std::uint64_t again = unsignedwhole(key);
+        if (origin) origin->again = again;
+    }
+    void name(int since, const char* key, std::string& value) {
+        text(since, key, value);
+        checkname(value);
+    }
+    void regionflags(int since, RegionFlags& flags) {
+        if (!held(since)) return;
+        for (const RegionFlagNames& row : kRegionFlags)
+            flags.*row.member = n_.flag(std::string(row.key).c_str());
+    }
+    void geometry(int since, const char* key, StarSystem& sys) {
+        whole(since, key, sys.geometry, 1, 23);
+        if (held(since)) checkgeometry(sys);
+    }
+    void separations(int since, const char* key, StarSystem& sys) {
+        if (!held(since)) return;
+        const Node separations = n_.object(key);
+        for (const PairInfo& pair : kStarPairs) {
+            if (pairexists(pair, sys.numstars))
+                sys.separation(pair.pair) = separations.integer(std::string(pair.key).c_str(), 0);
+        }
+    }
+    void texts(int since, const char* key, std::array<std::string, 4>& values, const char* what) {
+        if (!held(since)) return;
+        const std::vector<Node> entries = n_.fixedlist(key, values.size(), what);
+        for (std::size_t i = 0; i < entries.size(); ++i) values[i] = entries[i].astext();
+    }
+    void stars(int since, const char* key, std::array<starrec, 5>& stars,
+               std::vector<StarPass>& passes, std::array<std::string, 5>& planettexts,
+               const char* countkey, int count) {
+        if (!held(since)) return;
+        const std::vector<Node> entries = n_.list(key, static_cast<std::size_t>(count), countkey);
+        passes.resize(entries.size());
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            FieldReader fields(entries[k].asobject(), format_);
+            describe(StarFields{stars[k + 1], passes[k], planettexts[k + 1]}, fields);
+        }
+    }
+    void box(int since, const char* key, std::string& label, std::string& text) {
+        if (!held(since)) return;
+        const Node box = n_.object(key);
+        label = box.text("label");
+        text = box.text("text");
+    }
+    void boxes(int since, const char* key, std::array<std::string, 4>& labels,
+               std::array<std::string, 4>& texts) {
+        if (!held(since)) return;
+        const std::vector<Node> boxes = n_.fixedlist(key, texts.size(), "4 boxes");
+        for (std::size_t n = 0; n < boxes.size(); ++n) {
+            const Node& box = boxes[n].asobject();
+            labels[n] = box.text("label");
+            texts[n] = box.text("text");
+        }
+    }
+    // Read after the shown texts: a line of orrinth-gen shows them as generated.
+    void generated(int since, const char* key, ResultsTexts& texts) {
+        if (!held(since) || !n_.has(key)) {
+            texts = *shown_;
+            return;
+        }
+        const Node generated = n_.object(key);
+        SystemReader fields(generated, format_);
+        fields.box(since, "stellar", texts.label1, texts.systemdetails);
+        fields.boxes(since, "boxes", texts.labels, texts.boxes);
+    }
+
+    SystemReader(const Node& n, int format, const ResultsTexts& shown)
+        : FieldReader(n, format), shown_(&shown) {}
+
+  private:
+    std::uint64_t unsignedwhole(const char* key) const {
+        const Json& v = n_.at(key);
+        if (!v.is_number_unsigned())
+            refuse("the field " + n_.path(key) + " should be a whole number from 0");
+        return v.get<std::uint64_t>();
+    }
+
+    const ResultsTexts* shown_ = nullptr;
+};
+
 SavedSystem readsystem(const Json& root) {
-    checkkind(root);
-    const Node n(root, "");
+    const int format = checkkind(root);
     SavedSystem saved;
-    Generation& out = saved.generation;
-    if (n.has("seed") && !root["seed"].is_null()) {
-        if (!root["seed"].is_number_unsigned())
-            refuse("the field seed should be a whole number from 0");
-        out.origin = SystemSeed{root["seed"].get<std::uint64_t>(), 0, false};
-    }
-    if (n.has("continue")) {
-        if (!root["continue"].is_number_unsigned())
-            refuse("the field continue should be a whole number from 0");
-        const auto again = root["continue"].get<std::uint64_t>();
-        if (out.origin) out.origin->again = again;
-    }
-    out.starname = n.text("starname");
-    checkname(out.starname);
-    out.flags = {n.flag("coreregion"), n.flag("darkregion"), n.flag("nearnova")};
-
-    StarSystem& sys = out.sys;
-    sys.numstars = n.integer("numstars", 1, 4);
-    sys.numsystems = n.integer("numsystems", 1, 4);
-    sys.geometry = n.integer("geometry", 1, 23);
-    checkgeometry(sys);
-    const Node separations = n.object("separations");
-    for (const PairInfo& pair : kStarPairs) {
-        if (pairexists(pair, sys.numstars))
-            sys.separation(pair.pair) = separations.integer(std::string(pair.key).c_str(), 0);
-    }
-    sys.nebula = n.flag("nebula");
-    sys.oortcloud = n.oortcloud("oortcloud");
-    sys.systemtype = n.text("systemtype");
-
-    out.summary.systype = n.text("systypebox");
-    const std::vector<Node> sysboxes = n.fixedlist("sysboxes", out.summary.sys.size(), "4 texts");
-    for (std::size_t i = 0; i < sysboxes.size(); ++i) out.summary.sys[i] = sysboxes[i].astext();
-
-    const std::vector<Node> stars =
-        n.list("stars", static_cast<std::size_t>(sys.numstars), "numstars");
-    out.passes.resize(stars.size());
-    for (std::size_t k = 0; k < stars.size(); ++k) {
-        readstar(stars[k].asobject(), sys.stars[k + 1], out.passes[k], out.planettexts[k + 1]);
-    }
-
-    readtexts(n.object("stellar"), n, saved.texts);
-    out.texts = saved.texts;
-    if (n.has("generated")) {
-        const Node generated = n.object("generated");
-        readtexts(generated.object("stellar"), generated, out.texts);
-    }
+    const Node n(root, "");
+    SystemReader fields(n, format, saved.texts);
+    describe(SystemFields{saved.generation, saved.texts}, fields);
     return saved;
 }
 

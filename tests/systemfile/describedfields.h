@@ -33,20 +33,20 @@ class RoundTripFields {
     using Value = std::variant<std::string, bool, int, double, long double, Terrain>;
     std::vector<std::pair<std::string, Value>> fields;
 
-    void text(const char* key, const std::string& v) { add(key, v); }
-    void terrain(const char* key, const Terrain& v, BodyKind) { add(key, v); }
-    void flag(const char* key, bool v) { add(key, v); }
+    void text(int, const char* key, const std::string& v) { add(key, v); }
+    void terrain(int, const char* key, const Terrain& v, BodyKind) { add(key, v); }
+    void flag(int, const char* key, bool v) { add(key, v); }
     template <typename... Range>
-    void whole(const char* key, int v, Range...) {
+    void whole(int, const char* key, int v, Range...) {
         add(key, v);
     }
-    void real(const char* key, long double v) { add(key, static_cast<double>(v)); }
-    void exactreal(const char* key, long double v) {
+    void real(int, const char* key, long double v) { add(key, static_cast<double>(v)); }
+    void exactreal(int, const char* key, long double v) {
         if (isexactconstant(v)) return add(key, v);
         add(key, static_cast<double>(v));
     }
     template <typename T>
-    void list(const char* key, const std::vector<T>& items, const char*, int count) {
+    void list(int, const char* key, const std::vector<T>& items, const char*, int count) {
         const std::string outer = prefix_;
         for (int i = 1; i <= lastslot(count, items); ++i) {
             prefix_ = outer + key + "[" + std::to_string(i) + "].";
@@ -76,19 +76,19 @@ class ReadersView {
   public:
     explicit ReadersView(bool asjson) : asjson_(asjson) {}
 
-    void text(const char*, std::string&) {}
-    void terrain(const char*, Terrain&, BodyKind) {}
-    void flag(const char*, bool&) {}
+    void text(int, const char*, std::string&) {}
+    void terrain(int, const char*, Terrain&, BodyKind) {}
+    void flag(int, const char*, bool&) {}
     template <typename... Range>
-    void whole(const char*, int&, Range...) {}
-    void real(const char*, long double& v) {
+    void whole(int, const char*, int&, Range...) {}
+    void real(int, const char*, long double& v) {
         if (asjson_) v = static_cast<double>(v);
     }
-    void exactreal(const char*, long double& v) {
+    void exactreal(int, const char*, long double& v) {
         if (asjson_ && !isexactconstant(v)) v = static_cast<double>(v);
     }
     template <typename T>
-    void list(const char*, std::vector<T>& items, const char*, int count) {
+    void list(int, const char*, std::vector<T>& items, const char*, int count) {
         items.resize(static_cast<std::size_t>(lastslot(count, items)) + 1);
         items[0] = T{};
         for (std::size_t i = 1; i < items.size(); ++i) describe(items[i], *this);
@@ -101,7 +101,7 @@ class ReadersView {
 // A star's slots 1..numorbits as ReadersView cuts them down.
 inline void cuttoreaders(PlanetList& slots, int numorbits, bool asjson = false) {
     ReadersView view(asjson);
-    view.list("slots", slots, "numorbits", numorbits);
+    view.list(1, "slots", slots, "numorbits", numorbits);
 }
 
 // Every described value of a record in order, lists whole (entry 0 and entries
@@ -113,43 +113,43 @@ class DescribedValues {
                                std::int64_t, double, ZoneLimits, OortCloud>;
 
     // Recording.
-    void text(const char*, const std::string& v) { values_.emplace_back(v); }
-    void terrain(const char*, const Terrain& v, BodyKind) { values_.emplace_back(v); }
-    void flag(const char*, const bool& v) { values_.emplace_back(v); }
+    void text(int, const char*, const std::string& v) { values_.emplace_back(v); }
+    void terrain(int, const char*, const Terrain& v, BodyKind) { values_.emplace_back(v); }
+    void flag(int, const char*, const bool& v) { values_.emplace_back(v); }
     template <typename... Range>
-    void whole(const char*, const int& v, Range...) {
+    void whole(int, const char*, const int& v, Range...) {
         values_.emplace_back(v);
     }
-    void whole(const char*, const std::int64_t& v) { values_.emplace_back(v); }
-    void real(const char*, const long double& v) { values_.emplace_back(v); }
-    void real(const char*, const double& v) { values_.emplace_back(v); }
-    void exactreal(const char*, const long double& v) { values_.emplace_back(v); }
-    void reals(const char*, const ZoneLimits& v, const char*) { values_.emplace_back(v); }
-    void cloud(const char*, const OortCloud& v) { values_.emplace_back(v); }
-    void readout(const char*, const std::string& v) { values_.emplace_back(v); }
+    void whole(int, const char*, const std::int64_t& v) { values_.emplace_back(v); }
+    void real(int, const char*, const long double& v) { values_.emplace_back(v); }
+    void real(int, const char*, const double& v) { values_.emplace_back(v); }
+    void exactreal(int, const char*, const long double& v) { values_.emplace_back(v); }
+    void reals(int, const char*, const ZoneLimits& v, const char*) { values_.emplace_back(v); }
+    void cloud(int, const char*, const OortCloud& v) { values_.emplace_back(v); }
+    void readout(int, const char*, const std::string& v) { values_.emplace_back(v); }
     template <typename T>
-    void list(const char*, const std::vector<T>& items, const char*, const int&) {
+    void list(int, const char*, const std::vector<T>& items, const char*, const int&) {
         values_.emplace_back(items.size());
         for (const T& item : items) describe(item, *this);
     }
 
     // Filling, in the same order.
-    void text(const char*, std::string& v) { v = next<std::string>(); }
-    void terrain(const char*, Terrain& v, BodyKind) { v = next<Terrain>(); }
-    void flag(const char*, bool& v) { v = next<bool>(); }
+    void text(int, const char*, std::string& v) { v = next<std::string>(); }
+    void terrain(int, const char*, Terrain& v, BodyKind) { v = next<Terrain>(); }
+    void flag(int, const char*, bool& v) { v = next<bool>(); }
     template <typename... Range>
-    void whole(const char*, int& v, Range...) {
+    void whole(int, const char*, int& v, Range...) {
         v = next<int>();
     }
-    void whole(const char*, std::int64_t& v) { v = next<std::int64_t>(); }
-    void real(const char*, long double& v) { v = next<long double>(); }
-    void real(const char*, double& v) { v = next<double>(); }
-    void exactreal(const char*, long double& v) { v = next<long double>(); }
-    void reals(const char*, ZoneLimits& v, const char*) { v = next<ZoneLimits>(); }
-    void cloud(const char*, OortCloud& v) { v = next<OortCloud>(); }
-    void readout(const char*, std::string& v) { v = next<std::string>(); }
+    void whole(int, const char*, std::int64_t& v) { v = next<std::int64_t>(); }
+    void real(int, const char*, long double& v) { v = next<long double>(); }
+    void real(int, const char*, double& v) { v = next<double>(); }
+    void exactreal(int, const char*, long double& v) { v = next<long double>(); }
+    void reals(int, const char*, ZoneLimits& v, const char*) { v = next<ZoneLimits>(); }
+    void cloud(int, const char*, OortCloud& v) { v = next<OortCloud>(); }
+    void readout(int, const char*, std::string& v) { v = next<std::string>(); }
     template <typename T>
-    void list(const char*, std::vector<T>& items, const char*, int&) {
+    void list(int, const char*, std::vector<T>& items, const char*, int&) {
         items.resize(next<std::size_t>());
         for (T& item : items) describe(item, *this);
     }
