@@ -11,7 +11,8 @@
 namespace orrinth {
 
 // The version written into every saved system. A reader refuses a newer one:
-// its fields may mean something this version does not know.
+// its fields may mean something this version does not know. An older one
+// opens, each field newer than it at its default (core/records.h).
 inline constexpr int kSystemFormat = 1;
 
 // One finished generation as a file holds it, with the results window's texts
