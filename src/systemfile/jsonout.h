@@ -221,6 +221,11 @@ class JsonOut {
         pos_ += static_cast<std::size_t>(std::to_chars(begin, begin + 24, value).ptr - begin);
     }
     void unsignedinteger(std::uint64_t value);
+    void null() {
+        separate();
+        std::memcpy(room(4), "null", 4);
+        pos_ += 4;
+    }
     void boolean(bool value) {
         separate();
         if (value) {

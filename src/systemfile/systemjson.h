@@ -31,4 +31,8 @@ class JsonNumberCache;
 // from one system to the next spares the digit search of repeated numbers.
 void appendsystemjson(std::string& out, const Generation& g, JsonNumberCache* numbers = nullptr);
 
+// jsonline(systemjson(g, shown, true)) appended to `out` the same way: a saved
+// file's line.
+void appendsavedsystemjson(std::string& out, const Generation& g, const ResultsTexts& shown);
+
 }  // namespace orrinth

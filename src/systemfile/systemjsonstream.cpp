@@ -4,6 +4,7 @@
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
 #include "systemfile/jsonout.h"
+#include "systemfile/savedsystem.h"
 #include "systemfile/starfields.h"
 #include "systemfile/systemfields.h"
 #include "systemfile/systemjson.h"
@@ -206,18 +207,25 @@ void box(JsonOut& j, const std::string& label, const std::string& text,
     j.endobject();
 }
 
-// The system's own members, as a line of orrinth-gen holds them: no format and
-// no texts as generated, which only a saved file has.
+// The system's own members; `saved` adds what only a saved file holds.
 class SystemWriter : public FieldWriter {
   public:
-    using FieldWriter::FieldWriter;
+    SystemWriter(JsonOut& j, bool saved) : FieldWriter(j), saved_(saved) {}
 
     template <std::size_t N>
-    void format(int, const char (&)[N]) {}
+    void format(int, const char (&key)[N]) {
+        if (!saved_) return;
+        j_.key(key);
+        j_.integer(kSystemFormat);
+    }
     template <std::size_t N>
     void seed(int, const char (&key)[N], const std::optional<SystemSeed>& origin) {
         j_.key(key);
-        j_.unsignedinteger(origin ? origin->seed : 0);
+        if (origin || !saved_) {
+            j_.unsignedinteger(origin ? origin->seed : 0);
+        } else {
+            j_.null();
+        }
     }
     template <std::size_t N>
     void again(int, const char (&key)[N], const std::optional<SystemSeed>& origin) {
@@ -282,21 +290,38 @@ class SystemWriter : public FieldWriter {
         j_.endarray();
     }
     template <std::size_t N>
-    void generated(int, const char (&)[N], const ResultsTexts&) {}
+    void generated(int since, const char (&key)[N], const ResultsTexts& texts) {
+        if (!saved_) return;
+        j_.key(key);
+        j_.beginobject();
+        box(since, "stellar", texts.label1, texts.systemdetails);
+        boxes(since, "boxes", texts.labels, texts.boxes);
+        j_.endobject();
+    }
 
   private:
+    bool saved_;
     std::array<Written, 4> readouts_{};
 };
+
+void systemobject(std::string& out, const Generation& g, const ResultsTexts& shown, bool saved,
+                  JsonNumberCache* numbers) {
+    JsonOut j(out, numbers);
+    j.beginobject();
+    SystemWriter fields(j, saved);
+    describe(ConstSystemFields{g, shown}, fields);
+    j.endobject();
+    j.finish();
+}
 
 }  // namespace
 
 void appendsystemjson(std::string& out, const Generation& g, JsonNumberCache* numbers) {
-    JsonOut j(out, numbers);
-    j.beginobject();
-    SystemWriter fields(j);
-    describe(ConstSystemFields{g, g.texts}, fields);
-    j.endobject();
-    j.finish();
+    systemobject(out, g, g.texts, false, numbers);
+}
+
+void appendsavedsystemjson(std::string& out, const Generation& g, const ResultsTexts& shown) {
+    systemobject(out, g, shown, true, nullptr);
 }
 
 }  // namespace orrinth

@@ -9,7 +9,10 @@ nlohmann::ordered_json savedsystemjson(const Generation& g, const ResultsTexts& 
 }
 
 std::string savedsystemfile(const Generation& g, const ResultsTexts& edited) {
-    return jsonline(savedsystemjson(g, edited)) + "\n";
+    std::string file;
+    appendsavedsystemjson(file, g, edited);
+    file += '\n';
+    return file;
 }
 
 }  // namespace orrinth

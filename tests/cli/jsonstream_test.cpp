@@ -13,6 +13,7 @@
 #include "flow/generation.h"
 #include "systemfile/jsonout.h"
 #include "systemfile/systemjson.h"
+#include "systemfile/systemsave.h"
 
 namespace orrinth {
 namespace {
@@ -38,6 +39,24 @@ TEST(JsonStream, SameBytesAsTheDocumentOverManySeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const RegionFlags flags{(seed & 1) != 0, (seed & 2) != 0, (seed & 4) != 0};
         expectsamebytes(seed * 7919 + 3, std::nullopt, flags, seed % 2 ? &numbers : nullptr);
+    }
+}
+
+// A saved file, streamed, against its document: with and without a seed, after
+// "Continue", with boxes typed into (some left as generated, whose readouts the
+// stream repeats) and texts no readout holds.
+TEST(JsonStream, SavedFilesHaveTheDocumentsBytes) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Generation g = generate({seed, seed % 3, std::nullopt, {seed % 2 == 0, false, true}, {}});
+        if (seed % 4 == 0) g.origin.reset();
+        ResultsTexts shown = g.texts;
+        if (seed % 5 != 0) {
+            shown.systemdetails += "\r\nSurveyed \"twice\"\t\\ \xC3\xA9";
+            shown.boxes[seed % 4] = "note\r\n\x01\xFF";
+            shown.labels[0] = "";
+        }
+        EXPECT_EQ(savedsystemfile(g, shown), dumped(savedsystemjson(g, shown)) + "\n");
     }
 }
 
