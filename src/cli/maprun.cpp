@@ -28,23 +28,22 @@ int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostre
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
-    const std::vector<HexSite> sites = occupiedhexes(seed, *opts.map, opts.density);
-    const MapRequest map{*opts.map, seed, opts.density, opts.flags};
-    MapRun run{map, sites, {}};
+    RegionMap map = regionmap({*opts.map, seed, opts.density, opts.flags});
     const auto newwriter = formatinfo(opts.format).mapwriter;
-    const std::unique_ptr<MapWriter> ends = newwriter(run);
+    const std::unique_ptr<MapWriter> ends = newwriter(map);
 
     std::string bytes;
     ends->header(bytes);
     sink->write(bytes);
-    const std::uint64_t count = sites.size();
+    const std::uint64_t count = map.hexes.size();
     const NewMaker newmaker = [&] {
         auto maker = std::make_shared<HexMaker>(opts.flags);
-        std::shared_ptr<MapWriter> writer = newwriter(run);
+        std::shared_ptr<MapWriter> writer = newwriter(map);
         return [&, maker, writer](std::uint64_t item, std::string& made) {
             const std::uint64_t first = item * kHexesPerItem;
             const std::uint64_t end = std::min(first + kHexesPerItem, count);
-            for (std::uint64_t i = first; i < end; ++i) writer->hex(i, maker->make(sites[i]), made);
+            for (std::uint64_t i = first; i < end; ++i)
+                writer->hex(i, maker->make(map.hexes[i].site), made);
         };
     };
     const DeliverItem deliver = [&](std::string_view made, std::uint64_t) {

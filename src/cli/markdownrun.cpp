@@ -87,14 +87,12 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
     int code = 0;
     const std::unique_ptr<OutputFolder> opened = notesoutput(opts, seed, sweep, err, code);
     if (!opened) return code;
-    const MapRequest map{*opts.map, seed, opts.density, opts.flags};
-    const std::vector<HexSite> sites = occupiedhexes(seed, map.size, map.density);
-    const std::uint64_t count = sites.size();
+    RegionMap map = regionmap({*opts.map, seed, opts.density, opts.flags});
+    const std::uint64_t count = map.hexes.size();
     // Only the summaries wait for the end, for the index and the picture; each
     // hex's note and picture go out as it is delivered, the note's size telling
     // where its picture starts.
-    std::vector<HexSummary> kept(sites.size());
-    std::vector<HexFileSizes> sizes(sites.size());
+    std::vector<HexFileSizes> sizes(count);
 
     const NewMaker newmaker = [&] {
         return [&, maker = std::make_shared<HexMaker>(opts.flags)](std::uint64_t item,
@@ -102,7 +100,8 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
             const std::uint64_t first = item * kHexesPerItem;
             const std::uint64_t end = std::min(first + kHexesPerItem, count);
             for (std::uint64_t i = first; i < end; ++i)
-                sizes[i] = appendhexfiles(made, sites[i], maker->make(sites[i]), map, kept[i]);
+                sizes[i] =
+                    appendhexfiles(made, maker->make(map.hexes[i].site), map.request, map.hexes[i]);
         };
     };
     NotesFolder files(*opened, sweep);
@@ -110,12 +109,12 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
         const std::uint64_t first = item * kHexesPerItem;
         const std::uint64_t end = std::min(first + kHexesPerItem, count);
         for (std::uint64_t i = first; i < end; ++i) {
-            if (!addhexfiles(files, sites[i], sizes[i], made)) return false;
+            if (!addhexfiles(files, map.hexes[i].site, sizes[i], made)) return false;
         }
         return true;
     };
     runinorder({(count + kHexesPerItem - 1) / kHexesPerItem, jobs}, newmaker, deliver);
-    return status(err, finishmapfolder(files, {map, kept}));
+    return status(err, finishmapfolder(files, map));
 }
 
 }  // namespace

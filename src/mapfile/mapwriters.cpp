@@ -11,75 +11,84 @@ namespace orrinth {
 
 namespace {
 
-HexSummary summaryof(const MapRun& run, std::size_t i, const Generation& g) {
-    return summarisehex(run.sites[i], g.sys, g.passes);
+HexSummary summaryof(const RegionMap& map, std::size_t i, const Generation& g) {
+    return summarisehex(map.hexes[i].site, g.sys, g.passes);
 }
 
 // text: a line per hex.
 class ListingWriter final : public MapWriter {
   public:
-    explicit ListingWriter(MapRun& run) : run_(run), names_(namewidth(run.sites)) {}
+    explicit ListingWriter(RegionMap& map) : map_(map), names_(namewidth(map.hexes)) {}
     void hex(std::size_t i, const Generation& g, std::string& out) override {
-        appendlistingline(out, summaryof(run_, i, g), run_.map.size, names_);
+        appendlistingline(out, summaryof(map_, i, g), map_.request.size, names_);
     }
 
   private:
-    MapRun& run_;
+    RegionMap& map_;
     std::size_t names_;
 };
 
 // json: a header line, then each hex's system line with the hex as its first member.
 class JsonLinesWriter final : public MapWriter {
   public:
-    explicit JsonLinesWriter(MapRun& run) : run_(run) {}
-    void header(std::string& out) override { appendmapheader(out, run_.map, run_.sites.size()); }
+    explicit JsonLinesWriter(RegionMap& map) : map_(map) {}
+    void header(std::string& out) override {
+        appendmapheader(out, map_.request, map_.hexes.size());
+    }
     void hex(std::size_t i, const Generation& g, std::string& out) override {
         const std::size_t start = out.size();
         appendsystemjson(out, g, &numbers_);
         out += '\n';
         // The line is the system's own object: the hex goes in after its brace.
-        out.insert(start + 1, "\"hex\":\"" + hexcode(run_.sites[i].hex) + "\",");
+        out.insert(start + 1, "\"hex\":\"" + hexcode(map_.hexes[i].site.hex) + "\",");
     }
 
   private:
-    MapRun& run_;
+    RegionMap& map_;
     JsonNumberCache numbers_;
 };
 
 // svg: one picture, drawn from every hex's summary once all are made.
 class PictureWriter final : public MapWriter {
   public:
-    explicit PictureWriter(MapRun& run) : run_(run) {}
-    void header(std::string&) override { run_.kept.resize(run_.sites.size()); }
+    explicit PictureWriter(RegionMap& map) : map_(map) {}
     void hex(std::size_t i, const Generation& g, std::string&) override {
-        run_.kept[i] = summaryof(run_, i, g);  // each thread its own hexes
+        map_.hexes[i] = summaryof(map_, i, g);  // each thread its own hexes
     }
-    void footer(std::string& out) override { out += writesvg(mapscene({run_.map, run_.kept})); }
+    void footer(std::string& out) override { out += writesvg(mapscene(map_)); }
 
   private:
-    MapRun& run_;
+    RegionMap& map_;
 };
 
 }  // namespace
 
-std::unique_ptr<MapWriter> maplisting(MapRun& run) {
-    return std::make_unique<ListingWriter>(run);
+std::unique_ptr<MapWriter> maplisting(RegionMap& map) {
+    return std::make_unique<ListingWriter>(map);
 }
-std::unique_ptr<MapWriter> mapjsonlines(MapRun& run) {
-    return std::make_unique<JsonLinesWriter>(run);
+std::unique_ptr<MapWriter> mapjsonlines(RegionMap& map) {
+    return std::make_unique<JsonLinesWriter>(map);
 }
-std::unique_ptr<MapWriter> mappicture(MapRun& run) {
-    return std::make_unique<PictureWriter>(run);
+std::unique_ptr<MapWriter> mappicture(RegionMap& map) {
+    return std::make_unique<PictureWriter>(map);
 }
 
-std::string mapbytes(MapRun& run, NewMapWriter newwriter, HexMaker& maker) {
-    const std::unique_ptr<MapWriter> writer = newwriter(run);
+std::string mapbytes(RegionMap& map, NewMapWriter newwriter, HexMaker& maker) {
+    const std::unique_ptr<MapWriter> writer = newwriter(map);
     std::string out;
     writer->header(out);
-    for (std::size_t i = 0; i < run.sites.size(); ++i)
-        writer->hex(i, maker.make(run.sites[i]), out);
+    for (std::size_t i = 0; i < map.hexes.size(); ++i)
+        writer->hex(i, maker.make(map.hexes[i].site), out);
     writer->footer(out);
     return out;
+}
+
+RegionMap summarisedmap(const MapRequest& request) {
+    HexMaker maker(request.flags);
+    return regionmap(request, [&](const HexSite& site) {
+        const Generation& g = maker.make(site);
+        return summarisehex(site, g.sys, g.passes);
+    });
 }
 
 }  // namespace orrinth

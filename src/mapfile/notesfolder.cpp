@@ -8,6 +8,7 @@
 #include "flow/diagramof.h"
 #include "mapfile/hexmaker.h"
 #include "region/mapindex.h"
+#include "region/mapscene.h"
 
 namespace orrinth {
 
@@ -32,13 +33,13 @@ std::optional<FolderFailure> NotesFolder::finish() {
     return FolderFailure{batch_.where(), reasonof(batch_.failure())};
 }
 
-HexFileSizes appendhexfiles(std::string& out, const HexSite& site, const Generation& g,
-                            const MapRequest& map, HexSummary& kept) {
-    kept = summarisehex(site, g.sys, g.passes);
+HexFileSizes appendhexfiles(std::string& out, const Generation& g, const MapRequest& map,
+                            HexSummary& hex) {
+    hex = summarisehex(hex.site, g.sys, g.passes);
     const NoteOrigin origin{
-        .seed = site.seed, .flags = map.flags, .map = map.size, .mapseed = map.seed};
+        .seed = hex.site.seed, .flags = map.flags, .map = map.size, .mapseed = map.seed};
     const std::size_t start = out.size();
-    appendnote(out, g, kept, origin, hexfilestem(site) + ".svg");
+    appendnote(out, g, hex, origin, hexfilestem(hex.site) + ".svg");
     const std::size_t note = out.size() - start;
     out += systemsvg(g);
     return {note, out.size() - start - note};
@@ -53,7 +54,7 @@ bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
     return true;
 }
 
-std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const MapInput& map) {
+std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const RegionMap& map) {
     files.add(kMapPicture, writesvg(mapscene(map)));  // nothing more once a file failed
     if (auto failure = files.finish()) return failure;
     std::string index;
@@ -62,25 +63,23 @@ std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const MapInput&
     return files.finish();
 }
 
-std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& map,
+std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& request,
                                             LeftoverSweep& sweep) {
     WriteFailure failure;
     const std::unique_ptr<OutputFolder> opened =
         openfolder(folder, MissingFolder::make, sweep, failure);
     if (!opened) return FolderFailure{folder, reasonof(failure)};
-    const std::vector<HexSite> sites = occupiedhexes(map.seed, map.size, map.density);
-    std::vector<HexSummary> kept(sites.size());
-    HexMaker maker(map.flags);
+    RegionMap map = regionmap(request);
+    HexMaker maker(request.flags);
     NotesFolder files(*opened, sweep);
     std::string made;
-    for (std::size_t i = 0; i < sites.size(); ++i) {
+    for (HexSummary& hex : map.hexes) {
         made.clear();
-        const HexFileSizes sizes =
-            appendhexfiles(made, sites[i], maker.make(sites[i]), map, kept[i]);
+        const HexFileSizes sizes = appendhexfiles(made, maker.make(hex.site), request, hex);
         std::string_view rest = made;
-        if (!addhexfiles(files, sites[i], sizes, rest)) break;
+        if (!addhexfiles(files, hex.site, sizes, rest)) break;
     }
-    return finishmapfolder(files, {map, kept});
+    return finishmapfolder(files, map);
 }
 
 }  // namespace orrinth

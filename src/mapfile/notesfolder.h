@@ -12,7 +12,7 @@
 #include "region/hexseeds.h"
 #include "region/hexsummary.h"
 #include "region/maprequest.h"
-#include "region/mapscene.h"
+#include "region/regionmap.h"
 #include "region/systemnote.h"
 
 namespace orrinth {
@@ -56,10 +56,10 @@ struct HexFileSizes {
 };
 
 // The note ("0104 Iiefc.md") and orbit diagram ("0104 Iiefc.svg") of the hex,
-// whose system is `g`, one after the other at the end of `out`; `kept` gets its
-// summary, for the index and the map picture.
-HexFileSizes appendhexfiles(std::string& out, const HexSite& site, const Generation& g,
-                            const MapRequest& map, HexSummary& kept);
+// whose system is `g`, one after the other at the end of `out`; `hex`, which
+// holds the hex's site, gets its summary, for the index and the map picture.
+HexFileSizes appendhexfiles(std::string& out, const Generation& g, const MapRequest& map,
+                            HexSummary& hex);
 
 // The hex's two files from the front of `made`, which loses them.
 bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
@@ -68,7 +68,7 @@ bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
 // Once every hex's files are added: the map picture, all of them in place,
 // then the index note. A folder with an index holds every note it links; a
 // failed folder keeps the files already in place and gets no index.
-std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const MapInput& map);
+std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const RegionMap& map);
 
 // A map's whole folder of notes, its hexes made one after another: the files
 // of orrinth-gen --map ... --format markdown --output `folder` --into-existing

@@ -2,6 +2,7 @@
 
 #include "readout/frontmatter.h"
 #include "readout/markdowntext.h"
+#include "region/mapscene.h"
 #include "region/systemnote.h"
 
 namespace orrinth {
@@ -10,13 +11,13 @@ namespace {
 
 constexpr int kSubsectors = 16;
 
-void frontmatter(std::string& out, const MapInput& in) {
+void frontmatter(std::string& out, const RegionMap& map) {
     FrontMatter yaml(out);
-    yaml.text("map", mapshape(in.size).name);
-    yaml.number("seed", in.seed);
-    yaml.text("density", densityinfo(in.density).name);
-    yaml.list("flags", flagwords(in.flags));
-    yaml.number("systems", in.hexes.size());
+    yaml.text("map", mapshape(map.request.size).name);
+    yaml.number("seed", map.request.seed);
+    yaml.text("density", densityinfo(map.request.density).name);
+    yaml.list("flags", flagwords(map.request.flags));
+    yaml.number("systems", map.hexes.size());
     yaml.text("picture", kMapPicture);
     yaml.tags({"map"});
     yaml.end();
@@ -48,40 +49,41 @@ void table(std::string& out, const std::vector<const HexSummary*>& hexes) {
     out += '\n';
 }
 
-void heading(std::string& out, const MapInput& in) {
-    const std::string title = maptitle(in.size, in.seed);
+void heading(std::string& out, const RegionMap& map) {
+    const std::string title = maptitle(map.request.size, map.request.seed);
     out += "# ";
     appendmarkdown(out, title);
     out += "\n\n![";
     appendmarkdown(out, title);
     out.append("](").append(linktarget(kMapPicture)).append(")\n\n");
-    const DensityInfo& d = densityinfo(in.density);
+    const DensityInfo& d = densityinfo(map.request.density);
     std::string density(d.name);
     density[0] = static_cast<char>(density[0] - 'a' + 'A');
-    const std::size_t n = in.hexes.size();
+    const std::size_t n = map.hexes.size();
     appendmarkdownline(out, density + " density (" + std::string(d.chance) +
                                 "): " + std::to_string(n) + (n == 1 ? " system" : " systems"));
     out.append("\n\n```sh\n")
-        .append(mapcommand(in.size, in.seed, in.density, in.flags))
+        .append(
+            mapcommand(map.request.size, map.request.seed, map.request.density, map.request.flags))
         .append("\n```\n\n");
 }
 
 }  // namespace
 
-void appendmapindex(std::string& out, const MapInput& in) {
-    frontmatter(out, in);
-    heading(out, in);
-    if (in.hexes.empty()) {
+void appendmapindex(std::string& out, const RegionMap& map) {
+    frontmatter(out, map);
+    heading(out, map);
+    if (map.hexes.empty()) {
         out += "No systems.\n\n";
-    } else if (in.size == MapSize::Subsector) {
+    } else if (map.request.size == MapSize::Subsector) {
         std::vector<const HexSummary*> all;
-        for (const HexSummary& hex : in.hexes) all.push_back(&hex);
+        for (const HexSummary& hex : map.hexes) all.push_back(&hex);
         table(out, all);
     } else {
         for (int s = 0; s < kSubsectors; ++s) {
             const char letter = static_cast<char>('A' + s);
             std::vector<const HexSummary*> inside;
-            for (const HexSummary& hex : in.hexes) {
+            for (const HexSummary& hex : map.hexes) {
                 if (subsectorof(hex.site.hex) == letter) inside.push_back(&hex);
             }
             if (inside.empty()) continue;

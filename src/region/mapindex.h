@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "region/mapscene.h"
+#include "region/regionmap.h"
 
 namespace orrinth {
 
@@ -11,6 +11,6 @@ namespace orrinth {
 // the map again, and a table of the occupied hexes in the order of their
 // numbers, each star's name linking its note; a sector has a table per
 // subsector, A to P, leaving out those without systems.
-void appendmapindex(std::string& out, const MapInput& in);
+void appendmapindex(std::string& out, const RegionMap& map);
 
 }  // namespace orrinth

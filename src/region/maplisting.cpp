@@ -21,9 +21,9 @@ std::string counted(int n, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-std::size_t namewidth(const std::vector<HexSite>& sites) {
+std::size_t namewidth(const std::vector<HexSummary>& hexes) {
     std::size_t width = 0;
-    for (const HexSite& s : sites) width = std::max(width, s.name.size());
+    for (const HexSummary& h : hexes) width = std::max(width, h.site.name.size());
     return width;
 }
 

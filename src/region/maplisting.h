@@ -11,7 +11,7 @@
 namespace orrinth {
 
 // The name column of a listing: as wide as the longest name among the hexes.
-std::size_t namewidth(const std::vector<HexSite>& sites);
+std::size_t namewidth(const std::vector<HexSummary>& hexes);
 
 // One hex as a line of the map's text listing, CR LF at its end: the hex (and
 // its subsector on a sector map), the name, the stars with the primary's type,

@@ -23,7 +23,7 @@ double mapwidth(const MapShape& shape) {
     return std::max(kPageWidth, gridwidth(shape) + 2 * kMargin);
 }
 
-std::string titleof(const MapInput& in) {
+std::string titleof(const MapRequest& in) {
     return std::string(mapshape(in.size).title) + " of seed " + std::to_string(in.seed);
 }
 
@@ -39,14 +39,13 @@ std::string regions(const RegionFlags& flags) {
     return out;
 }
 
-Group heading(const MapInput& in, double width, double& y) {
+Group heading(const MapRequest& in, std::size_t n, double width, double& y) {
     Group g;
     g.kind = GroupKind::Heading;
     g.title = titleof(in);
     const DensityInfo& d = densityinfo(in.density);
     std::string density(d.name);
     density[0] = static_cast<char>(density[0] - 'a' + 'A');
-    const std::size_t n = in.hexes.size();
     const std::string lines[kHeadingLines] = {
         density + " density (" + std::string(d.chance) + "): " + std::to_string(n) +
             (n == 1 ? " system" : " systems") + regions(in.flags),
@@ -80,7 +79,8 @@ GridOrigin gridorigin(MapSize size) {
             kMargin + kTitle + kHeadingLines * kLine + kGridGap};
 }
 
-Scene mapscene(const MapInput& in) {
+Scene mapscene(const RegionMap& map) {
+    const MapRequest& in = map.request;
     const MapShape& shape = mapshape(in.size);
     Scene scene;
     scene.width = mapwidth(shape);
@@ -88,11 +88,11 @@ Scene mapscene(const MapInput& in) {
     scene.background = kPanelFill;
     scene.title = titleof(in);
     double y = kMargin;
-    scene.groups.push_back(heading(in, scene.width, y));
+    scene.groups.push_back(heading(in, map.hexes.size(), scene.width, y));
     const GridOrigin origin = gridorigin(in.size);
     scene.groups.push_back(gridgroup(shape, origin));
     std::set<LifeCode> drawn;
-    for (const HexSummary& hex : in.hexes) {
+    for (const HexSummary& hex : map.hexes) {
         scene.groups.push_back(hexgroup(hex, hexcentre(hex.site.hex, origin), in.size, in.flags));
         drawn.insert(hex.life);
     }

@@ -11,14 +11,9 @@
 #include "region/hexsummary.h"
 #include "region/mapgrid.h"
 #include "region/maprequest.h"
+#include "region/regionmap.h"
 
 namespace orrinth {
-
-// What a map is made from: how it was asked for, and the summary of every
-// occupied hex.
-struct MapInput : MapRequest {
-    const std::vector<HexSummary>& hexes;
-};
 
 // The command that makes the map again: "orrinth-gen --map subsector --seed 42
 // --density standard", with the check boxes ticked.
@@ -30,6 +25,6 @@ GridOrigin gridorigin(MapSize size);
 // The map as a picture: a heading, every hex numbered, each occupied hex with
 // its star, name and marks, titled and described for screen readers, and the
 // legend. A subsector prints on one A4 or US Letter page at its own size.
-Scene mapscene(const MapInput& in);
+Scene mapscene(const RegionMap& map);
 
 }  // namespace orrinth

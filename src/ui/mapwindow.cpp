@@ -226,27 +226,23 @@ void MapWindow::draw() {
         return;
     }
     const BusyCursor busy;
-    request_.size = size_->currentIndex() == 1 ? MapSize::Sector : MapSize::Subsector;
-    request_.seed = *seed;
-    request_.density = static_cast<Density>(density_->currentData().toInt());
+    MapRequest request;
+    request.seed = *seed;
+    request.size = size_->currentIndex() == 1 ? MapSize::Sector : MapSize::Subsector;
+    request.density = static_cast<Density>(density_->currentData().toInt());
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-        request_.flags.*kRegionFlags[i].member = boxes_[i]->isChecked();
-    sites_ = occupiedhexes(request_.seed, request_.size, request_.density);
+        request.flags.*kRegionFlags[i].member = boxes_[i]->isChecked();
     // Only the summaries stay: a clicked hex's system is made again.
-    summaries_.clear();
-    HexMaker maker(request_.flags);
-    for (const HexSite& site : sites_) {
-        const Generation& g = maker.make(site);
-        summaries_.push_back(summarisehex(site, g.sys, g.passes));
-    }
-    scene_ = mapscene({request_, summaries_});
-    view_->setScene(scene_, request_.size);
-    const QString systems = sites_.size() == 1 ? QStringLiteral("1 system")
-                                               : QStringLiteral("%1 systems").arg(sites_.size());
+    map_ = summarisedmap(request);
+    scene_ = mapscene(map_);
+    view_->setScene(scene_, request.size);
+    const std::size_t n = map_.hexes.size();
+    const QString systems =
+        n == 1 ? QStringLiteral("1 system") : QStringLiteral("%1 systems").arg(n);
     status_->setText(
         systems +
         QStringLiteral(": rest the mouse on a hex for its summary, click it for its system"));
-    setWindowTitle(QString::fromUtf8(maptitle(request_.size, request_.seed)) +
+    setWindowTitle(QString::fromUtf8(maptitle(request.size, request.seed)) +
                    QStringLiteral(" - Orrinth Map"));
 }
 
@@ -258,11 +254,11 @@ void MapWindow::drawNewSeed() {
 // Each system in a window of its own beside the map, to compare them: not
 // modal, and no child of the map, so one holding notes can outlive it.
 void MapWindow::openHex(Hex hex) {
-    const auto site =
-        std::find_if(sites_.begin(), sites_.end(), [&](const HexSite& s) { return s.hex == hex; });
-    if (site == sites_.end()) return;
-    HexMaker maker(request_.flags, fmt_);
-    const Generation& made = maker.make(*site);
+    const auto found = std::find_if(map_.hexes.begin(), map_.hexes.end(),
+                                    [&](const HexSummary& h) { return h.site.hex == hex; });
+    if (found == map_.hexes.end()) return;
+    HexMaker maker(map_.request.flags, fmt_);
+    const Generation& made = maker.make(found->site);
     std::erase(results_, nullptr);
     for (const QPointer<ResultsWindow>& open : results_) {
         if (open->generation() == made) {  // one window a system: its notes stay in one place
@@ -297,13 +293,12 @@ void MapWindow::reject() {
 void MapWindow::saveMap() {
     MapTarget target;
     const auto asker = [&](QWidget* parent, const QString& shown) {
-        if (fileformat(target.format).holds != Holds::folder)
-            return replaceasker_(parent, shown);
+        if (fileformat(target.format).holds != Holds::folder) return replaceasker_(parent, shown);
         // As orrinth-gen --into-existing: an empty folder takes the notes unasked.
         const std::string path = rawpath(target.path);
         return !isfolder(path) || !holdsfiles(path) || folderasker_(parent, shown);
     };
-    const QString proposed = QDir(startfolder(FileKind::Map)).filePath(proposedname(request_));
+    const QString proposed = QDir(startfolder(FileKind::Map)).filePath(proposedname(map_.request));
     const std::optional<SaveChoice> choice =
         confirmedchoice(this, proposed, mapfilters(), chooser_, asker, [&](const SaveChoice& c) {
             target = maptarget(c);
@@ -317,7 +312,7 @@ void MapWindow::writemap(const QString& shown, FileFormat format) {
     const std::string path = rawpath(shown);
     if (format == FileFormat::markdown) {
         LeftoverSweep sweep;
-        if (const auto failure = writemapfolder(path, request_, sweep)) {
+        if (const auto failure = writemapfolder(path, map_.request, sweep)) {
             showfileerror(this, QStringLiteral("The map's notes could not be written to %1."),
                           failure->path, QString::fromLocal8Bit(failure->reason));
             return;
@@ -327,9 +322,9 @@ void MapWindow::writemap(const QString& shown, FileFormat format) {
         if (format == FileFormat::svg) {
             bytes = writesvg(scene_);
         } else {
-            MapRun run{request_, sites_, {}};
-            HexMaker maker(request_.flags);
-            bytes = mapbytes(run, mapjsonlines, maker);
+            RegionMap map = map_;
+            HexMaker maker(map.request.flags);
+            bytes = mapbytes(map, mapjsonlines, maker);
         }
         if (const auto reason = writeatomically(path, QByteArray::fromStdString(bytes))) {
             showfileerror(this, QStringLiteral("The map could not be saved to %1."), path, *reason);

@@ -10,9 +10,7 @@
 
 #include "core/numformat.h"
 #include "diagram/scene.h"
-#include "region/hexseeds.h"
-#include "region/hexsummary.h"
-#include "region/maprequest.h"
+#include "region/regionmap.h"
 #include "ui/mapsave.h"
 #include "ui/savereadout.h"
 #include "ui/starnamewindow.h"
@@ -42,9 +40,7 @@ class MapWindow : public QDialog {
     void setFolderAsker(ReplaceAsker asker) { folderasker_ = std::move(asker); }
 
     // The map drawn now: as asked for, its occupied hexes and their summaries.
-    const MapRequest& request() const { return request_; }
-    const std::vector<HexSite>& sites() const { return sites_; }
-    const std::vector<HexSummary>& summaries() const { return summaries_; }
+    const RegionMap& map() const { return map_; }
     const Scene& scene() const { return scene_; }
 
   public slots:
@@ -74,9 +70,7 @@ class MapWindow : public QDialog {
 
     SeedDrawer seeds_;
     NumFormat fmt_;
-    MapRequest request_;
-    std::vector<HexSite> sites_;
-    std::vector<HexSummary> summaries_;
+    RegionMap map_;
     Scene scene_;
     SaveChooser chooser_ = mapdialogchooser();
     ReplaceAsker replaceasker_ = replacequestion();

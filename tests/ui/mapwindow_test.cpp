@@ -89,8 +89,9 @@ struct MapOpened {
     // The occupied hexes in sight, with their sites.
     std::vector<HexSite> inSight() const {
         std::vector<HexSite> out;
-        for (const HexSite& site : map->sites())
-            if (view->viewport()->rect().contains(view->pointOf(site.hex))) out.push_back(site);
+        for (const HexSummary& hex : map->map().hexes)
+            if (view->viewport()->rect().contains(view->pointOf(hex.site.hex)))
+                out.push_back(hex.site);
         return out;
     }
     Driver driver;
@@ -189,10 +190,10 @@ void MapWindowTest::showsTheRegionsHexes() {
     MapOpened opened;
     opened.choose("Density", density);
     opened.choose("Size", size);
-    const MapRequest& request = opened.map->request();
+    const MapRequest& request = opened.map->map().request;
     QCOMPARE(request.seed, kSeed);
     const std::vector<HexSite> sites = occupiedhexes(kSeed, request.size, request.density);
-    QCOMPARE(opened.map->sites().size(), sites.size());
+    QCOMPARE(opened.map->map().hexes.size(), sites.size());
     QVERIFY(!sites.empty());
     const MapShape& shape = mapshape(request.size);
     std::size_t next = 0;  // sites come in the order of the hex numbers
@@ -203,15 +204,15 @@ void MapWindowTest::showsTheRegionsHexes() {
             const bool occupied = next < sites.size() && sites[next].hex == hex;
             QCOMPARE(opened.view->hexgroupAt(at) != nullptr, occupied);
             if (!occupied) continue;
-            const HexSite& site = opened.map->sites()[next];
+            const HexSummary& shown = opened.map->map().hexes[next];
+            const HexSite& site = shown.site;
             QCOMPARE(site.seed, sites[next].seed);
             QCOMPARE(site.name, sites[next].name);
             QWidget* viewport = opened.view->viewport();
             QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
             QCoreApplication::sendEvent(viewport, &help);
             const QString tip = QToolTip::text();
-            for (const std::string& fact :
-                 {hexcode(hex) + " " + site.name, bestworldline(opened.map->summaries()[next])})
+            for (const std::string& fact : {hexcode(hex) + " " + site.name, bestworldline(shown)})
                 QVERIFY2(tip.contains(QString::fromUtf8(fact).toHtmlEscaped()), qPrintable(tip));
             ++next;
         }
@@ -226,15 +227,15 @@ void MapWindowTest::clickingAHexOpensItsSystem() {
     QObject::connect(opened.map, &MapWindow::systemOpened, [&](ResultsWindow* w) { results = w; });
     control<QCheckBox>(opened.map, "CheckBox1")->setChecked(true);
     control<QCheckBox>(opened.map, "CheckBox3")->setChecked(true);
-    const std::vector<HexSite>& sites = opened.map->sites();
+    const std::vector<HexSummary>& hexes = opened.map->map().hexes;
     Hex emptyhex{1, 1};
-    while (std::any_of(sites.begin(), sites.end(),
-                       [&](const HexSite& s) { return s.hex == emptyhex; }))
+    while (std::any_of(hexes.begin(), hexes.end(),
+                       [&](const HexSummary& h) { return h.site.hex == emptyhex; }))
         ++emptyhex.row;
     QTest::mouseClick(opened.view->viewport(), Qt::LeftButton, {}, opened.view->pointOf(emptyhex));
     QVERIFY(!results);
 
-    const HexSite& site = sites[sites.size() / 2];
+    const HexSite& site = hexes[hexes.size() / 2].site;
     QTest::mouseClick(opened.view->viewport(), Qt::LeftButton, {}, opened.view->pointOf(site.hex));
     QVERIFY(results);
     const Generation expected = generate({site.seed, 0, site.name, {true, false, true}, {}});
@@ -248,10 +249,11 @@ void MapWindowTest::enterDrawsTheTypedSeed() {
     seed->selectAll();
     QTest::keyClicks(seed, QStringLiteral("18446744073709551615"));
     QTest::keyClick(seed, Qt::Key_Return);
-    QCOMPARE(opened.map->request().seed, std::numeric_limits<std::uint64_t>::max());
-    QCOMPARE(codes(opened.map->sites()),
-             codes(occupiedhexes(std::numeric_limits<std::uint64_t>::max(), MapSize::Subsector,
-                                 Density::Standard)));
+    QCOMPARE(opened.map->map().request.seed, std::numeric_limits<std::uint64_t>::max());
+    std::vector<HexSite> drawn;
+    for (const HexSummary& hex : opened.map->map().hexes) drawn.push_back(hex.site);
+    QCOMPARE(codes(drawn), codes(occupiedhexes(std::numeric_limits<std::uint64_t>::max(),
+                                               MapSize::Subsector, Density::Standard)));
     QTest::keyClick(opened.map, Qt::Key_Escape);
     releaseclosed();
     QVERIFY(!opened.map);
@@ -382,8 +384,8 @@ void MapWindowTest::closingTheMapKeepsUnsavedNotes() {
     QFETCH(bool, kept);
     MapOpened opened;
     HexWindows hexes(opened.map);
-    opened.map->openHex(opened.map->sites()[0].hex);
-    opened.map->openHex(opened.map->sites()[1].hex);
+    opened.map->openHex(opened.map->map().hexes[0].site.hex);
+    opened.map->openHex(opened.map->map().hexes[1].site.hex);
     QPointer<ResultsWindow> edited = hexes.windows[0];
     QPointer<ResultsWindow> clean = hexes.windows[1];
     QTest::keyClicks(control<QTextEdit>(edited, "RichEdit1"), QStringLiteral("Pirates here"));

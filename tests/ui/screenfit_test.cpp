@@ -135,9 +135,9 @@ void ScreenFitTest::hexWindowsStayOnTheScreen() {
     std::vector<ResultsWindow*> opened;
     QObject::connect(map, &MapWindow::systemOpened, [&](ResultsWindow* w) { opened.push_back(w); });
     constexpr std::size_t kWindows = 12;
-    QVERIFY(map->sites().size() >= kWindows);
+    QVERIFY(map->map().hexes.size() >= kWindows);
     for (std::size_t i = 0; i < kWindows; ++i) {
-        map->openHex(map->sites()[i].hex);
+        map->openHex(map->map().hexes[i].site.hex);
         QVERIFY(QTest::qWaitForWindowExposed(opened.back()));
         expectreachable(opened.back());
     }
