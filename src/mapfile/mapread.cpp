@@ -156,11 +156,11 @@ constexpr std::size_t kHexDigits = 4;
 constexpr std::size_t kHexPrefix = kHexStart.size() + kHexDigits + 2;  // the quote and comma
 
 Hex hexat(std::string_view line, const MapShape& shape) {
-    const std::string_view code = line.substr(kHexStart.size(), kHexDigits);
-    const bool digits =
-        line.size() > kHexPrefix && line.starts_with(kHexStart) &&
-        line.substr(kHexStart.size() + kHexDigits, 2) == "\"," &&
-        std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool framed = line.size() > kHexPrefix && line.starts_with(kHexStart) &&
+                        line.substr(kHexStart.size() + kHexDigits, 2) == "\",";
+    const std::string_view code = framed ? line.substr(kHexStart.size(), kHexDigits) : "";
+    const bool digits = framed && std::all_of(code.begin(), code.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) refuse("it does not start with its hex, as {\"hex\":\"0101\",");
     const Hex hex{(code[0] - '0') * 10 + (code[1] - '0'), (code[2] - '0') * 10 + (code[3] - '0')};
     if (hex.column < 1 || hex.column > shape.columns || hex.row < 1 || hex.row > shape.rows)

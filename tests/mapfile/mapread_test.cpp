@@ -160,6 +160,8 @@ TEST(MapRead, BadInputsSayWhyInOneLine) {
          "line 2 (hex 0101): hex 0101 holds no system on map seed 177 at sparse density"},
         {"off the map", joined(replaced(good, 1, "\"0206\"", "\"0911\"")),
          "line 2: hex 0911 lies outside a subsector (8 columns, 10 rows)"},
+        {"short line", joined(replaced(good, 1, good[1], "{}")),
+         "line 2: it does not start with its hex, as {\"hex\":\"0101\","},
         {"no hex", joined(replaced(good, 1, "\"hex\":\"0206\",", "")),
          "line 2: it does not start with its hex, as {\"hex\":\"0101\","},
         {"another seed",
