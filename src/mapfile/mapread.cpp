@@ -92,7 +92,8 @@ void checkformat(const Json& header) {
 }
 
 void checkkeys(const Json& header) {
-    for (const auto& [key, value] : header.items()) {
+    for (const auto& item : header.items()) {
+        const std::string& key = item.key();
         const bool known =
             std::find(kHeaderKeys.begin(), kHeaderKeys.end(), key) != kHeaderKeys.end() ||
             std::any_of(kRegionFlags.begin(), kRegionFlags.end(),
