@@ -1,6 +1,10 @@
 #include "diagram/facts.h"
 
+#include <cstddef>
 #include <string_view>
+
+#include "readout/bodyfacts.h"
+#include "readout/terraintext.h"
 
 namespace orrinth {
 
@@ -8,36 +12,67 @@ namespace {
 
 constexpr int kGasesShown = 3;
 
-template <typename Body>
-std::string atmosphere(const Body& b, const NumFormat& fmt) {
-    const int n = lastslot(b.numgases, b.gases);
-    if (n < 1 || b.gases[1].gas == "None") return "Atmosphere: None";
-    std::string line = "Atmosphere: ";
-    for (int g = 1; g <= n && g <= kGasesShown; ++g) {
-        const atmos& gas = b.gases[static_cast<std::size_t>(g)];
-        if (g > 1) line += ", ";
-        line += fixed(gas.percent, 2, fmt) + "% " + gas.gas;
-    }
-    if (n > kGasesShown) line += ", ...";
-    return line;
-}
+// Writes a body's fact list as the diagram's few short lines: the rows it
+// shows, each on its line after the rows before it there.
+struct DiagramFacts {
+    std::vector<std::string>& lines;
+    const NumFormat& fmt;
 
-std::string temperature(int surftemp) {
-    return "Surface Temp: " + integer(surftemp) + " degrees C";
-}
+    std::string* at(const FactRow& row) const {
+        if (row.diagramline == kNotInDiagram) return nullptr;
+        const auto n = static_cast<std::size_t>(row.diagramline);
+        if (lines.size() <= n) lines.resize(n + 1);
+        return &lines[n];
+    }
+    void put(const FactRow& row, std::string_view value) const {
+        if (std::string* line = at(row)) {
+            line->append(row.diagramlabel).append(value).append(row.diagramunit);
+        }
+    }
+
+    void operator()(const FactRow& row, std::string_view value) const {
+        if (!row.diagramwhenyes) {
+            put(row, value);
+        } else if (std::string* line = at(row); line && value == "Yes") {
+            line->append(row.diagramlabel);
+        }
+    }
+    void operator()(const FactRow& row, long double value) const {
+        if (row.diagramline == kNotInDiagram) return;
+        put(row,
+            row.kind == FactKind::fixed ? fixed(value, row.decimals, fmt) : general(value, fmt));
+    }
+    void operator()(const FactRow& row, int value) const {
+        if (row.diagramline != kNotInDiagram) put(row, integer(value));
+    }
+    // The first few gases, and an ellipsis for the rest.
+    void operator()(const FactRow& row, const GasesValue& value) const {
+        if (row.diagramline == kNotInDiagram) return;
+        const int n = lastslot(value.numgases, value.gases);
+        if (value.none || n < 1) {
+            put(row, "None");
+            return;
+        }
+        std::string list;
+        for (int g = 1; g <= n && g <= kGasesShown; ++g) {
+            const atmos& gas = value.gases[static_cast<std::size_t>(g)];
+            if (g > 1) list += ", ";
+            list += fixed(gas.percent, 2, fmt) + "% " + gas.gas;
+        }
+        if (n > kGasesShown) list += ", ...";
+        put(row, list);
+    }
+    void operator()(const FactRow& row, const TerrainValue& value) const {
+        if (row.diagramline != kNotInDiagram) put(row, terraintext(value.terrain, value.kind, fmt));
+    }
+};
 
 }  // namespace
 
 std::vector<std::string> planetfacts(const Planet& p, const NumFormat& fmt) {
-    return {
-        "Planetary Class: " + p.pclass + (p.ringed ? ", ringed" : ""),
-        "Orbital Distance: " + general(p.orbdist, fmt) + " AU, year " +
-            fixed(p.year * 365, 1, fmt) + " Earth days",
-        "Mass: " + fixed(p.mass, 3, fmt) + ", diameter " + fixed(p.diameter, 2, fmt),
-        temperature(p.surftemp),
-        atmosphere(p, fmt),
-        "Life: " + p.life,
-    };
+    std::vector<std::string> lines;
+    visitfacts<kPlanetFacts>(p, DiagramFacts{lines, fmt});
+    return lines;
 }
 
 std::vector<const moon*> reportedmoons(const Planet& p) {
@@ -54,10 +89,9 @@ std::vector<std::string> moonfacts(const Planet& p, const NumFormat& fmt) {
     std::vector<std::string> out;
     int number = 0;
     for (const moon* m : reportedmoons(p)) {
-        out.push_back("Moon Number: " + integer(++number) + ": class " + m->mclass + ", " +
-                      general(static_cast<long double>(m->orbradii), fmt) +
-                      " planetary radii, mass " + fixed(m->mass, 3, fmt) + ", " +
-                      integer(m->surftemp) + " degrees C, life " + m->life);
+        std::vector<std::string> lines;
+        visitfacts<kMoonFacts>(*m, DiagramFacts{lines, fmt});
+        out.push_back("Moon Number: " + integer(++number) + ": " + (lines.empty() ? "" : lines[0]));
     }
     return out;
 }

@@ -1,9 +1,9 @@
 #include "readout/notebody.h"
 
 #include <string_view>
-#include <type_traits>
 
 #include "planets/perstarloop.h"
+#include "readout/bodyfacts.h"
 #include "readout/markdowntext.h"
 #include "readout/terraintext.h"
 #include "stars/geometry.h"
@@ -31,59 +31,51 @@ void cells(std::string& out, std::initializer_list<std::string_view> values) {
     out += '\n';
 }
 
-bool firstgasnone(const std::vector<atmos>& gases) {
-    return gases.size() > 1 && gases[1].gas == "None";
-}
-
 // The readout's gas list, "78.00% Nitrogen", with commas between the gases
 // instead of two spaces after each, which Markdown would fold or turn into a
 // line break.
-std::string gaslist(const std::vector<atmos>& gases, int numgases, bool none,
-                    const NumFormat& fmt) {
-    if (none) return "None";
+std::string gaslist(const GasesValue& value, const NumFormat& fmt) {
+    if (value.none) return "None";
     std::string list;
-    const int n = lastslot(numgases, gases);
+    const int n = lastslot(value.numgases, value.gases);
     for (int g = 1; g <= n; ++g) {
-        const atmos& gas = gases[static_cast<std::size_t>(g)];
+        const atmos& gas = value.gases[static_cast<std::size_t>(g)];
         if (g > 1) list += ", ";
         list.append(fixed(gas.percent, 2, fmt)).append("% ").append(gas.gas);
     }
     return list;
 }
 
-template <typename Body>
-void physicalfacts(std::string& out, const Body& b, const NumFormat& fmt) {
-    fact(out, "Mass: ", fixed(b.mass, 3, fmt));
-    fact(out, "Diameter: ", fixed(b.diameter, 2, fmt));
-    fact(out, "Gravity: ", fixed(b.gravity, 2, fmt) + "G");
-    fact(out, "Density: ", fixed(b.density, 2, fmt));
-}
+// Writes a body's fact list as list items.
+struct NoteFacts {
+    std::string& out;
+    const NumFormat& fmt;
 
-template <typename Body>
-void environmentfacts(std::string& out, const Body& b, const NumFormat& fmt) {
-    fact(out, "Atmospheric Pressure (sea level): ", fixed(b.pressure, 1, fmt) + " millibars");
-    fact(out, "Surface Temp: ", integer(b.surftemp) + " degrees C");
-    fact(out, "Hydrosphere: ", b.hydro);
-    fact(out, "Tectonic Activity: ", b.tectonic);
-    constexpr BodyKind kind = std::is_same_v<Body, Planet> ? BodyKind::planet : BodyKind::moon;
-    fact(out, "Terrain: ", terraintext(b.terrain, kind, fmt));
-    fact(out, "Life: ", b.life);
-    out += '\n';
-}
+    void operator()(const FactRow& row, std::string_view value) const {
+        fact(out, row.label, std::string(value).append(row.unit));
+    }
+    void operator()(const FactRow& row, long double value) const {
+        const std::string number =
+            row.kind == FactKind::fixed ? fixed(value, row.decimals, fmt) : general(value, fmt);
+        fact(out, row.label, number + std::string(row.unit));
+    }
+    void operator()(const FactRow& row, int value) const {
+        fact(out, row.label, integer(value).append(row.unit));
+    }
+    void operator()(const FactRow& row, const GasesValue& value) const {
+        fact(out, row.label, gaslist(value, fmt));
+    }
+    void operator()(const FactRow& row, const TerrainValue& value) const {
+        fact(out, row.label, terraintext(value.terrain, value.kind, fmt));
+    }
+};
 
 void planetfacts(std::string& out, const Planet& p, const std::string& name, const NumFormat& fmt) {
     out += "### ";
     appendmarkdown(out, name);
     out += "\n\n";
-    fact(out, "Planetary Class: ", p.pclass);
-    fact(out, "Ringed? ", p.ringed ? "Yes" : "No");
-    fact(out, "Orbital Distance : ", general(p.orbdist, fmt) + " AU");
-    fact(out, "Year (in Earth days): ", fixed(p.year * 365, 1, fmt));
-    fact(out, "Day (in Earth days): ", fixed(p.day, 1, fmt));
-    physicalfacts(out, p, fmt);
-    fact(out, "Planetary Tilt: ", fixed(p.tilt, 1, fmt) + " degrees");
-    fact(out, "Atmosphere: ", gaslist(p.gases, p.numgases, firstgasnone(p.gases), fmt));
-    environmentfacts(out, p, fmt);
+    visitfacts<kPlanetFacts>(p, NoteFacts{out, fmt});
+    out += '\n';
 }
 
 void moonfacts(std::string& out, const moon& m, const std::string& name, int moonno,
@@ -91,16 +83,22 @@ void moonfacts(std::string& out, const moon& m, const std::string& name, int moo
     out += "#### ";
     appendmarkdown(out, name + " Moon Number: " + integer(moonno));
     out += "\n\n";
-    fact(out, "Moon Class: ", m.mclass);
-    fact(out, "Orbital Distance from Planet: ",
-         general(static_cast<long double>(m.orbradii), fmt) + " Planetary radii");
-    fact(out, "Day (in Earth days): N/A (moons are tidally locked)", "");
-    physicalfacts(out, m, fmt);
-    fact(out, "Axial Tilt: ", fixed(m.tilt, 1, fmt) + " degrees");
-    const bool none = m.numgases <= 0 || firstgasnone(m.gases);
-    fact(out, "Atmosphere: ", gaslist(m.gases, m.numgases, none, fmt));
-    environmentfacts(out, m, fmt);
+    visitfacts<kMoonFacts>(m, NoteFacts{out, fmt});
+    out += '\n';
 }
+
+// A belt's facts run together, as the readout's line.
+struct BeltName {
+    std::string& out;
+    const NumFormat& fmt;
+
+    void operator()(const FactRow& row, std::string_view value) const {
+        out.append(row.label).append(value).append(row.unit);
+    }
+    void operator()(const FactRow& row, long double value) const {
+        out.append(row.label).append(general(value, fmt)).append(row.unit);
+    }
+};
 
 int moonsreported(const Planet& p) {
     int count = 0;
@@ -110,7 +108,9 @@ int moonsreported(const Planet& p) {
 }
 
 std::string beltname(const Planet& p, const NumFormat& fmt) {
-    return p.pclass + " in orbit of " + general(p.orbdist, fmt) + " AU";
+    std::string name;
+    visitfacts<kBeltFacts>(p, BeltName{name, fmt});
+    return name;
 }
 
 // The planets and belts of one star at a glance, in orbit order.

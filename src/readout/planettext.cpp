@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <type_traits>
+#include <string_view>
 
 #include "planets/perstarloop.h"
+#include "readout/bodyfacts.h"
 #include "readout/terraintext.h"
 
 namespace orrinth {
@@ -42,96 +43,122 @@ void appendgases(const std::vector<atmos>& gases, int numgases, std::string& tex
     }
 }
 
-bool firstgasnone(const std::vector<atmos>& gases) {
-    return gases.size() > 1 && gases[1].gas == "None";
-}
-
-// Lines are put together on the stack and appended whole: the labels are
-// literals of known length, and one append costs less than four.
+// Lines are put together on the stack and appended whole: the labels and
+// units are the fact list's constants, of lengths known while the program
+// compiles, and one append costs less than four.
 constexpr std::size_t kShortValue = 192;
 
-template <std::size_t N>
-void line(std::string& text, const char (&label)[N], std::string_view value) {
+template <std::size_t L, std::size_t U>
+void line(std::string& text, const char* label, std::string_view value, const char* unit) {
     if (value.size() > kShortValue) {
-        text.append(label, N - 1).append(value).append(kCrlf);
+        text.append(label, L).append(value).append(unit, U).append(kCrlf);
         return;
     }
-    char buf[N + kShortValue + 2];
-    std::memcpy(buf, label, N - 1);
-    std::memcpy(buf + N - 1, value.data(), value.size());
-    char* p = buf + N - 1 + value.size();
+    char buf[L + kShortValue + U + 2];
+    std::memcpy(buf, label, L);
+    char* p = buf + L;
+    std::memcpy(p, value.data(), value.size());
+    p += value.size();
+    std::memcpy(p, unit, U);
+    p += U;
     *p++ = '\r';
     *p++ = '\n';
     text.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 // A line whose value is a fixed-point number.
-template <std::size_t N, std::size_t U>
-void numberline(std::string& text, const char (&label)[N], long double value, int decimals,
-                const char (&unit)[U], const NumFormat& fmt) {
+template <std::size_t L, std::size_t U>
+void numberline(std::string& text, const char* label, long double value, int decimals,
+                const char* unit, const NumFormat& fmt) {
     // The number ends at `number`; a fixed 24 bytes are copied from its start.
     char digits[kFixedRoom + 24];
     char* const number = digits + kFixedRoom;
     const char* const first = fixedbefore(number, value, decimals, fmt);
     const auto size = first ? static_cast<std::size_t>(number - first) : 0;
     if (first == nullptr || size > 24) {
-        text.append(label, N - 1);
+        text.append(label, L);
         appendfixed(text, value, decimals, fmt);
-        text.append(unit, U - 1).append(kCrlf);
+        text.append(unit, U).append(kCrlf);
         return;
     }
-    char buf[N + 24 + U + 2];
-    std::memcpy(buf, label, N - 1);
-    char* p = buf + N - 1;
+    char buf[L + 24 + U + 2];
+    std::memcpy(buf, label, L);
+    char* p = buf + L;
     std::memcpy(p, first, 24);
     p += size;
-    std::memcpy(p, unit, U - 1);
-    p += U - 1;
+    std::memcpy(p, unit, U);
+    p += U;
     *p++ = '\r';
     *p++ = '\n';
     text.append(buf, static_cast<std::size_t>(p - buf));
 }
 
-// Planets and moons share these lines and their field names.
-template <typename Body>
-void physicallines(std::string& text, const Body& b, const NumFormat& fmt) {
-    numberline(text, "Mass: ", b.mass, 3, "", fmt);
-    numberline(text, "Diameter: ", b.diameter, 2, "", fmt);
-    numberline(text, "Gravity: ", b.gravity, 2, "G", fmt);
-    numberline(text, "Density: ", b.density, 2, "", fmt);
-}
+// Writes a body's fact list as the readout's lines, each row read while the
+// program compiles. The atmosphere line has whatever `pending` holds (the
+// system-type window's single space before the first list) before its gases,
+// and uses it up.
+struct ReadoutLines {
+    std::string& text;
+    std::string& pending;
+    const NumFormat& fmt;
 
-// The atmosphere line: "None", or the gas list after whatever `pending` holds
-// (the system-type window's single space before the first list), which is
-// used up.
-void atmosphereline(std::string& text, bool none, const std::vector<atmos>& gases, int numgases,
-                    std::string& pending, const NumFormat& fmt) {
-    text.append("Atmosphere: ");
-    if (none) {
-        text.append("None");
-    } else {
-        text.append(pending);
-        appendgases(gases, numgases, text, fmt);
+    template <typename At>
+    void operator()(At, std::string_view value) const {
+        constexpr const FactRow& row = At::row;
+        line<row.label.size(), row.unit.size()>(text, row.label.data(), value, row.unit.data());
     }
-    text.append(kCrlf);
-    pending.clear();
-}
+    template <typename At>
+    void operator()(At, long double value) const {
+        constexpr const FactRow& row = At::row;
+        if constexpr (row.kind == FactKind::fixed) {
+            numberline<row.label.size(), row.unit.size()>(text, row.label.data(), value,
+                                                          row.decimals, row.unit.data(), fmt);
+        } else {
+            text.append(row.label);
+            appendgeneral(text, value, fmt);
+            text.append(row.unit).append(kCrlf);
+        }
+    }
+    template <typename At>
+    void operator()(At, int value) const {
+        text.append(At::row.label);
+        appendinteger(text, value);
+        text.append(At::row.unit).append(kCrlf);
+    }
+    template <typename At>
+    void operator()(At, const GasesValue& value) const {
+        text.append(At::row.label);
+        if (value.none) {
+            text.append("None");
+        } else {
+            text.append(pending);
+            appendgases(value.gases, value.numgases, text, fmt);
+        }
+        text.append(kCrlf);
+        pending.clear();
+    }
+    template <typename At>
+    void operator()(At, const TerrainValue& value) const {
+        text.append(At::row.label);
+        appendterrain(text, value.terrain, value.kind, fmt);
+        text.append(kCrlf);
+    }
+};
 
-template <typename Body>
-void environmentlines(std::string& text, const Body& b, const NumFormat& fmt) {
-    numberline(text, "Atmospheric Pressure (sea level): ", b.pressure, 1, " millibars", fmt);
-    text.append("Surface Temp: ");
-    appendinteger(text, b.surftemp);
-    text.append(" degrees C").append(kCrlf);
-    line(text, "Hydrosphere: ", b.hydro);
-    line(text, "Tectonic Activity: ", b.tectonic);
-    constexpr BodyKind kind = std::is_same_v<Body, moon> ? BodyKind::moon : BodyKind::planet;
-    text.append("Terrain: ");
-    appendterrain(text, b.terrain, kind, fmt);
-    text.append(kCrlf);
-    line(text, "Life: ", b.life);
-    text += kCrlf;
-}
+// A belt's facts run together on one line.
+struct BeltLine {
+    std::string& text;
+    const NumFormat& fmt;
+
+    void operator()(const FactRow& row, std::string_view value) const {
+        text.append(row.label).append(value).append(row.unit);
+    }
+    void operator()(const FactRow& row, long double value) const {
+        text.append(row.label);
+        appendgeneral(text, value, fmt);
+        text.append(row.unit);
+    }
+};
 
 // "<star><letter> <number>", the name every line of a planet and its moons uses.
 void appendplanetname(std::string& text, const ReadoutState& state, const std::string& starletter,
@@ -146,19 +173,8 @@ void planetblock(const Planet& p, const std::string& starletter, int planetno, R
     text.append("Planet Name: ");
     appendplanetname(text, state, starletter, planetno);
     text.append(kCrlf);
-    line(text, "Planetary Class: ", p.pclass);
-    line(text, "Ringed? ", p.ringed ? "Yes" : "No");
-    // The space before the colon, like the two after each gas, is kept on purpose:
-    // saved readouts and the programs that read them rely on it.
-    text.append("Orbital Distance : ");
-    appendgeneral(text, p.orbdist, fmt);
-    text.append(" AU").append(kCrlf);
-    numberline(text, "Year (in Earth days): ", p.year * 365, 1, "", fmt);
-    numberline(text, "Day (in Earth days): ", p.day, 1, "", fmt);
-    physicallines(text, p, fmt);
-    numberline(text, "Planetary Tilt: ", p.tilt, 1, " degrees", fmt);
-    atmosphereline(text, firstgasnone(p.gases), p.gases, p.numgases, state.atmosline, fmt);
-    environmentlines(text, p, fmt);
+    visitfacts<kPlanetFacts>(p, ReadoutLines{text, state.atmosline, fmt});
+    text += kCrlf;
 }
 
 void moonblock(const moon& m, const std::string& starletter, int planetno, int moonno,
@@ -168,16 +184,8 @@ void moonblock(const moon& m, const std::string& starletter, int planetno, int m
     text.append(" Moon Number: ");
     appendinteger(text, moonno);
     text.append(kCrlf);
-    line(text, "Moon Class: ", m.mclass);
-    text.append("Orbital Distance from Planet: ");
-    appendgeneral(text, static_cast<long double>(m.orbradii), fmt);
-    text.append(" Planetary radii").append(kCrlf);
-    line(text, "Day (in Earth days): N/A (moons are tidally locked)", "");
-    physicallines(text, m, fmt);
-    numberline(text, "Axial Tilt: ", m.tilt, 1, " degrees", fmt);
-    atmosphereline(text, m.numgases <= 0 || firstgasnone(m.gases), m.gases, m.numgases,
-                   state.matmosline, fmt);
-    environmentlines(text, m, fmt);
+    visitfacts<kMoonFacts>(m, ReadoutLines{text, state.matmosline, fmt});
+    text += kCrlf;
 }
 
 }  // namespace
@@ -202,9 +210,8 @@ void buildplanettext(CurrentStar& cur, const PlanetList& planets, ReadoutState& 
             ++cur.planetno;
         } else if (p.classno == kClassBelt) {
             if (text == "None") text.clear();
-            text.append(p.pclass).append(" in orbit of ");
-            appendgeneral(text, p.orbdist, fmt);
-            text.append(" AU").append(kCrlf).append(kCrlf);
+            visitfacts<kBeltFacts>(p, BeltLine{text, fmt});
+            text.append(kCrlf).append(kCrlf);
         }
     }
 }
