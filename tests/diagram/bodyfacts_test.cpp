@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "diagram/facts.h"
 #include "diagramtestutil.h"
 #include "readout/bodyfacts.h"
+#include "readout/markdowntext.h"
 #include "readout/notebody.h"
 
 namespace orrinth {
@@ -31,16 +33,32 @@ struct Lines {
 
     std::string next() { return at < lines.size() ? lines[at++] : std::string("<end>"); }
 
+    // The values after their labels.
     template <std::size_t N>
-    void facts(const std::array<FactRow, N>& rows, const std::string& where) {
+    std::vector<std::string> facts(const std::array<FactRow, N>& rows, const std::string& where) {
+        std::vector<std::string> values;
         for (const FactRow& row : rows) {
             const std::string line = next();
-            EXPECT_TRUE(line.starts_with(std::string(item) + std::string(row.label)))
+            const std::string label = std::string(item) + std::string(row.label);
+            EXPECT_TRUE(line.starts_with(label))
                 << where << ": \"" << line << "\" is not \"" << row.label << "\"";
+            values.push_back(line.substr(std::min(label.size(), line.size())));
         }
         EXPECT_EQ(next(), "") << where << ": a line past the last fact";
+        return values;
     }
 };
+
+// The note shows the readout's values, as Markdown text; only the gas list is
+// punctuated its own way.
+template <std::size_t N>
+void samevalues(const std::array<FactRow, N>& rows, const std::vector<std::string>& readout,
+                const std::vector<std::string>& note, const std::string& where) {
+    for (std::size_t i = 0; i < N && i < readout.size() && i < note.size(); ++i) {
+        if (rows[i].kind == FactKind::gases) continue;
+        EXPECT_EQ(note[i], markdowntext(readout[i])) << where << ": " << rows[i].label;
+    }
+}
 
 // Each diagram line holds the labels of its rows in the list's order.
 template <std::size_t N>
@@ -88,20 +106,21 @@ TEST(BodyFacts, TheReadoutTheNoteAndTheDiagramListTheSameFactsInOneOrder) {
             if (p.present) {
                 ++planets;
                 EXPECT_TRUE(readout.next().starts_with("Planet Name: ")) << at;
-                readout.facts(kPlanetFacts, at + " readout");
+                const auto shown = readout.facts(kPlanetFacts, at + " readout");
                 EXPECT_TRUE(markdown.next().starts_with("### ")) << at;
                 EXPECT_EQ(markdown.next(), "") << at;
-                markdown.facts(kPlanetFacts, at + " note");
+                samevalues(kPlanetFacts, shown, markdown.facts(kPlanetFacts, at + " note"), at);
                 diagramfacts(kPlanetFacts, planetfacts(p, {}), at + " diagram");
                 const std::vector<std::string> moonlines = moonfacts(p, {});
                 for (std::size_t m = 0; m < moonlines.size(); ++m) {
                     ++moons;
                     const std::string number = " Moon Number: " + std::to_string(m + 1);
                     EXPECT_TRUE(readout.next().ends_with(number)) << at;
-                    readout.facts(kMoonFacts, at + " moon readout");
+                    const auto moonshown = readout.facts(kMoonFacts, at + " moon readout");
                     EXPECT_TRUE(markdown.next().ends_with(number)) << at;
                     EXPECT_EQ(markdown.next(), "") << at;
-                    markdown.facts(kMoonFacts, at + " moon note");
+                    samevalues(kMoonFacts, moonshown, markdown.facts(kMoonFacts, at + " moon note"),
+                               at + " moon");
                     const std::string prefix = "Moon Number: " + std::to_string(m + 1) + ": ";
                     ASSERT_TRUE(moonlines[m].starts_with(prefix)) << at;
                     diagramfacts(kMoonFacts, {moonlines[m].substr(prefix.size())},
