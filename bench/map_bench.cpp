@@ -28,7 +28,7 @@ class Discard : public std::streambuf {
 void BM_Sector(benchmark::State& state, const char* format) {
     const std::string jobs = std::to_string(state.range(0));
     const std::int64_t hexes = static_cast<std::int64_t>(
-        occupiedhexes(kMapSeed, MapSize::Sector, Density::Standard).size());
+        occupiedhexes(kMapSeed, MapSize::sector, Density::standard).size());
     Discard discard;
     std::ostream out(&discard);
     std::ostringstream err;
@@ -44,13 +44,13 @@ void BM_Sector(benchmark::State& state, const char* format) {
 void BM_SectorPictureAlone(benchmark::State& state) {
     HexMaker maker({});
     std::vector<HexSummary> hexes;
-    for (const HexSite& site : occupiedhexes(kMapSeed, MapSize::Sector, Density::Standard)) {
+    for (const HexSite& site : occupiedhexes(kMapSeed, MapSize::sector, Density::standard)) {
         const Generation& g = maker.make(site);
         hexes.push_back(summarisehex(site, g.sys, g.passes));
     }
     for (auto _ : state) {
         const std::string svg =
-            writesvg(mapscene({{MapSize::Sector, kMapSeed, Density::Standard, {}}, hexes}));
+            writesvg(mapscene({{MapSize::sector, kMapSeed, Density::standard, {}}, hexes}));
         benchmark::DoNotOptimize(svg.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hexes.size()));
@@ -59,7 +59,7 @@ void BM_SectorPictureAlone(benchmark::State& state) {
 void BM_SectorHexesAlone(benchmark::State& state) {
     for (auto _ : state) {
         const std::vector<HexSite> sites =
-            occupiedhexes(kMapSeed, MapSize::Sector, Density::Standard);
+            occupiedhexes(kMapSeed, MapSize::sector, Density::standard);
         benchmark::DoNotOptimize(sites.data());
     }
 }

@@ -80,8 +80,8 @@ struct LayoutName {
 // clang-format off
 // name,     layout
 constexpr std::array<LayoutName, 2> kLayouts = {{
-    {"screen", DiagramLayout::Screen},
-    {"print",  DiagramLayout::Print},
+    {"screen", DiagramLayout::screen},
+    {"print",  DiagramLayout::print},
 }};
 // clang-format on
 

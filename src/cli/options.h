@@ -28,11 +28,11 @@ struct GenOptions {
     std::uint64_t again = 0;            // --continue: "Continue" pressed this many more times
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
-    DiagramLayout layout = DiagramLayout::Screen;  // of an svg picture
+    DiagramLayout layout = DiagramLayout::screen;  // of an svg picture
     std::optional<unsigned> jobs;                  // none: one per core
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
     std::optional<MapSize> map;         // a region map instead of --count systems
-    Density density = Density::Standard;
+    Density density = Density::standard;
     bool intoexisting = false;  // markdown: write into a folder that holds files already
     bool decimalcomma = false;  // numbers for people with a comma, as the windows in such a locale
 };

@@ -72,7 +72,7 @@ void disc(Group& g, const Planet& p, double y, Used& used) {
     const LifeCode life = lifecode(p.life);
     used.life[legendslot(life)] = true;
     const double d = std::max(r, breathable(p) ? r + kAirGap : 0.0) * 0.72 + 3;
-    if (life.level != LifeLevel::None)
+    if (life.level != LifeLevel::none)
         g.children.push_back(
             markgroup(levelname(life), lifemark(life.level, d, y - d, kLifeMarkR)));
 }
@@ -97,7 +97,7 @@ Column planetcolumn(const Planet& p, const std::string& name, int number, const 
                     const NumFormat& fmt, Used& used) {
     Column c;
     Group& g = c.group;
-    g.kind = GroupKind::Planet;
+    g.kind = GroupKind::planet;
     g.title = name;
     g.facts = planetfacts(p, fmt);
     const double y = m.rowy();
@@ -122,7 +122,7 @@ Column planetcolumn(const Planet& p, const std::string& name, int number, const 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextLine& l = lines[i];
         g.shapes.emplace_back(Text{0, base + kLine * static_cast<double>(i), l.text, l.size, l.bold,
-                                   Anchor::Middle, l.colour});
+                                   Anchor::middle, l.colour});
     }
     c.foot = last + 5;
     if (!reportedmoons(p).empty())
@@ -132,7 +132,7 @@ Column planetcolumn(const Planet& p, const std::string& name, int number, const 
 
 void backmoonrows(Group& planet, const std::vector<Line>& edges) {
     const auto moons = std::find_if(planet.children.begin(), planet.children.end(),
-                                    [](const Group& c) { return c.kind == GroupKind::Moons; });
+                                    [](const Group& c) { return c.kind == GroupKind::moons; });
     if (moons == planet.children.end()) return;
     const Box rows = groupbounds(*moons);
     const bool crossed = std::any_of(edges.begin(), edges.end(), [&](const Line& l) {
@@ -152,7 +152,7 @@ void backmoonrows(Group& planet, const std::vector<Line>& edges) {
 Column beltcolumn(const Planet& p, const Measures& m, const NumFormat& fmt) {
     Column c;
     Group& g = c.group;
-    g.kind = GroupKind::Belt;
+    g.kind = GroupKind::belt;
     g.title = p.pclass + " in orbit of " + general(p.orbdist, fmt) + " AU";
     for (const Dot& d : kBeltScatter) {
         g.shapes.emplace_back(Circle{d.dx, m.rowy() + d.dy, d.r, {kBeltDots, {}, 1, 1, false}});

@@ -19,7 +19,7 @@ Box around(double x0, double y0, double x1, double y1, const Paint& p) {
 
 Box textbox(const Text& t) {
     const double w = textwidth(t.text, t.size, t.bold);
-    const double from = t.anchor == Anchor::Start ? 0 : t.anchor == Anchor::Middle ? -w / 2 : -w;
+    const double from = t.anchor == Anchor::start ? 0 : t.anchor == Anchor::middle ? -w / 2 : -w;
     return {t.x + from, t.y - t.size * kAscent, t.x + from + w, t.y + t.size * kDescent};
 }
 

@@ -53,7 +53,7 @@ Group distancegroup(const StarSystem& sys, int first, const std::vector<std::str
                     const std::vector<Found>& at, double axisy) {
     std::vector<std::string> titles;
     Group g;
-    g.kind = GroupKind::Companion;
+    g.kind = GroupKind::companion;
     for (std::size_t i = 0; i < at.size(); ++i) {
         const starrec& star = sys.stars[static_cast<std::size_t>(at[i].k)];
         titles.push_back(names[static_cast<std::size_t>(at[i].k)]);
@@ -104,7 +104,7 @@ std::vector<Group> companiongroups(const StarSystem& sys, int first,
         const double x = std::clamp(at.front().x, m.plotleft + w / 2, m.axisright() - w / 2);
         // A label that would run into the one before it takes the next line.
         if (x - w / 2 < lastright + kLabelGap) y += layout::kLine;
-        g.shapes.emplace_back(Text{x, y, text, m.tick, true, Anchor::Middle, kSoftInk});
+        g.shapes.emplace_back(Text{x, y, text, m.tick, true, Anchor::middle, kSoftInk});
         lastright = x + w / 2;
         bottom = std::max(bottom, y + 4);
         out.push_back(std::move(g));

@@ -4,7 +4,7 @@ namespace orrinth {
 
 // Which picture to make: the wide strip for screens, or a portrait page whose
 // smallest text prints at 8 pt or more on A4 and US Letter alike.
-enum class DiagramLayout { Screen, Print };
+enum class DiagramLayout { screen, print };
 
 // The picture's measures in pixels. A print pixel is 1/96 inch, so the print
 // picture is 190 mm wide: the width A4 and Letter both leave inside 10 mm margins.
@@ -40,7 +40,7 @@ inline constexpr Measures kPrintMeasures { 718, 190,      8,  10,  16,    21,  1
 // clang-format on
 
 inline const Measures& measuresof(DiagramLayout layout) {
-    return layout == DiagramLayout::Print ? kPrintMeasures : kScreenMeasures;
+    return layout == DiagramLayout::print ? kPrintMeasures : kScreenMeasures;
 }
 
 namespace layout {

@@ -31,7 +31,7 @@ struct Flow {
         shift(s, x, y);
         for (Shape& shape : s.shapes) g.shapes.push_back(std::move(shape));
         g.shapes.emplace_back(Text{x + swatchw + kSwatchGap, y + m.legend * 0.35, std::string(text),
-                                   m.legend, bold, Anchor::Start, kInk});
+                                   m.legend, bold, Anchor::start, kInk});
         x += w + kItemGap;
     }
     void newline() {
@@ -47,7 +47,7 @@ Paint outline(Colour fill, double width = 1) {
 
 Group legendgroup(const Used& used, const Measures& m, double top, double& bottom) {
     Group g;
-    g.kind = GroupKind::Legend;
+    g.kind = GroupKind::legend;
     g.title = "Legend";
     Flow flow{g, m, m.margin, top + m.legendrow / 2};
     flow.place({}, -kSwatchGap, "Planets and stars: sizes not to scale", true);
@@ -71,7 +71,7 @@ Group legendgroup(const Used& used, const Measures& m, double top, double& botto
     }
     if (used.moons) {
         flow.place({Circle{3, 0, 3, outline(classcolour("D"), 0.7)},
-                    Text{9, m.legend * 0.35, "D\u00D73", m.legend, true, Anchor::Start, kInk}},
+                    Text{9, m.legend * 0.35, "D\u00D73", m.legend, true, Anchor::start, kInk}},
                    9 + textwidth("D\u00D73", m.legend, true), "three moons of class D");
     }
     for (std::size_t slot = 1; slot < kLegendLife.size(); ++slot) {
@@ -84,8 +84,8 @@ Group legendgroup(const Used& used, const Measures& m, double top, double& botto
             {airmark(7, 0, 6)}, 14,
             "Breathable air: nitrogen and oxygen, a pressure and temperature people survive");
     if (used.moonmarks) {
-        std::vector<Shape> swatch = lifemark(LifeLevel::Complex, 4, 0, 3.6);
-        swatch.emplace_back(Text{10, m.legend * 0.35, "2", m.legend, true, Anchor::Start, kInk});
+        std::vector<Shape> swatch = lifemark(LifeLevel::complex, 4, 0, 3.6);
+        swatch.emplace_back(Text{10, m.legend * 0.35, "2", m.legend, true, Anchor::start, kInk});
         flow.place(std::move(swatch), 10 + textwidth("2", m.legend, true),
                    "under a planet: its moon 2, with life or air");
     }

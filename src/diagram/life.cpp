@@ -48,14 +48,14 @@ Polygon star(double cx, double cy, double size) {
 }  // namespace
 
 std::size_t legendslot(LifeCode code) {
-    if (code.level != LifeLevel::Intellect) return static_cast<std::size_t>(code.level);
+    if (code.level != LifeLevel::intellect) return static_cast<std::size_t>(code.level);
     // Intellect 1+ takes the level's own slot, the higher degrees the ones after it.
     return static_cast<std::size_t>(kLifeLevels - 2 + std::clamp(code.intellect, 1, 3));
 }
 
 std::string lifeword(std::string_view life) {
     const LifeCode code = lifecode(life);
-    if (code.level == LifeLevel::None) return {};
+    if (code.level == LifeLevel::none) return {};
     std::string word(life.substr(0, std::min(life.find(','), life.find(" ("))));
     // "Prebiotic molecules" and "Unicellular life" say it in their first word.
     if (word.size() > kLongestWord) word.resize(std::min(word.find(' '), word.size()));
@@ -90,22 +90,22 @@ std::vector<Shape> lifemark(LifeLevel level, double cx, double cy, double size) 
     Polygon diamond;
     diamond.points = {{cx, cy - size}, {cx + size, cy}, {cx, cy + size}, {cx - size, cy}};
     switch (level) {
-        case LifeLevel::None:
+        case LifeLevel::none:
             return {};
-        case LifeLevel::Simple:
+        case LifeLevel::simple:
             diamond.paint = markpaint(false);
             return {diamond};
-        case LifeLevel::Plants: {
+        case LifeLevel::plants: {
             Polygon triangle;
             const double s = size * 1.1;
             triangle.points = {{cx, cy - s}, {cx + s, cy + s * 0.8}, {cx - s, cy + s * 0.8}};
             triangle.paint = markpaint(true);
             return {triangle};
         }
-        case LifeLevel::Complex:
+        case LifeLevel::complex:
             diamond.paint = markpaint(true);
             return {diamond};
-        case LifeLevel::Intellect:
+        case LifeLevel::intellect:
             return {star(cx, cy, size * 1.3)};
     }
     return {};
@@ -113,7 +113,7 @@ std::vector<Shape> lifemark(LifeLevel level, double cx, double cy, double size) 
 
 Group markgroup(std::string title, std::vector<Shape> shapes) {
     Group g;
-    g.kind = GroupKind::Note;
+    g.kind = GroupKind::note;
     g.title = std::move(title);
     g.shapes = std::move(shapes);
     return g;

@@ -15,13 +15,13 @@ namespace orrinth {
 // Every code a legend explains, in the legend's order: the levels, then each
 // degree of intellect.
 inline constexpr std::array<LifeCode, 7> kLegendLife = {{
-    {LifeLevel::None, 0},
-    {LifeLevel::Simple, 0},
-    {LifeLevel::Plants, 0},
-    {LifeLevel::Complex, 0},
-    {LifeLevel::Intellect, 1},
-    {LifeLevel::Intellect, 2},
-    {LifeLevel::Intellect, 3},
+    {LifeLevel::none, 0},
+    {LifeLevel::simple, 0},
+    {LifeLevel::plants, 0},
+    {LifeLevel::complex, 0},
+    {LifeLevel::intellect, 1},
+    {LifeLevel::intellect, 2},
+    {LifeLevel::intellect, 3},
 }};
 
 // Where a code stands in kLegendLife.

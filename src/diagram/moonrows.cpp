@@ -25,7 +25,7 @@ struct Entry {
 };
 
 double entrywidth(const Entry& e) {
-    return (e.life.level != LifeLevel::None ? kMarkW : 0) + (e.air ? kMarkW : 0) +
+    return (e.life.level != LifeLevel::none ? kMarkW : 0) + (e.air ? kMarkW : 0) +
            textwidth(e.number, kMoonText, true);
 }
 
@@ -34,17 +34,17 @@ Group entrygroup(const Entry& e, double x, double y) {
     const double mid = y - kMoonText * 0.35;
     std::string title = "Moon " + e.number + ":";
     std::vector<Shape> shapes;
-    if (e.life.level != LifeLevel::None) {
+    if (e.life.level != LifeLevel::none) {
         title += " " + levelname(e.life);
         shapes = lifemark(e.life.level, x + kMarkR, mid, kMarkR);
         x += kMarkW;
     }
     if (e.air) {
-        title += e.life.level != LifeLevel::None ? ", breathable air" : " breathable air";
+        title += e.life.level != LifeLevel::none ? ", breathable air" : " breathable air";
         shapes.emplace_back(airmark(x + kMarkR, mid, kMarkR - 0.6));
         x += kMarkW;
     }
-    shapes.emplace_back(Text{x, y, e.number, kMoonText, true, Anchor::Start, kInk});
+    shapes.emplace_back(Text{x, y, e.number, kMoonText, true, Anchor::start, kInk});
     return markgroup(std::move(title), std::move(shapes));
 }
 
@@ -54,7 +54,7 @@ Group moonsgroup(const Planet& p, const std::string& planetname, double x, doubl
                  const NumFormat& fmt, Used& used, double& foot) {
     const std::vector<const moon*> moons = reportedmoons(p);
     Group g;
-    g.kind = GroupKind::Moons;
+    g.kind = GroupKind::moons;
     g.title = planetname + " moons (" + integer(static_cast<std::int64_t>(moons.size())) + ")";
     g.facts = moonfacts(p, fmt);
     used.moons = used.moons || !moons.empty();
@@ -73,7 +73,7 @@ Group moonsgroup(const Planet& p, const std::string& planetname, double x, doubl
                                      kDotR,
                                      {classcolour(c.letter), kOutline, 0.7, 1, false}});
         g.shapes.emplace_back(
-            Text{left + 2 * kDotR + 3, y, text, kMoonText, true, Anchor::Start, kInk});
+            Text{left + 2 * kDotR + 3, y, text, kMoonText, true, Anchor::start, kInk});
         foot = y + 3;
         y += layout::kLine;
     }
@@ -82,7 +82,7 @@ Group moonsgroup(const Planet& p, const std::string& planetname, double x, doubl
     for (std::size_t i = 0; i < moons.size(); ++i) {
         const moon& m = *moons[i];
         Entry e{lifecode(m.life), breathable(m), integer(static_cast<std::int64_t>(i + 1)), 0};
-        if (e.life.level == LifeLevel::None && !e.air) continue;
+        if (e.life.level == LifeLevel::none && !e.air) continue;
         e.width = entrywidth(e);
         used.life[legendslot(e.life)] = true;
         used.air = used.air || e.air;

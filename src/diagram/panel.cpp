@@ -64,7 +64,7 @@ std::optional<LogAxis> axisfor(const starrec& star, const std::vector<Body>& bod
 
 Group axisgroup(const std::vector<Tick>& ticks, double axisy, const Measures& m) {
     Group g;
-    g.kind = GroupKind::Axis;
+    g.kind = GroupKind::axis;
     const Paint ink{{}, kSoftInk, 1, 1, false};
     g.shapes.emplace_back(Line{m.plotleft, axisy, m.axisright(), axisy, ink});
     for (const Tick& t : ticks) {
@@ -72,10 +72,10 @@ Group axisgroup(const std::vector<Tick>& ticks, double axisy, const Measures& m)
         g.shapes.emplace_back(Line{t.x, axisy, t.x, axisy + (major ? 5 : 3), ink});
         if (major)
             g.shapes.emplace_back(
-                Text{t.x, axisy + 18, t.label, m.tick, false, Anchor::Middle, kSoftInk});
+                Text{t.x, axisy + 18, t.label, m.tick, false, Anchor::middle, kSoftInk});
     }
     g.shapes.emplace_back(
-        Text{m.plotleft - 28, axisy + 18, "AU", m.tick, true, Anchor::End, kSoftInk});
+        Text{m.plotleft - 28, axisy + 18, "AU", m.tick, true, Anchor::end, kSoftInk});
     return g;
 }
 
@@ -122,10 +122,10 @@ double headings(Group& g, const PanelInput& in, const Measures& m) {
     const std::string oort = "Oort cloud: " + cleantext(oortword(in));
     const double oortw = textwidth(oort, m.small);
     const double right = m.panelw() - m.pad;
-    g.shapes.emplace_back(Text{right, m.titlebase, oort, m.small, false, Anchor::End, kSoftInk});
+    g.shapes.emplace_back(Text{right, m.titlebase, oort, m.small, false, Anchor::end, kSoftInk});
     g.shapes.emplace_back(Text{m.pad, m.titlebase,
                                fitmiddle(in.title, m.title, true, right - m.pad - oortw - 16),
-                               m.title, true, Anchor::Start, kInk});
+                               m.title, true, Anchor::start, kInk});
     std::string sub;
     for (const PanelStar& s : in.stars) {
         if (!sub.empty()) sub += "  \u00B7  ";
@@ -133,7 +133,7 @@ double headings(Group& g, const PanelInput& in, const Measures& m) {
         sub += in.sys.stars[static_cast<std::size_t>(s.k)].desc;
     }
     g.shapes.emplace_back(Text{m.pad, m.subbase, fittext(sub, m.small, false, right - m.pad),
-                               m.small, false, Anchor::Start, kSoftInk});
+                               m.small, false, Anchor::start, kSoftInk});
     return shapebounds(g.shapes.back()).y1 + 1;
 }
 
@@ -146,9 +146,9 @@ double compact(Group& g, const PanelInput& in, double ceiling, const Measures& m
                     in.letters, m, in.fmt))
         g.children.push_back(std::move(s));
     Group note;
-    note.kind = GroupKind::Note;
+    note.kind = GroupKind::note;
     note.shapes.emplace_back(
-        Text{m.plotleft, y + 5, "No planets", m.small + 2, false, Anchor::Start, kSoftInk});
+        Text{m.plotleft, y + 5, "No planets", m.small + 2, false, Anchor::start, kSoftInk});
     g.children.push_back(std::move(note));
     return labeltop + kStarLine * static_cast<double>(in.stars.size() - 1) + kCompactGap;
 }
@@ -162,7 +162,7 @@ Group panelgroup(const PanelInput& in, const Measures& m, Used& used, double& he
     const std::optional<LogAxis> axis = bodies.empty() ? std::nullopt : axisfor(first, bodies, m);
 
     Group g;
-    g.kind = GroupKind::Panel;
+    g.kind = GroupKind::panel;
     g.title = cleantext(in.title);
     g.shapes.emplace_back(Rect{});  // the frame, once the height is known
     const double ceiling = headings(g, in, m);

@@ -54,7 +54,7 @@ struct Polygon {
     Paint paint;
 };
 
-enum class Anchor { Start, Middle, End };
+enum class Anchor { start, middle, end };
 
 // One line of text, already cut to the room it has; y is the baseline.
 struct Text {
@@ -62,7 +62,7 @@ struct Text {
     std::string text;  // valid UTF-8 without control characters
     double size = 12;  // pixels
     bool bold = false;
-    Anchor anchor = Anchor::Start;
+    Anchor anchor = Anchor::start;
     Colour colour;
     // A stroke of this colour under the glyphs, so the text reads over the
     // lines and letters behind it; none when empty.
@@ -75,24 +75,24 @@ using Shape = std::variant<Rect, Circle, Ellipse, Line, Polygon, Text>;
 // What a group of shapes stands for. Bodies and hexes are the things a reader
 // looks up.
 enum class GroupKind {
-    Heading,
-    Panel,
-    Zone,
-    Axis,
-    Star,
-    Planet,
-    Belt,
-    Moons,
-    Note,
-    Legend,
-    Companion,
-    Hex,  // a map's hex and the system it holds
-    Grid  // a map's hexes, numbers and borders
+    heading,
+    panel,
+    zone,
+    axis,
+    star,
+    planet,
+    belt,
+    moons,
+    note,
+    legend,
+    companion,
+    hex,  // a map's hex and the system it holds
+    grid  // a map's hexes, numbers and borders
 };
 
 // Shapes drawn together, with the name a screen reader or a tooltip gives them.
 struct Group {
-    GroupKind kind = GroupKind::Note;
+    GroupKind kind = GroupKind::note;
     std::string title;               // the full name; empty: no title
     std::vector<std::string> facts;  // key values, one per line (tooltip, <desc>)
     std::vector<Shape> shapes;

@@ -68,16 +68,16 @@ Text placedletter(const StarLook& look, int k, double x, double y, double r, dou
     const double reach = r * std::max(kGlow, look.halo);
     const double base = inside ? y + size * 0.36 : y - reach - 3;
     const Colour ink = inside && dark ? Colour{0xFFFFFF} : kInk;
-    Text t{x, base, text, size, true, Anchor::Middle, ink};
+    Text t{x, base, text, size, true, Anchor::middle, ink};
     if (!inside && shapebounds(t).y0 < ceiling)
-        t = {x + reach + 3, y + cap / 2, text, size, true, Anchor::Start, kInk};
+        t = {x + reach + 3, y + cap / 2, text, size, true, Anchor::start, kInk};
     return t;
 }
 
 Group onestar(const starrec& star, const PanelStar& ps, const StarLook& look, double x, double y,
               double scale, double ceiling, bool letter, const Measures& m, const NumFormat& fmt) {
     Group g;
-    g.kind = GroupKind::Star;
+    g.kind = GroupKind::star;
     g.title = ps.name;
     g.facts = starfacts(star, fmt);
     const double r = look.radius * scale;
@@ -147,7 +147,7 @@ std::vector<Group> stargroups(const StarSystem& sys, const std::vector<PanelStar
         const double labely = place.labeltop + layout::kStarLine * static_cast<double>(i);
         g.shapes.emplace_back(Text{(place.x0 + place.x1) / 2, labely,
                                    fittext(line, m.tick, false, place.x1 - place.x0), m.tick, false,
-                                   Anchor::Middle, kSoftInk});
+                                   Anchor::middle, kSoftInk});
         out.push_back(std::move(g));
     }
     return out;

@@ -82,8 +82,8 @@ struct Writer {
         out += "<text";
         attr("x", t.x), attr("y", t.y), attr("font-size", t.size);
         if (t.bold) attr("font-weight", "bold");
-        if (t.anchor != Anchor::Start)
-            attr("text-anchor", t.anchor == Anchor::Middle ? "middle" : "end");
+        if (t.anchor != Anchor::start)
+            attr("text-anchor", t.anchor == Anchor::middle ? "middle" : "end");
         attr("fill", hex(t.colour));
         if (t.halo) {
             attr("stroke", hex(*t.halo));

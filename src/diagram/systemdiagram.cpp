@@ -55,11 +55,11 @@ std::vector<std::string> headinglines(const std::string& sentence, const std::st
 
 Group heading(const DiagramInput& in, const Measures& m, double& y) {
     Group g;
-    g.kind = GroupKind::Heading;
+    g.kind = GroupKind::heading;
     g.title = cleantext(in.summary.systype);
     for (const std::string& line : headinglines(in.summary.systype, in.starname, m)) {
         y += m.headinglead;
-        g.shapes.emplace_back(Text{m.margin, y, line, m.heading, true, Anchor::Start, kInk});
+        g.shapes.emplace_back(Text{m.margin, y, line, m.heading, true, Anchor::start, kInk});
     }
     return g;
 }
@@ -78,7 +78,7 @@ Scene systemdiagram(const DiagramInput& in) {
     scene.widthmm = m.widthmm;
     scene.title = cleantext(in.summary.systype);
     // Paper needs no tint of its own.
-    scene.background = in.layout == DiagramLayout::Print ? kPanelFill : kPaper;
+    scene.background = in.layout == DiagramLayout::print ? kPanelFill : kPaper;
     double y = m.margin - 6;
     scene.groups.push_back(heading(in, m, y));
     y += m.headinglead * 0.7;

@@ -21,7 +21,7 @@ struct DiagramInput {
     const std::string& starname;
     const ResultsTexts& texts;  // the results window's labels name the panels
     const NumFormat& fmt;       // numbers in the facts
-    DiagramLayout layout = DiagramLayout::Screen;
+    DiagramLayout layout = DiagramLayout::screen;
 };
 
 // The orbit diagram: the system-type sentence as heading, one panel per separate

@@ -68,7 +68,7 @@ void words(Group& g, const std::vector<Band>& bands, const Measures& m) {
                                        3,
                                        {look.fill, look.ink, 1, 1, false}});
         }
-        g.shapes.emplace_back(Text{xs[i], base, look.name, m.tick, true, Anchor::Middle, look.ink});
+        g.shapes.emplace_back(Text{xs[i], base, look.name, m.tick, true, Anchor::middle, look.ink});
     }
 }
 
@@ -86,7 +86,7 @@ std::vector<Line> zoneedges(const starrec& star, const LogAxis& axis, double axi
 Group zonesgroup(const starrec& star, const LogAxis& axis, const std::vector<Tick>& ticks, bool row,
                  double axisy, const Measures& m) {
     Group g;
-    g.kind = GroupKind::Zone;
+    g.kind = GroupKind::zone;
     const std::vector<Band> bands = bandsof(star, axis);
     for (const Band& b : bands) {
         g.shapes.emplace_back(Rect{b.x0,

@@ -8,13 +8,13 @@ namespace orrinth {
 // How far life got, as the life table groups its outcomes: on its own (prebiotic
 // molecules, unicellular life), plants (lichen, mosses, algae, plants), complex
 // life, and complex life with intellect.
-enum class LifeLevel { None, Simple, Plants, Complex, Intellect };
+enum class LifeLevel { none, simple, plants, complex, intellect };
 inline constexpr int kLifeLevels = 5;
 
 // A body's life as a code: its level and, with intellect, the degree its
 // outcome names (1 to 3; 0 below intellect). Ordered by level, then degree.
 struct LifeCode {
-    LifeLevel level = LifeLevel::None;
+    LifeLevel level = LifeLevel::none;
     int intellect = 0;
     auto operator<=>(const LifeCode&) const = default;
 };

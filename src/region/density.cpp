@@ -12,11 +12,11 @@ namespace {
 // are faces of a d6.
 // density             name         chance  in words
 constexpr std::array<DensityInfo, 5> kDensities = {{
-    {Density::Rift,      "rift",      1, 36, "1 hex in 36"},
-    {Density::Sparse,    "sparse",    1,  6, "1 hex in 6"},
-    {Density::Scattered, "scattered", 1,  3, "1 hex in 3"},
-    {Density::Standard,  "standard",  1,  2, "1 hex in 2"},
-    {Density::Dense,     "dense",     2,  3, "2 hexes in 3"},
+    {Density::rift,      "rift",      1, 36, "1 hex in 36"},
+    {Density::sparse,    "sparse",    1,  6, "1 hex in 6"},
+    {Density::scattered, "scattered", 1,  3, "1 hex in 3"},
+    {Density::standard,  "standard",  1,  2, "1 hex in 2"},
+    {Density::dense,     "dense",     2,  3, "2 hexes in 3"},
 }};
 // clang-format on
 

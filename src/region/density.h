@@ -8,7 +8,7 @@ namespace orrinth {
 
 // How many hexes of a map hold a system: each hex alone, with the chance of
 // its density. A denser map holds every system a sparser one holds, and more.
-enum class Density { Rift, Sparse, Scattered, Standard, Dense };
+enum class Density { rift, sparse, scattered, standard, dense };
 
 struct DensityInfo {
     Density density;

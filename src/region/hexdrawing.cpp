@@ -24,7 +24,7 @@ constexpr double kHaloWidth = 3;    // 1.5 px of paper each side of a standing-o
 constexpr double kDotShare = 0.36;  // a dotted star's centre dot, of its disc's radius
 
 // The four places under the name, left to right.
-enum Place { GasGiants, Belts, Life, Air };
+enum class Place { gasgiants, belts, life, air };
 
 double placex(Point centre, Place place) {
     return centre.x + kMarkStep * (static_cast<int>(place) - 1.5);
@@ -69,7 +69,7 @@ Text hexname(std::string_view name, double x, double y, bool standout) {
     if (wide > kNameRoom)
         size = std::max(kLeastName, std::floor(kText * kNameRoom / wide * 10) / 10);
     const std::string shown = fittext(clean, size, standout, kNameRoom);
-    Text text{x, y, shown, size, standout, Anchor::Middle, kInk};
+    Text text{x, y, shown, size, standout, Anchor::middle, kInk};
     if (standout) text.halo = kPanelFill, text.halowidth = kHaloWidth;
     return text;
 }
@@ -79,7 +79,7 @@ bool dottedstar(std::string_view colour) {
 }
 
 bool standsout(const HexSummary& hex) {
-    return hex.breathable > 0 || hex.life.level == LifeLevel::Intellect;
+    return hex.breathable > 0 || hex.life.level == LifeLevel::intellect;
 }
 
 double mapstarradius(const StarLook& look) {
@@ -119,7 +119,7 @@ std::vector<Shape> beltmark(double x, double y) {
 
 std::vector<std::string> hexfacts(const HexSummary& hex, MapSize size, const RegionFlags& flags) {
     std::string where = "Hex " + hexcode(hex.site.hex);
-    if (size == MapSize::Sector)
+    if (size == MapSize::sector)
         where += ", subsector " + std::string(1, subsectorof(hex.site.hex));
     return {
         where,
@@ -128,7 +128,7 @@ std::vector<std::string> hexfacts(const HexSummary& hex, MapSize size, const Reg
         "Planets: " + std::to_string(hex.planets) + ", gas giants " +
             std::to_string(hex.gasgiants) + ", asteroid belts " + std::to_string(hex.belts),
         "Most advanced life: " +
-            (hex.life.level == LifeLevel::None ? std::string("none") : levelname(hex.life)),
+            (hex.life.level == LifeLevel::none ? std::string("none") : levelname(hex.life)),
         "Breathable worlds: " + std::to_string(hex.breathable),
         "Best world: " + bestworldline(hex),
     };
@@ -136,7 +136,7 @@ std::vector<std::string> hexfacts(const HexSummary& hex, MapSize size, const Reg
 
 Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFlags& flags) {
     Group g;
-    g.kind = GroupKind::Hex;
+    g.kind = GroupKind::hex;
     g.title = hexcode(hex.site.hex) + " " + hex.site.name;
     g.facts = hexfacts(hex, size, flags);
     g.shapes = starmark(hex.stars, centre.x, centre.y + kStarY);
@@ -144,20 +144,21 @@ Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFl
     const double y = centre.y + kMarksY;
     if (hex.gasgiants > 0) {
         g.children.push_back(markgroup("Gas giants: " + std::to_string(hex.gasgiants),
-                                       gasgiantmark(placex(centre, GasGiants), y)));
+                                       gasgiantmark(placex(centre, Place::gasgiants), y)));
     }
     if (hex.belts > 0) {
         g.children.push_back(markgroup("Asteroid belts: " + std::to_string(hex.belts),
-                                       beltmark(placex(centre, Belts), y)));
+                                       beltmark(placex(centre, Place::belts), y)));
     }
-    if (hex.life.level != LifeLevel::None) {
-        g.children.push_back(markgroup(
-            levelname(hex.life), lifemark(hex.life.level, placex(centre, Life), y, kMarkSize)));
+    if (hex.life.level != LifeLevel::none) {
+        g.children.push_back(
+            markgroup(levelname(hex.life),
+                      lifemark(hex.life.level, placex(centre, Place::life), y, kMarkSize)));
     }
     if (hex.breathable > 0) {
         g.children.push_back(
             markgroup("Breathable air: " + plural(hex.breathable, "world", "worlds"),
-                      {airmark(placex(centre, Air), y, kAirR)}));
+                      {airmark(placex(centre, Place::air), y, kAirR)}));
     }
     return g;
 }

@@ -10,8 +10,8 @@ namespace {
 // clang-format off
 // size               name         title        columns  rows
 constexpr std::array<MapShape, 2> kShapes = {{
-    {MapSize::Subsector, "subsector", "Subsector",  8,  10},
-    {MapSize::Sector,    "sector",    "Sector",    32,  40},
+    {MapSize::subsector, "subsector", "Subsector",  8,  10},
+    {MapSize::sector,    "sector",    "Sector",    32,  40},
 }};
 // clang-format on
 
@@ -23,7 +23,7 @@ void twodigits(std::string& out, int value) {
 }  // namespace
 
 const MapShape& mapshape(MapSize size) {
-    return kShapes[size == MapSize::Sector ? 1 : 0];
+    return kShapes[size == MapSize::sector ? 1 : 0];
 }
 
 std::optional<MapSize> mapsizenamed(std::string_view name) {

@@ -9,7 +9,7 @@ namespace orrinth {
 // The two maps: a subsector of 8 x 10 hexes, and a sector of 32 x 40 made of
 // 16 subsectors lettered A to P, 4 across and 4 down. A subsector map is the
 // area of its sector's subsector A, so both agree on every hex they share.
-enum class MapSize { Subsector, Sector };
+enum class MapSize { subsector, sector };
 
 struct MapShape {
     MapSize size;

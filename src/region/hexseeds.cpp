@@ -23,18 +23,18 @@ std::uint64_t hexbits(std::uint64_t mapseed, Hex hex, HexPurpose purpose) {
 
 bool occupied(std::uint64_t mapseed, Hex hex, Density density) {
     const DensityInfo& d = densityinfo(density);
-    const std::uint64_t u = hexbits(mapseed, hex, HexPurpose::Occupancy) >> (64 - kFractionBits);
+    const std::uint64_t u = hexbits(mapseed, hex, HexPurpose::occupancy) >> (64 - kFractionBits);
     // u / 2^53 < numerator / denominator, without rounding: u * denominator
     // stays below 2^59 for every density.
     return u * d.denominator < (d.numerator << kFractionBits);
 }
 
 std::uint64_t hexseed(std::uint64_t mapseed, Hex hex) {
-    return hexbits(mapseed, hex, HexPurpose::System) >> (64 - kFractionBits);
+    return hexbits(mapseed, hex, HexPurpose::system) >> (64 - kFractionBits);
 }
 
 std::string hexname(std::uint64_t mapseed, Hex hex) {
-    Dice dice = Dice::seeded(hexbits(mapseed, hex, HexPurpose::Name));
+    Dice dice = Dice::seeded(hexbits(mapseed, hex, HexPurpose::name));
     std::string name;
     makestarname(dice, name);
     return name;

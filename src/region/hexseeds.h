@@ -10,7 +10,7 @@
 namespace orrinth {
 
 // What a hex's number is drawn for; each purpose draws its own bits.
-enum class HexPurpose : std::uint64_t { Occupancy = 1, System = 2, Name = 3 };
+enum class HexPurpose : std::uint64_t { occupancy = 1, system = 2, name = 3 };
 
 // The bits of one hex for one purpose, from the map seed S, the column c, the
 // row r and the purpose p alone: f(f(f(S xor c) xor r) xor p), where f(x) is the

@@ -93,7 +93,7 @@ std::string bestworldline(const HexSummary& hex) {
     std::string line = b.name + " (" + b.classletter + "): " + std::to_string(b.surftemp) + " C";
     if (std::string_view(b.hydro).ends_with(kWater)) line += ", " + b.hydro;
     if (b.breathable) line += ", breathable";
-    if (b.code.level != LifeLevel::None) line += ", " + lifeword(b.life);
+    if (b.code.level != LifeLevel::none) line += ", " + lifeword(b.life);
     return line;
 }
 

@@ -60,7 +60,7 @@ void letters(Group& g, const MapShape& shape, GridOrigin origin) {
                 hexcentre({left + kSubsectorColumns - 1, top + kSubsectorRows - 1}, origin);
             const std::string letter(1, subsectorof({left, top}));
             g.shapes.emplace_back(Text{(a.x + b.x) / 2, (a.y + b.y) / 2 + kLetter * 0.36, letter,
-                                       kLetter, true, Anchor::Middle, kLetterInk});
+                                       kLetter, true, Anchor::middle, kLetterInk});
         }
     }
 }
@@ -107,8 +107,8 @@ std::array<Point, 6> hexcorners(Point centre) {
 
 Group gridgroup(const MapShape& shape, GridOrigin origin) {
     Group g;
-    g.kind = GroupKind::Grid;
-    if (shape.size == MapSize::Sector) letters(g, shape, origin);
+    g.kind = GroupKind::grid;
+    if (shape.size == MapSize::sector) letters(g, shape, origin);
     const Paint edge{{}, kHexEdge, 1, 1, false};
     for (int c = 1; c <= shape.columns; ++c) {
         for (int r = 1; r <= shape.rows; ++r) {
@@ -120,12 +120,12 @@ Group gridgroup(const MapShape& shape, GridOrigin origin) {
             g.shapes.emplace_back(std::move(outline));
         }
     }
-    if (shape.size == MapSize::Sector) borders(g, shape, origin);
+    if (shape.size == MapSize::sector) borders(g, shape, origin);
     for (int c = 1; c <= shape.columns; ++c) {
         for (int r = 1; r <= shape.rows; ++r) {
             const Point centre = hexcentre({c, r}, origin);
             g.shapes.emplace_back(Text{centre.x, centre.y + kCodeBase, hexcode({c, r}), kText,
-                                       false, Anchor::Middle, kSoftInk});
+                                       false, Anchor::middle, kSoftInk});
         }
     }
     return g;

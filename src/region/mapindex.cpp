@@ -75,7 +75,7 @@ void appendmapindex(std::string& out, const RegionMap& map) {
     heading(out, map);
     if (map.hexes.empty()) {
         out += "No systems.\n\n";
-    } else if (map.request.size == MapSize::Subsector) {
+    } else if (map.request.size == MapSize::subsector) {
         std::vector<const HexSummary*> all;
         for (const HexSummary& hex : map.hexes) all.push_back(&hex);
         table(out, all);

@@ -38,7 +38,7 @@ struct Flow {
         shift(placed, x, y);
         for (Shape& shape : placed.shapes) g.shapes.push_back(std::move(shape));
         g.shapes.emplace_back(Text{x + swatchw + kSwatchGap, y + kText * 0.35, std::string(text),
-                                   kText, bold, Anchor::Start, kInk});
+                                   kText, bold, Anchor::start, kInk});
         x += w + kItemGap;
     }
     void newline() {
@@ -55,7 +55,7 @@ HexStar star(std::string_view colour, double radius, double halo = 0) {
 
 Group maplegend(double width, double top, double& bottom, const std::set<LifeCode>& drawn) {
     Group g;
-    g.kind = GroupKind::Legend;
+    g.kind = GroupKind::legend;
     g.title = "Legend";
     Flow flow{g, width, kMargin, top + kLegendRow / 2};
     flow.place({}, -kSwatchGap, "Primary star by its colour:", true);
@@ -77,12 +77,12 @@ Group maplegend(double width, double top, double& bottom, const std::set<LifeCod
     bool intellect = false;
     for (std::size_t slot = 1; slot < kLegendLife.size(); ++slot) {
         const LifeCode life = kLegendLife[slot];
-        if (life.level == LifeLevel::Intellect && !drawn.contains(life)) continue;
-        intellect = intellect || life.level == LifeLevel::Intellect;
+        if (life.level == LifeLevel::intellect && !drawn.contains(life)) continue;
+        intellect = intellect || life.level == LifeLevel::intellect;
         flow.place(lifemark(life.level, 5, 0, kMarkSize), 10, levelname(life));
     }
     if (!intellect) {
-        const LifeCode any{LifeLevel::Intellect, 0};
+        const LifeCode any{LifeLevel::intellect, 0};
         flow.place(lifemark(any.level, 5, 0, kMarkSize), 10, levelname(any));
     }
     flow.place({airmark(5, 0, 4.2)}, 10, "a world with breathable air");

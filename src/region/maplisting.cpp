@@ -30,7 +30,7 @@ std::size_t namewidth(const std::vector<HexSummary>& hexes) {
 void appendlistingline(std::string& out, const HexSummary& hex, MapSize size,
                        std::size_t namewidth) {
     out += hexcode(hex.site.hex);
-    if (size == MapSize::Sector) out.append(" ").push_back(subsectorof(hex.site.hex));
+    if (size == MapSize::sector) out.append(" ").push_back(subsectorof(hex.site.hex));
     out += kGap;
     padded(out, hex.site.name, namewidth);
     out += kGap;

@@ -11,9 +11,9 @@ namespace orrinth {
 // A map as it was asked for: orrinth-gen --map, --seed, --density and the
 // boxes ticked for every hex.
 struct MapRequest {
-    MapSize size = MapSize::Subsector;
+    MapSize size = MapSize::subsector;
     std::uint64_t seed = 0;
-    Density density = Density::Standard;
+    Density density = Density::standard;
     RegionFlags flags;
 };
 

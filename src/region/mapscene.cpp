@@ -41,7 +41,7 @@ std::string regions(const RegionFlags& flags) {
 
 Group heading(const MapRequest& in, std::size_t n, double width, double& y) {
     Group g;
-    g.kind = GroupKind::Heading;
+    g.kind = GroupKind::heading;
     g.title = titleof(in);
     const DensityInfo& d = densityinfo(in.density);
     std::string density(d.name);
@@ -52,11 +52,11 @@ Group heading(const MapRequest& in, std::size_t n, double width, double& y) {
         mapcommand(in.size, in.seed, in.density, in.flags),
     };
     y += kTitle;
-    g.shapes.emplace_back(Text{kMargin, y, g.title, kTitle, true, Anchor::Start, kInk});
+    g.shapes.emplace_back(Text{kMargin, y, g.title, kTitle, true, Anchor::start, kInk});
     for (const std::string& line : lines) {
         y += kLine;
         g.shapes.emplace_back(Text{kMargin, y, fittext(line, kText, false, width - 2 * kMargin),
-                                   kText, false, Anchor::Start, kSoftInk});
+                                   kText, false, Anchor::start, kSoftInk});
     }
     return g;
 }

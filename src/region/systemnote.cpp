@@ -33,7 +33,7 @@ std::string lifeword(LifeCode life) {
 
 std::vector<std::string> tags(const HexSummary& summary, const NoteOrigin& origin) {
     std::vector<std::string> out = {origin.map ? "hex" : "system"};
-    if (summary.life.level != LifeLevel::None) out.push_back("life/" + lifeword(summary.life));
+    if (summary.life.level != LifeLevel::none) out.push_back("life/" + lifeword(summary.life));
     if (summary.breathable > 0) out.emplace_back("breathable");
     return out;
 }
@@ -50,7 +50,7 @@ void frontmatter(std::string& out, const HexSummary& summary, const NoteOrigin& 
     yaml.list("flags", flagwords(origin.flags));
     if (origin.map) {
         yaml.text("hex", hexcode(summary.site.hex));
-        if (*origin.map == MapSize::Sector)
+        if (*origin.map == MapSize::sector)
             yaml.text("subsector", std::string(1, subsectorof(summary.site.hex)));
         yaml.number("mapseed", origin.mapseed);
     }
@@ -105,7 +105,7 @@ void appendsystemnote(std::string& out, const HexSummary& summary, const NoteOri
     links.command = systemcommand(origin, system.starname);
     if (origin.map) {
         links.place = "Hex " + hexcode(summary.site.hex);
-        if (*origin.map == MapSize::Sector)
+        if (*origin.map == MapSize::sector)
             links.place += std::string(" in subsector ") + subsectorof(summary.site.hex);
         links.up = kIndexNote;
         links.uptitle = maptitle(*origin.map, origin.mapseed);

@@ -105,7 +105,7 @@ PictureTarget picturetarget(const SaveChoice& choice) {
 DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt, QWidget* parent)
     : QDialog(parent),
       scene_(systemscene(generation, fmt)),
-      paper_(systemscene(generation, fmt, DiagramLayout::Print)),
+      paper_(systemscene(generation, fmt, DiagramLayout::print)),
       svg_(writesvg(scene_)),
       starname_(QString::fromUtf8(generation.starname)) {
     setObjectName(QStringLiteral("DiagramWindow"));
@@ -148,7 +148,7 @@ DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt,
 
 void DiagramWindow::savePicture() {
     const QString proposed =
-        QDir(startfolder(FileKind::Picture)).filePath(QStringLiteral("SystemDiagram"));
+        QDir(startfolder(FileKind::picture)).filePath(QStringLiteral("SystemDiagram"));
     const std::optional<SaveChoice> choice =
         confirmedchoice(this, proposed, picturefilters(), chooser_, replaceasker_,
                         [](const SaveChoice& c) { return picturetarget(c).path; });
@@ -159,7 +159,7 @@ void DiagramWindow::savePicture() {
         showfileerror(this, QStringLiteral("The picture could not be saved to %1."), path, *reason);
         return;
     }
-    rememberfolder(FileKind::Picture, path);
+    rememberfolder(FileKind::picture, path);
 }
 
 void DiagramWindow::print() {

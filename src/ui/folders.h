@@ -8,10 +8,10 @@ namespace orrinth {
 
 // Kinds of file whose last folder is remembered apart.
 enum class FileKind {
-    Readout,  // the results window's saves: text, RTF and systems
-    System,   // systems opened or saved as .json
-    Picture,  // the diagram's pictures
-    Map,      // the map window's pictures, JSON Lines and folders of notes
+    readout,  // the results window's saves: text, RTF and systems
+    system,   // systems opened or saved as .json
+    picture,  // the diagram's pictures
+    map,      // the map window's pictures, JSON Lines and folders of notes
 };
 
 // Where a dialog for that kind starts: the folder last used for it (kept across

@@ -29,10 +29,10 @@ struct FaceRow {
 
 // face                   family              stretch
 constexpr std::array kFaces{
-    FaceRow{Face::Tahoma, "Tahoma", 92},
-    FaceRow{Face::AgencyFB, "Agency FB", 66},
-    FaceRow{Face::Swiss911UCm, "Swiss911 UCm BT", 50},
-    FaceRow{Face::Swiss911XCm, "Swiss911 XCm BT", 58},
+    FaceRow{Face::tahoma, "Tahoma", 92},
+    FaceRow{Face::agencyfb, "Agency FB", 66},
+    FaceRow{Face::swiss911ucm, "Swiss911 UCm BT", 50},
+    FaceRow{Face::swiss911xcm, "Swiss911 XCm BT", 58},
 };
 
 constexpr const char* kFallback = "DejaVu Sans";
@@ -63,7 +63,7 @@ QFont facefont(Face face, int pixels, bool bold) {
 QFont tahoma8() {
     QFont font;
     font.setPointSize(8);
-    return withfallback(facerow(Face::Tahoma), font);
+    return withfallback(facerow(Face::tahoma), font);
 }
 
 void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {

@@ -12,7 +12,7 @@ namespace orrinth {
 
 // The faces the windows were drawn with. None ships with Debian, so each falls
 // back to DejaVu Sans, narrowed to about the width of the face it stands in for.
-enum class Face { Tahoma, AgencyFB, Swiss911UCm, Swiss911XCm };
+enum class Face { tahoma, agencyfb, swiss911ucm, swiss911xcm };
 
 QFont facefont(Face face, int pixels, bool bold = false);
 // Tahoma 8 points: the windows' default font and the printed readout's.

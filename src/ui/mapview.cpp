@@ -46,7 +46,7 @@ void MapView::setScene(Scene scene, MapSize size) {
     tiles_ = SceneTiles(scene_);
     hexes_.clear();
     for (const Group& g : scene_.groups)
-        if (g.kind == GroupKind::Hex) hexes_[g.title.substr(0, kHexCode)] = &g;
+        if (g.kind == GroupKind::hex) hexes_[g.title.substr(0, kHexCode)] = &g;
     if (fresh) {
         opening_ = true;
         open();

@@ -57,7 +57,7 @@ class MapView : public QAbstractScrollArea {
 
     Scene scene_;
     SceneTiles tiles_;
-    MapSize size_ = MapSize::Subsector;
+    MapSize size_ = MapSize::subsector;
     double zoom_ = 0;
     bool opening_ = true;  // until the user zooms or scrolls, resizes open the map afresh
     int wheel_ = 0;        // a wheel's eighths of a degree not yet a step

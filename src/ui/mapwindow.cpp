@@ -104,7 +104,7 @@ void MapWindow::buildcontrols() {
     density_ = new QComboBox(this);
     density_->setObjectName(QStringLiteral("Density"));
     for (const Density d :
-         {Density::Rift, Density::Sparse, Density::Scattered, Density::Standard, Density::Dense}) {
+         {Density::rift, Density::sparse, Density::scattered, Density::standard, Density::dense}) {
         const DensityInfo& info = densityinfo(d);
         QString name =
             QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size()));
@@ -115,7 +115,7 @@ void MapWindow::buildcontrols() {
                 QStringLiteral(")"),
             static_cast<int>(d));
     }
-    density_->setCurrentIndex(density_->findData(static_cast<int>(Density::Standard)));
+    density_->setCurrentIndex(density_->findData(static_cast<int>(Density::standard)));
     seed_ = new QLineEdit(this);
     seed_->setObjectName(QStringLiteral("Seed"));
     seed_->setValidator(
@@ -228,7 +228,7 @@ void MapWindow::draw() {
     const BusyCursor busy;
     MapRequest request;
     request.seed = *seed;
-    request.size = size_->currentIndex() == 1 ? MapSize::Sector : MapSize::Subsector;
+    request.size = size_->currentIndex() == 1 ? MapSize::sector : MapSize::subsector;
     request.density = static_cast<Density>(density_->currentData().toInt());
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         request.flags.*kRegionFlags[i].member = boxes_[i]->isChecked();
@@ -298,7 +298,7 @@ void MapWindow::saveMap() {
         const std::string path = rawpath(target.path);
         return !isfolder(path) || !holdsfiles(path) || folderasker_(parent, shown);
     };
-    const QString proposed = QDir(startfolder(FileKind::Map)).filePath(proposedname(map_.request));
+    const QString proposed = QDir(startfolder(FileKind::map)).filePath(proposedname(map_.request));
     const std::optional<SaveChoice> choice =
         confirmedchoice(this, proposed, mapfilters(), chooser_, asker, [&](const SaveChoice& c) {
             target = maptarget(c);
@@ -331,7 +331,7 @@ void MapWindow::writemap(const QString& shown, FileFormat format) {
             return;
         }
     }
-    rememberfolder(FileKind::Map, path);
+    rememberfolder(FileKind::map, path);
 }
 
 }  // namespace orrinth

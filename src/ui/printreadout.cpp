@@ -235,12 +235,12 @@ QString pdfname(const QString& name) {
     QString file = name.trimmed();
     file.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (file.isEmpty() || file.startsWith(QLatin1Char('.'))) file.prepend(QStringLiteral("System"));
-    return QDir(startfolder(FileKind::Readout)).filePath(file + QStringLiteral(".pdf"));
+    return QDir(startfolder(FileKind::readout)).filePath(file + QStringLiteral(".pdf"));
 }
 
 void rememberprintfolder(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        rememberfolder(FileKind::Readout, rawpath(printer.outputFileName()));
+        rememberfolder(FileKind::readout, rawpath(printer.outputFileName()));
 }
 
 void prepareprintdialog(QPrintDialog& dialog, int pages, const QString& pdf) {

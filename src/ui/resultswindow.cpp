@@ -111,7 +111,7 @@ std::string typed(const QTextEdit& box) {
 QLabel* whitelabel(QWidget& window, const char* name, int x, int y, int width, int pixels) {
     auto* label = place<QLabel>(&window, name, {});
     label->setTextFormat(Qt::PlainText);  // a star name is never markup
-    label->setFont(facefont(Face::Swiss911UCm, pixels));
+    label->setFont(facefont(Face::swiss911ucm, pixels));
     label->setGeometry(x, y, width, label->fontMetrics().height());
     setcolour(*label, QPalette::WindowText, Qt::white);
     return label;
@@ -122,7 +122,7 @@ QTextEdit* readoutbox(QWidget& window, const char* name, const QRect& at, const 
     box->setAcceptRichText(false);
     box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFont(facefont(Face::Swiss911UCm, 16));
+    box->setFont(facefont(Face::swiss911ucm, 16));
     box->setPlainText(initial);
     setcolour(*box, QPalette::Base, Qt::white);
     setcolour(*box, QPalette::Text, Qt::black);
@@ -132,7 +132,7 @@ QTextEdit* readoutbox(QWidget& window, const char* name, const QRect& at, const 
 QPushButton* button(QWidget& window, const ButtonSpot& spot) {
     auto* b = place<QPushButton>(&window, spot.name, {{spot.x, kButtonY}, kButtonSize});
     b->setText(QString::fromUtf8(spot.caption));
-    b->setFont(facefont(Face::Swiss911UCm, 16));
+    b->setFont(facefont(Face::swiss911ucm, 16));
     b->setAutoDefault(false);
     return b;
 }
@@ -152,7 +152,7 @@ QString intitle(QString text) {
 std::string proposedname(const std::optional<std::string>& file) {
     if (!file)
         return rawpath(
-            QDir(startfolder(FileKind::Readout)).filePath(QStringLiteral("SystemReadout")));
+            QDir(startfolder(FileKind::readout)).filePath(QStringLiteral("SystemReadout")));
     std::error_code ec;
     const std::filesystem::path whole = std::filesystem::absolute(*file, ec);
     return ec ? *file : whole.string();
@@ -355,20 +355,20 @@ bool ResultsWindow::hasUnsavedEdits() const {
 }
 
 void ResultsWindow::save() {
-    savetofile();
+    saveorask();
 }
 
 void ResultsWindow::saveAs() {
-    saveasfile();
+    askandsave();
 }
 
 // True when the file was written.
-bool ResultsWindow::savetofile() {
+bool ResultsWindow::saveorask() {
     if (file_) return writeto(*file_, FileFormat::json);
-    return saveasfile();
+    return askandsave();
 }
 
-bool ResultsWindow::saveasfile() {
+bool ResultsWindow::askandsave() {
     const std::optional<ChosenFile> chosen =
         confirmedfile(this, proposedname(file_), savefilters(), chooser_, replaceasker_,
                       [](const SaveChoice& c) { return savetarget(c).path; });
@@ -396,9 +396,9 @@ bool ResultsWindow::writeto(const std::string& path, FileFormat format) {
         showfileerror(this, QStringLiteral("The readout could not be saved to %1."), path, *reason);
         return false;
     }
-    rememberfolder(FileKind::Readout, path);
+    rememberfolder(FileKind::readout, path);
     if (format == FileFormat::json) {
-        rememberfolder(FileKind::System, path);
+        rememberfolder(FileKind::system, path);
         file_ = path;
         showtitle();
     }
@@ -417,7 +417,7 @@ void ResultsWindow::print() {
     prepareprintdialog(dialog, printedpages(*richedit5_->document(), printer, true), pdfname(name));
     if (!printrunner_(dialog)) return;
     const QString heading = name + QStringLiteral(" System Readout");
-    const Scene diagram = systemscene(generation_, fmt_, DiagramLayout::Print);
+    const Scene diagram = systemscene(generation_, fmt_, DiagramLayout::print);
     printdocument(*richedit5_->document(), printer, heading,
                   diagramchosen(dialog) ? &diagram : nullptr);
     rememberprintfolder(printer);
@@ -431,7 +431,7 @@ void ResultsWindow::reject() {
     if (hasUnsavedEdits()) {
         const QString file = file_ ? shownpath(filenameof(*file_)) : QString();
         const QMessageBox::StandardButton answer = asker_(this, file);
-        if (answer == QMessageBox::Save && !savetofile()) return;
+        if (answer == QMessageBox::Save && !saveorask()) return;
         if (answer != QMessageBox::Save && answer != QMessageBox::Discard) return;
     }
     QDialog::reject();

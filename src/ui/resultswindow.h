@@ -82,8 +82,8 @@ class ResultsWindow : public QDialog {
     void arrange();
     void showtitle();
     void showseed();
-    bool savetofile();
-    bool saveasfile();
+    bool saveorask();
+    bool askandsave();
     bool writeto(const std::string& path, FileFormat format);
     std::string gathercombined();
 

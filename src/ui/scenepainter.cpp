@@ -60,8 +60,8 @@ struct Draw {
         const QFont font = scenefont(t.size, t.bold);
         const QString text = QString::fromUtf8(t.text);
         const double w = QFontMetricsF(font).horizontalAdvance(text);
-        const double x = t.anchor == Anchor::Start    ? t.x
-                         : t.anchor == Anchor::Middle ? t.x - w / 2
+        const double x = t.anchor == Anchor::start    ? t.x
+                         : t.anchor == Anchor::middle ? t.x - w / 2
                                                       : t.x - w;
         p.setOpacity(1);
         if (t.halo) {
@@ -82,8 +82,8 @@ void paintgroup(QPainter& p, const Group& g) {
 }
 
 bool isbody(const Group& g) {
-    return g.kind == GroupKind::Star || g.kind == GroupKind::Planet || g.kind == GroupKind::Belt ||
-           g.kind == GroupKind::Moons;
+    return g.kind == GroupKind::star || g.kind == GroupKind::planet || g.kind == GroupKind::belt ||
+           g.kind == GroupKind::moons;
 }
 
 // A body's own shapes, without its children (a planet's moons are their own body).

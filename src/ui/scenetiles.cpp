@@ -52,7 +52,7 @@ SceneTiles::SceneTiles(const Scene& scene) {
             Tile tile;
             tile.area = QRectF(c * kSide, r * kSide, kSide, kSide);
             tile.scene.groups.push_back(
-                Group{GroupKind::Note,
+                Group{GroupKind::note,
                       {},
                       {},
                       std::move(shapes[static_cast<std::size_t>(r * columns + c)]),

@@ -50,13 +50,13 @@ StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
         QStringLiteral("Click \"Engage!\" to name the star, or enter a name of your choice:"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setFont(facefont(Face::AgencyFB, 16, true));
+    label->setFont(facefont(Face::agencyfb, 16, true));
     setcolour(*label, QPalette::WindowText, Qt::white);
     growtofit(*label);
 
     auto* engage = place<QPushButton>(this, "Engage", {32, 112, 75, 25});
     engage->setText(QStringLiteral("Engage!"));
-    engage->setFont(facefont(Face::AgencyFB, 13, true));
+    engage->setFont(facefont(Face::agencyfb, 13, true));
     setcolour(*engage, QPalette::ButtonText, kSilver);
     setcolour(*engage, QPalette::Button, QColor(0x30, 0x30, 0x38));
 
@@ -64,23 +64,23 @@ StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
     edit1_->setText(QStringLiteral("Result Here"));
     // Counted in UTF-16 units, at least one a character: what it holds opens.
     edit1_->setMaxLength(static_cast<int>(kMaxNameChars));
-    edit1_->setFont(facefont(Face::AgencyFB, 13, true));
+    edit1_->setFont(facefont(Face::agencyfb, 13, true));
     setcolour(*edit1_, QPalette::Text, kNavy);
 
     auto* accept = place<QPushButton>(this, "Accept1", {32, 173, 112, 25});
     accept->setText(QStringLiteral("Accept Name"));
-    accept->setFont(facefont(Face::AgencyFB, 13, true));
+    accept->setFont(facefont(Face::agencyfb, 13, true));
 
     // Beside "Accept Name", its right edge under the name box's.
     auto* open = place<QPushButton>(this, "Open", {152, 173, 89, 25});
     open->setText(QStringLiteral("Open…"));
-    open->setFont(facefont(Face::AgencyFB, 13, true));
+    open->setFont(facefont(Face::agencyfb, 13, true));
     open->setToolTip(QStringLiteral("Open a saved Orrinth system (Ctrl+O)"));
 
     // Under "Open…", clear of every described control.
     auto* map = place<QPushButton>(this, "Map", {152, 206, 89, 25});
     map->setText(QStringLiteral("Map…"));
-    map->setFont(facefont(Face::AgencyFB, 13, true));
+    map->setFont(facefont(Face::agencyfb, 13, true));
     map->setToolTip(QStringLiteral("Draw a map of a region, each hex a system (Ctrl+M)"));
 
     connect(engage, &QPushButton::clicked, this, &StarNameWindow::engage);
@@ -135,7 +135,7 @@ void StarNameWindow::opensystemtype(GenerationRequest request) {
 }
 
 void StarNameWindow::openSystem() {
-    const QString path = chooser_(this, startfolder(FileKind::System));
+    const QString path = chooser_(this, startfolder(FileKind::system));
     if (!path.isEmpty()) openFile(rawpath(path));
 }
 
@@ -146,7 +146,7 @@ void StarNameWindow::openFile(const std::string& path) {
                       outcome.error);
         return;
     }
-    rememberfolder(FileKind::System, path);
+    rememberfolder(FileKind::system, path);
     opened_ = new ResultsWindow(std::move(*outcome.system), fmt_);
     opened_->show();
     emit systemOpened(opened_);

@@ -48,7 +48,7 @@ QLabel* whitelabel(QWidget& page, const char* name, const QRect& at, int pixels,
                    const QString& text) {
     auto* label = place<QLabel>(&page, name, at);
     label->setText(text);
-    label->setFont(facefont(Face::Swiss911UCm, pixels));
+    label->setFont(facefont(Face::swiss911ucm, pixels));
     setcolour(*label, QPalette::WindowText, Qt::white);
     if (at.width() == 0) {
         label->adjustSize();
@@ -60,7 +60,7 @@ QLabel* whitelabel(QWidget& page, const char* name, const QRect& at, int pixels,
 }
 
 void readonlylook(QWidget& edit) {
-    edit.setFont(facefont(Face::Swiss911UCm, 16));
+    edit.setFont(facefont(Face::swiss911ucm, 16));
     setcolour(edit, QPalette::Base, Qt::white);
     setcolour(edit, QPalette::Text, Qt::black);
 }
@@ -69,7 +69,7 @@ void readonlylook(QWidget& edit) {
 QPushButton* navybutton(QWidget& page, const char* name, const QRect& at, const QString& text) {
     auto* button = place<QPushButton>(&page, name, at);
     button->setText(text);
-    button->setFont(facefont(Face::Swiss911XCm, 19));
+    button->setFont(facefont(Face::swiss911xcm, 19));
     button->setAutoDefault(false);
     setcolour(*button, QPalette::ButtonText, kNavy);
     return button;
@@ -103,7 +103,7 @@ SystemTypeWindow::SystemTypeWindow(GenerationRequest request, QWidget* parent)
     scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
-    page->setFont(facefont(Face::Swiss911XCm, 16));
+    page->setFont(facefont(Face::swiss911xcm, 16));
     page->setMinimumSize(kClient);
     page->setAutoFillBackground(true);
     setcolour(*page, QPalette::Window, Qt::black);
@@ -140,7 +140,7 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
     title->setText(
         QStringLiteral("Here are the results for your Star System(s). You may have "
                        "multiple systems composed of 2 or more stars."));
-    title->setFont(facefont(Face::Swiss911UCm, 19));
+    title->setFont(facefont(Face::swiss911ucm, 19));
     title->setAlignment(Qt::AlignCenter);
     setcolour(*title, QPalette::WindowText, Qt::white);
     squeezetofit(*title);
@@ -172,7 +172,7 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
         boxes[i] = place<QCheckBox>(&page, kCheckBoxes[i].name, kCheckBoxes[i].rect());
         boxes[i]->setText(
             QString::fromUtf8(flag.label.data(), static_cast<qsizetype>(flag.label.size())));
-        boxes[i]->setFont(facefont(Face::Swiss911UCm, 16));
+        boxes[i]->setFont(facefont(Face::swiss911ucm, 16));
         setcolour(*boxes[i], QPalette::WindowText, Qt::white);
         connect(boxes[i], &QCheckBox::toggled, this,
                 [this, member = flag.member](bool ticked) { request_.flags.*member = ticked; });

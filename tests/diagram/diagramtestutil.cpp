@@ -152,10 +152,10 @@ BodyCount recordcount(const Generation& s) {
 BodyCount scenecount(const Scene& scene) {
     BodyCount c;
     eachgroup(scene.groups, [&](const Group& g) {
-        c.stars += g.kind == GroupKind::Star;
-        c.planets += g.kind == GroupKind::Planet;
-        c.belts += g.kind == GroupKind::Belt;
-        c.moons += g.kind == GroupKind::Moons;
+        c.stars += g.kind == GroupKind::star;
+        c.planets += g.kind == GroupKind::planet;
+        c.belts += g.kind == GroupKind::belt;
+        c.moons += g.kind == GroupKind::moons;
     });
     return c;
 }

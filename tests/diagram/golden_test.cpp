@@ -33,10 +33,10 @@ TEST(DiagramGolden, SeededSystemsMatchTheirPictures) {
         RegionFlags flags;
         DiagramLayout layout;
     } cases[] = {
-        {"diagram-seed7.svg", 7, std::nullopt, {}, DiagramLayout::Screen},
-        {"diagram-seed3-dark-kalora.svg", 3, "Kalora", {false, true, false}, DiagramLayout::Screen},
-        {"diagram-seed22.svg", 22, std::nullopt, {}, DiagramLayout::Screen},
-        {"diagram-seed651-print.svg", 651, std::nullopt, {}, DiagramLayout::Print},
+        {"diagram-seed7.svg", 7, std::nullopt, {}, DiagramLayout::screen},
+        {"diagram-seed3-dark-kalora.svg", 3, "Kalora", {false, true, false}, DiagramLayout::screen},
+        {"diagram-seed22.svg", 22, std::nullopt, {}, DiagramLayout::screen},
+        {"diagram-seed651-print.svg", 651, std::nullopt, {}, DiagramLayout::print},
     };
     const fs::path dir = ORRINTH_FIXTURES_DIR;
     const bool regenerate = std::getenv("ORRINTH_REGENERATE") != nullptr;

@@ -27,7 +27,7 @@ const Group* findgroup(const std::vector<Group>& groups, GroupKind kind, const s
 std::vector<std::string> marks(const Group& g) {
     std::vector<std::string> out;
     eachgroup(g.children, [&](const Group& inner) {
-        if (inner.kind == GroupKind::Note) out.push_back(inner.title);
+        if (inner.kind == GroupKind::note) out.push_back(inner.title);
     });
     return out;
 }
@@ -56,11 +56,11 @@ TEST(DiagramIssues, EveryLevelOfLifeAndBreathableAirHasItsOwnMarkAndWord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.planet);
         const Scene scene = sceneof(c.seed);
-        const Group* planet = findgroup(scene.groups, GroupKind::Planet, c.planet);
+        const Group* planet = findgroup(scene.groups, GroupKind::planet, c.planet);
         ASSERT_TRUE(planet);
         std::vector<std::string> got;
         for (const Group& child : planet->children) {
-            if (child.kind == GroupKind::Note) got.push_back(child.title);
+            if (child.kind == GroupKind::note) got.push_back(child.title);
         }
         std::sort(got.begin(), got.end());
         EXPECT_EQ(got, c.marks);
@@ -70,7 +70,7 @@ TEST(DiagramIssues, EveryLevelOfLifeAndBreathableAirHasItsOwnMarkAndWord) {
 
 TEST(DiagramIssues, MoonsWithLifeAreNamedByTheirNumberAndMoonClassesByLetter) {
     const Scene scene = sceneof(7797);
-    const Group* moons = findgroup(scene.groups, GroupKind::Moons, "Yaiboaaiao 3 moons (17)");
+    const Group* moons = findgroup(scene.groups, GroupKind::moons, "Yaiboaaiao 3 moons (17)");
     ASSERT_TRUE(moons);
     const std::vector<std::string> shown = texts(*moons);
     for (const char* number : {"14", "15", "17"}) EXPECT_TRUE(holds(shown, number)) << number;
@@ -82,7 +82,7 @@ TEST(DiagramIssues, MoonsWithLifeAreNamedByTheirNumberAndMoonClassesByLetter) {
 
 TEST(DiagramIssues, TheLegendSaysWhatEachClassShownMeansAndThatSizesAreNotToScale) {
     const Scene scene = sceneof(651);
-    const Group* legend = findgroup(scene.groups, GroupKind::Legend, "Legend");
+    const Group* legend = findgroup(scene.groups, GroupKind::legend, "Legend");
     ASSERT_TRUE(legend);
     const std::vector<std::string> shown = texts(*legend);
     for (const char* words : {"Planets and stars: sizes not to scale", "M nitrogen-oxygen air",
@@ -104,11 +104,11 @@ TEST(DiagramIssues, CompanionStarsAreMarkedOnTheAxisWithTheirDistance) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.panel);
         const Scene scene = sceneof(c.seed);
-        const Group* panel = findgroup(scene.groups, GroupKind::Panel, c.panel);
+        const Group* panel = findgroup(scene.groups, GroupKind::panel, c.panel);
         ASSERT_TRUE(panel);
         bool found = false;
         for (const Group& child : panel->children)
-            found = found || (child.kind == GroupKind::Companion && holds(texts(child), c.marker));
+            found = found || (child.kind == GroupKind::companion && holds(texts(child), c.marker));
         EXPECT_TRUE(found);
     }
 }
@@ -120,7 +120,7 @@ TEST(DiagramIssues, SmallStarsAreDrawnOverLargeOnesWithTheirLettersInSight) {
         for (const Group& panel : scene.groups) {
             double lastr = 1e9;
             for (const Group& star : panel.children) {
-                if (star.kind != GroupKind::Star) continue;
+                if (star.kind != GroupKind::star) continue;
                 // The glow, the halo if any, the disc: the disc is the last circle.
                 const Circle* disc = nullptr;
                 const Text* letter = nullptr;
@@ -152,7 +152,7 @@ TEST(DiagramIssues, ZoneWordsAreNeverCrossedByTheirEdges) {
         const Scene scene = sceneof(seed);
         int temperate = 0;
         eachgroup(scene.groups, [&](const Group& g) {
-            if (g.kind != GroupKind::Zone) return;
+            if (g.kind != GroupKind::zone) return;
             for (const Shape& s : g.shapes) {
                 const Text* word = std::get_if<Text>(&s);
                 if (!word || word->text != "Temperate") continue;
@@ -182,7 +182,7 @@ TEST(DiagramIssues, PanelsWithoutPlanetsAreCompact) {
     const Scene scene = sceneof(643);
     std::vector<double> heights;
     for (const Group& g : scene.groups) {
-        if (g.kind == GroupKind::Panel)
+        if (g.kind == GroupKind::panel)
             heights.push_back(shapebounds(g.shapes.front()).y1 - shapebounds(g.shapes.front()).y0);
     }
     ASSERT_EQ(heights.size(), 3u);  // A and C have no planets, B a dozen
@@ -193,7 +193,7 @@ TEST(DiagramIssues, PanelsWithoutPlanetsAreCompact) {
 TEST(DiagramIssues, ThePrintLayoutPrintsEveryTextAtEightPointsOrMore) {
     for (const std::uint64_t seed : {651u, 7797u, 643u, 148506u}) {
         SCOPED_TRACE(seed);
-        const Scene scene = systemscene(test::generated(seed), {}, DiagramLayout::Print);
+        const Scene scene = systemscene(test::generated(seed), {}, DiagramLayout::print);
         EXPECT_EQ(scene.widthmm, 190);
         const double ptperpx = scene.widthmm / scene.width / 25.4 * 72;
         eachgroup(scene.groups, [&](const Group& g) {

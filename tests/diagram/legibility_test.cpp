@@ -39,21 +39,21 @@ Crossings moonrowcrossings(const Scene& scene) {
     Crossings c;
     for (const Group& panel : scene.groups) {
         std::vector<Box> edges;
-        for (const Group* zones : childrenof(panel, GroupKind::Zone)) {
+        for (const Group* zones : childrenof(panel, GroupKind::zone)) {
             for (const Shape& s : zones->shapes) {
                 const Line* l = std::get_if<Line>(&s);
                 if (l && (l->paint.stroke == kZoneEdge || l->paint.stroke == zonelook(2).ink))
                     edges.push_back(shapebounds(s));
             }
         }
-        for (const Group* planet : childrenof(panel, GroupKind::Planet)) {
+        for (const Group* planet : childrenof(panel, GroupKind::planet)) {
             std::vector<Box> chips;
             for (const Shape& s : planet->shapes) {
                 const Rect* r = std::get_if<Rect>(&s);
                 if (r && r->paint.fill == kPanelFill && !r->paint.stroke)
                     chips.push_back(shapebounds(s));
             }
-            for (const Group* moons : childrenof(*planet, GroupKind::Moons)) {
+            for (const Group* moons : childrenof(*planet, GroupKind::moons)) {
                 eachgroup({*moons}, [&](const Group& g) {
                     for (const Shape& s : g.shapes) {
                         const Box b = shapebounds(s);
@@ -77,8 +77,8 @@ TEST(DiagramLegibility, ZoneBoundariesCrossMoonRowsOnlyOverTheirPlanetsChip) {
         std::uint64_t seed;
         DiagramLayout layout;
     } cases[] = {
-        {3, DiagramLayout::Screen},  {22, DiagramLayout::Screen}, {152, DiagramLayout::Screen},
-        {110, DiagramLayout::Print}, {1, DiagramLayout::Print},   {15, DiagramLayout::Print},
+        {3, DiagramLayout::screen},  {22, DiagramLayout::screen}, {152, DiagramLayout::screen},
+        {110, DiagramLayout::print}, {1, DiagramLayout::print},   {15, DiagramLayout::print},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seed);
@@ -94,19 +94,19 @@ TEST(DiagramLegibility, EveryPhenomenonsLetterClearsTheTextAboveIt) {
     // every phenomenon in turn takes star A's place in that compact panel.
     for (const char* name : {"Black Hole", "Neutron Star", "Pulsar", "Protostar", "T Tauri Star",
                              "Variable Star", "Planetary Nebula", "Lazarus Star"}) {
-        for (const DiagramLayout layout : {DiagramLayout::Screen, DiagramLayout::Print}) {
+        for (const DiagramLayout layout : {DiagramLayout::screen, DiagramLayout::print}) {
             SCOPED_TRACE(name);
             Generation g = test::generated(24717, std::nullopt, {false, false, true});
             g.sys.stars[1].desc = std::string("Stellar Phenomenon: ") + name + "!";
             const Scene scene = systemscene(g, {}, layout);
             int letters = 0;
             for (const Group& panel : scene.groups) {
-                if (panel.kind != GroupKind::Panel) continue;
+                if (panel.kind != GroupKind::panel) continue;
                 Box above;  // the panel's own texts: title, Oort cloud, descriptions
                 for (const Shape& s : panel.shapes) {
                     if (std::holds_alternative<Text>(s)) above.add(shapebounds(s));
                 }
-                for (const Group* star : childrenof(panel, GroupKind::Star)) {
+                for (const Group* star : childrenof(panel, GroupKind::star)) {
                     for (const Shape& s : star->shapes) {
                         const Text* t = std::get_if<Text>(&s);
                         if (!t || t->text.size() != 1) continue;
@@ -141,7 +141,7 @@ TEST(DiagramLegibility, EveryCompanionMarkIsOutlinedToShowOnThePanel) {
         SCOPED_TRACE(seed);
         int marks = 0;
         eachgroup(systemscene(test::generated(seed)).groups, [&](const Group& g) {
-            if (g.kind != GroupKind::Companion) return;
+            if (g.kind != GroupKind::companion) return;
             for (const Shape& s : g.shapes) {
                 const Polygon* mark = std::get_if<Polygon>(&s);
                 if (!mark) continue;
@@ -160,7 +160,7 @@ TEST(DiagramLegibility, CompanionsAtOneDistanceAreNamedTogetherWithAMarkEach) {
     const Scene scene = systemscene(test::generated(1356));
     const Group* shared = nullptr;
     eachgroup(scene.groups, [&](const Group& g) {
-        if (g.kind == GroupKind::Companion && g.title.find(" and ") != std::string::npos)
+        if (g.kind == GroupKind::companion && g.title.find(" and ") != std::string::npos)
             shared = &g;
     });
     ASSERT_TRUE(shared);
@@ -187,7 +187,7 @@ TEST(DiagramLegibility, TheLegendExplainsTheNebulasRingWhereOneIsDrawn) {
         const Scene scene =
             systemscene(test::generated(c.seed, std::nullopt, {false, false, c.nova}));
         const Group& legend = scene.groups.back();
-        ASSERT_EQ(legend.kind, GroupKind::Legend);
+        ASSERT_EQ(legend.kind, GroupKind::legend);
         const std::vector<std::string> shown = texts(legend);
         const bool explained = std::any_of(shown.begin(), shown.end(), [](const std::string& t) {
             return t.find("planetary nebula") != std::string::npos;

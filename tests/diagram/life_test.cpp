@@ -23,37 +23,37 @@ struct LifeCase {
 };
 
 constexpr LifeCase kLifeCases[] = {
-    {"None", {LifeLevel::None, 0}, "", ""},
+    {"None", {LifeLevel::none, 0}, "", ""},
     {"Prebiotic molecules",
-     {LifeLevel::Simple, 0},
+     {LifeLevel::simple, 0},
      "Prebiotic",
      "Prebiotic molecules or unicellular life"},
     {"Unicellular life",
-     {LifeLevel::Simple, 0},
+     {LifeLevel::simple, 0},
      "Unicellular",
      "Prebiotic molecules or unicellular life"},
-    {"Lichen, mosses, algae", {LifeLevel::Plants, 0}, "Lichen", "Lichen, mosses, algae or plants"},
-    {"Plants", {LifeLevel::Plants, 0}, "Plants", "Lichen, mosses, algae or plants"},
-    {"Worms, snails, slime devils, fungi", {LifeLevel::Complex, 0}, "Worms", "Complex life"},
+    {"Lichen, mosses, algae", {LifeLevel::plants, 0}, "Lichen", "Lichen, mosses, algae or plants"},
+    {"Plants", {LifeLevel::plants, 0}, "Plants", "Lichen, mosses, algae or plants"},
+    {"Worms, snails, slime devils, fungi", {LifeLevel::complex, 0}, "Worms", "Complex life"},
     {"Insects, molluscs, trilobites (Intellect 1+), ferns",
-     {LifeLevel::Intellect, 1},
+     {LifeLevel::intellect, 1},
      "Insects I1",
      "Intellect (I1: Intellect 1+)"},
-    {"Fishes, colony beings", {LifeLevel::Complex, 0}, "Fishes", "Complex life"},
+    {"Fishes, colony beings", {LifeLevel::complex, 0}, "Fishes", "Complex life"},
     {"Amphibians, balloon creatures, walking plants",
-     {LifeLevel::Complex, 0},
+     {LifeLevel::complex, 0},
      "Amphibians",
      "Complex life"},
     {"Reptiles (Intellect 2+)",
-     {LifeLevel::Intellect, 2},
+     {LifeLevel::intellect, 2},
      "Reptiles I2",
      "Intellect (I2: Intellect 2+)"},
     {"Mammals (Intellect 3+), flowering plants",
-     {LifeLevel::Intellect, 3},
+     {LifeLevel::intellect, 3},
      "Mammals I3",
      "Intellect (I3: Intellect 3+)"},
-    {"Dinosaurs, birds, metamorphs", {LifeLevel::Complex, 0}, "Dinosaurs", "Complex life"},
-    {"Energy beings, psionic creatures", {LifeLevel::Complex, 0}, "Energy beings", "Complex life"},
+    {"Dinosaurs, birds, metamorphs", {LifeLevel::complex, 0}, "Dinosaurs", "Complex life"},
+    {"Energy beings, psionic creatures", {LifeLevel::complex, 0}, "Energy beings", "Complex life"},
 };
 
 TEST(DiagramLife, EveryLifeTextHasItsCodeWordAndName) {
@@ -65,8 +65,8 @@ TEST(DiagramLife, EveryLifeTextHasItsCodeWordAndName) {
         EXPECT_EQ(kLegendLife[legendslot(c.code)], c.code);
     }
     // No body, and a text only a hand-edited file holds, even one naming intellect.
-    EXPECT_EQ(lifecode(""), (LifeCode{LifeLevel::None, 0}));
-    EXPECT_EQ(lifecode("Whales (Intellect 3+)"), (LifeCode{LifeLevel::Complex, 0}));
+    EXPECT_EQ(lifecode(""), (LifeCode{LifeLevel::none, 0}));
+    EXPECT_EQ(lifecode("Whales (Intellect 3+)"), (LifeCode{LifeLevel::complex, 0}));
     EXPECT_EQ(lifeword("Whales (Intellect 3+)"), "Whales");
 }
 
@@ -99,7 +99,7 @@ std::vector<std::string> titled(const Scene& scene, GroupKind kind, bool notes) 
     test::eachgroup(scene.groups, [&](const Group& g) {
         if (g.kind != kind) return;
         test::eachgroup({g}, [&](const Group& inner) {
-            if (notes && inner.kind == GroupKind::Note) out.push_back(inner.title);
+            if (notes && inner.kind == GroupKind::note) out.push_back(inner.title);
             for (const Shape& shape : inner.shapes) {
                 const Text* t = std::get_if<Text>(&shape);
                 if (!notes && t && std::string_view(t->text).starts_with("Intellect"))
@@ -150,11 +150,11 @@ TEST(DiagramLife, EachIntellectMarkAndLegendLineNamesItsDegree) {
         ASSERT_EQ(bent, 1);
         const Scene scene = systemscene(g);
         std::vector<std::string> marks;
-        for (const std::string& title : titled(scene, GroupKind::Planet, true)) {
+        for (const std::string& title : titled(scene, GroupKind::planet, true)) {
             if (title != kAirTitle) marks.push_back(title);
         }
         EXPECT_EQ(marks, c.marks);
-        EXPECT_EQ(titled(scene, GroupKind::Legend, false), c.legend);
+        EXPECT_EQ(titled(scene, GroupKind::legend, false), c.legend);
     }
 }
 

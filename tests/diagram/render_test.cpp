@@ -93,7 +93,7 @@ TEST(DiagramRender, ZonesReadInGrey) {
 
     const Group* zones = nullptr;
     test::eachgroup(scene.groups, [&](const Group& g) {
-        if (!zones && g.kind == GroupKind::Zone) zones = &g;
+        if (!zones && g.kind == GroupKind::zone) zones = &g;
     });
     ASSERT_TRUE(zones);
     std::vector<const Rect*> bands;

@@ -25,7 +25,7 @@ void expectlaidout(const Scene& scene) {
     const Box page{0, 0, scene.width, scene.height};
     int panels = 0;
     for (const Group& g : scene.groups) {
-        if (g.kind != GroupKind::Panel) {
+        if (g.kind != GroupKind::panel) {
             expectinside(g, page, "outside the panels");
             continue;
         }
@@ -42,7 +42,7 @@ void expectapart(const Scene& scene) {
     for (const Group& panel : scene.groups) {
         std::vector<std::vector<Box>> columns;
         for (const Group& body : panel.children) {
-            if (body.kind != GroupKind::Planet) continue;
+            if (body.kind != GroupKind::planet) continue;
             columns.emplace_back();
             eachgroup({body}, [&](const Group& g) {
                 for (const Shape& s : g.shapes) {
@@ -63,7 +63,7 @@ void expectapart(const Scene& scene) {
     }
 }
 
-constexpr DiagramLayout kLayouts[] = {DiagramLayout::Screen, DiagramLayout::Print};
+constexpr DiagramLayout kLayouts[] = {DiagramLayout::screen, DiagramLayout::print};
 
 TEST(DiagramScene, ExtremeSystemsStayInsideTheirPanels) {
     for (const auto& [c, layout] : [] {
@@ -78,8 +78,8 @@ TEST(DiagramScene, ExtremeSystemsStayInsideTheirPanels) {
         expectlaidout(scene);
         EXPECT_EQ(test::scenecount(scene), test::recordcount(s));
         eachgroup(scene.groups, [](const Group& g) {
-            const bool body = g.kind == GroupKind::Star || g.kind == GroupKind::Planet ||
-                              g.kind == GroupKind::Belt || g.kind == GroupKind::Moons;
+            const bool body = g.kind == GroupKind::star || g.kind == GroupKind::planet ||
+                              g.kind == GroupKind::belt || g.kind == GroupKind::moons;
             if (body) {
                 EXPECT_FALSE(g.title.empty());
             }
@@ -110,7 +110,7 @@ TEST(DiagramScene, LongNamesAreCutInSightAndWholeInTheTitles) {
     const Scene scene = systemscene(s);
     bool titled = false;
     eachgroup(scene.groups, [&](const Group& g) {
-        if (g.kind == GroupKind::Planet && g.title.starts_with(name)) titled = true;
+        if (g.kind == GroupKind::planet && g.title.starts_with(name)) titled = true;
         for (const Shape& shape : g.shapes) {
             if (const Text* t = std::get_if<Text>(&shape)) {
                 EXPECT_EQ(t->text.find(name), std::string::npos);
@@ -121,7 +121,7 @@ TEST(DiagramScene, LongNamesAreCutInSightAndWholeInTheTitles) {
     EXPECT_EQ(scene.title, s.summary.systype);
     // The heading keeps the sentence's end and names the whole in its title.
     const Group& heading = scene.groups.front();
-    ASSERT_EQ(heading.kind, GroupKind::Heading);
+    ASSERT_EQ(heading.kind, GroupKind::heading);
     EXPECT_EQ(heading.title, s.summary.systype);
     EXPECT_LE(heading.shapes.size(), 3u);
     const std::string& last = std::get<Text>(heading.shapes.back()).text;

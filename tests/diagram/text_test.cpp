@@ -197,7 +197,7 @@ TEST(DiagramText, NumbersAreWrittenTheSameEverywhere) {
 
 TEST(DiagramSvg, AGroupOpensWithItsTitleAndFacts) {
     Scene scene{100, 50, "A <title>", {0xFFFFFF}, {}};
-    Group body{GroupKind::Planet, "Kalora & B 3", {"Life: None", "Mass: 1"}, {}, {}};
+    Group body{GroupKind::planet, "Kalora & B 3", {"Life: None", "Mass: 1"}, {}, {}};
     body.shapes.emplace_back(Circle{10, 20, 5, {Colour{0x0072B2}, {}, 1, 1, false}});
     scene.groups.push_back(body);
     const std::string svg = writesvg(scene);

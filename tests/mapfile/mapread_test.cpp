@@ -44,10 +44,10 @@ std::string made(const MapRequest& request, NewMapWriter format) {
 
 TEST(MapRead, WrittenAgainByteForByte) {
     const MapRequest maps[] = {
-        {MapSize::Subsector, 177, Density::Sparse, {}},
-        {MapSize::Subsector, 42, Density::Dense, {true, false, true}},
-        {MapSize::Sector, 42, Density::Rift, {false, true, false}},
-        {MapSize::Sector, 18446744073709551615u, Density::Rift, {}},
+        {MapSize::subsector, 177, Density::sparse, {}},
+        {MapSize::subsector, 42, Density::dense, {true, false, true}},
+        {MapSize::sector, 42, Density::rift, {false, true, false}},
+        {MapSize::sector, 18446744073709551615u, Density::rift, {}},
     };
     for (const MapRequest& request : maps) {
         const std::string command =

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t kTop = ~std::uint64_t{0};
 constexpr std::array<Density, 5> kSparseToDense = {
-    Density::Rift, Density::Sparse, Density::Scattered, Density::Standard, Density::Dense};
+    Density::rift, Density::sparse, Density::scattered, Density::standard, Density::dense};
 
 TEST(HexGrid, NumbersAndSubsectors) {
     struct Case {
@@ -62,7 +62,7 @@ TEST(HexSeeds, KnownHexesKeepTheirSeedsAndNames) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(hexcode(c.hex));
-        EXPECT_EQ(occupied(c.mapseed, c.hex, Density::Standard), c.standard);
+        EXPECT_EQ(occupied(c.mapseed, c.hex, Density::standard), c.standard);
         if (!c.name) continue;
         EXPECT_EQ(hexseed(c.mapseed, c.hex), c.seed);
         EXPECT_EQ(hexname(c.mapseed, c.hex), c.name);
@@ -73,7 +73,7 @@ TEST(HexSeeds, KnownHexesKeepTheirSeedsAndNames) {
 TEST(HexSeeds, TheNameIsOrrinthGensNameOfTheNameBits) {
     for (const Hex hex : {Hex{1, 1}, Hex{5, 7}, Hex{32, 40}}) {
         for (const std::uint64_t mapseed : {std::uint64_t{7}, kTop}) {
-            const std::uint64_t bits = hexbits(mapseed, hex, HexPurpose::Name);
+            const std::uint64_t bits = hexbits(mapseed, hex, HexPurpose::name);
             const GenRun run = gen({"--seed", std::to_string(bits), "--format", "json"});
             ASSERT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(nlohmann::json::parse(run.out)["starname"], hexname(mapseed, hex));
@@ -96,7 +96,7 @@ TEST(HexSeeds, OccupancyFollowsTheDensity) {
         const double p = static_cast<double>(d.numerator) / static_cast<double>(d.denominator);
         std::size_t hits = 0, hexes = 0;
         for (std::uint64_t seed = 100; seed < 108; ++seed) {
-            hits += occupiedhexes(seed, MapSize::Sector, density).size();
+            hits += occupiedhexes(seed, MapSize::sector, density).size();
             hexes += 32 * 40;
         }
         const double mean = p * static_cast<double>(hexes);
@@ -114,8 +114,8 @@ std::map<std::string, HexSite> byhex(const std::vector<HexSite>& sites) {
 TEST(HexSeeds, DenserMapsOnlyAddHexes) {
     for (const std::uint64_t seed : {std::uint64_t{3}, std::uint64_t{99}, kTop}) {
         for (std::size_t i = 0; i + 1 < kSparseToDense.size(); ++i) {
-            const auto sparser = byhex(occupiedhexes(seed, MapSize::Sector, kSparseToDense[i]));
-            const auto denser = byhex(occupiedhexes(seed, MapSize::Sector, kSparseToDense[i + 1]));
+            const auto sparser = byhex(occupiedhexes(seed, MapSize::sector, kSparseToDense[i]));
+            const auto denser = byhex(occupiedhexes(seed, MapSize::sector, kSparseToDense[i + 1]));
             EXPECT_GT(denser.size(), sparser.size());
             for (const auto& [code, site] : sparser) {
                 ASSERT_TRUE(denser.contains(code)) << code;
@@ -129,9 +129,9 @@ TEST(HexSeeds, DenserMapsOnlyAddHexes) {
 TEST(HexSeeds, ASubsectorIsItsSectorsSubsectorA) {
     for (const std::uint64_t seed : {std::uint64_t{5}, kTop}) {
         const std::vector<HexSite> subsector =
-            occupiedhexes(seed, MapSize::Subsector, Density::Dense);
+            occupiedhexes(seed, MapSize::subsector, Density::dense);
         std::vector<HexSite> a;
-        for (const HexSite& s : occupiedhexes(seed, MapSize::Sector, Density::Dense))
+        for (const HexSite& s : occupiedhexes(seed, MapSize::sector, Density::dense))
             if (subsectorof(s.hex) == 'A') a.push_back(s);
         ASSERT_EQ(subsector.size(), a.size());
         for (std::size_t i = 0; i < a.size(); ++i) {

@@ -123,7 +123,7 @@ TEST(HexSummary, CountsAndMarks) {
     EXPECT_EQ(hex.planets, 3);
     EXPECT_EQ(hex.gasgiants, 1);
     EXPECT_EQ(hex.belts, 2);
-    EXPECT_EQ(hex.life, (LifeCode{LifeLevel::Complex, 0}));
+    EXPECT_EQ(hex.life, (LifeCode{LifeLevel::complex, 0}));
     EXPECT_EQ(hex.breathable, 2);
     EXPECT_EQ(bestworldline(hex), "Sol 2 (K): 20 C, 70% Water, breathable, Fishes");
     ASSERT_EQ(hex.stars.size(), 1u);
@@ -152,7 +152,7 @@ void gather(const Group& g, std::vector<std::string>& texts, std::vector<std::st
         if (const Text* t = std::get_if<Text>(&shape)) texts.push_back(t->text);
     }
     for (const Group& child : g.children) {
-        if (child.kind == GroupKind::Note) marks.push_back(child.title);
+        if (child.kind == GroupKind::note) marks.push_back(child.title);
         gather(child, texts, marks);
     }
 }
@@ -191,17 +191,17 @@ TEST(HexSummary, TheMapAndTheNoteNameTheDegreeOfIntellectTheWorldsHave) {
         const HexSummary hex = summarisehex({{1, 1}, 1, "Sol"}, sys, passes);
 
         std::vector<std::string> texts, marks;
-        const Group drawn = hexgroup(hex, {0, 0}, MapSize::Subsector, {});
+        const Group drawn = hexgroup(hex, {0, 0}, MapSize::subsector, {});
         gather(drawn, texts, marks);
         EXPECT_EQ(std::ranges::count(marks, c.label), 1);
         EXPECT_EQ(std::ranges::count(drawn.facts, std::string("Most advanced life: ") + c.label),
                   1);
 
         const std::vector<HexSummary> hexes = {hex};
-        const Scene map = mapscene({{MapSize::Subsector, 1, Density::Standard, {}}, hexes});
+        const Scene map = mapscene({{MapSize::subsector, 1, Density::standard, {}}, hexes});
         std::vector<std::string> legend, intellect;
         for (const Group& g : map.groups) {
-            if (g.kind == GroupKind::Legend) gather(g, legend, marks);
+            if (g.kind == GroupKind::legend) gather(g, legend, marks);
         }
         for (const std::string& t : legend) {
             if (t.starts_with("Intellect")) intellect.push_back(t);
@@ -267,7 +267,7 @@ int occurrences(const std::string& text, const std::string& what) {
 // and name: the same planets, belts, giants, life, and a best world it lists.
 TEST(HexSummary, AgreesWithTheReadout) {
     HexMaker maker({true, false, true});
-    for (const HexSite& site : occupiedhexes(11, MapSize::Subsector, Density::Dense)) {
+    for (const HexSite& site : occupiedhexes(11, MapSize::subsector, Density::dense)) {
         SCOPED_TRACE(hexcode(site.hex));
         const Generation& g = maker.make(site);
         const HexSummary hex = summarisehex(site, g.sys, g.passes);

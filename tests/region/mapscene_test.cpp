@@ -29,13 +29,13 @@ std::vector<HexSummary> summaries(std::uint64_t seed, MapSize size, Density dens
 std::vector<const Group*> hexgroups(const Scene& scene) {
     std::vector<const Group*> out;
     for (const Group& g : scene.groups)
-        if (g.kind == GroupKind::Hex) out.push_back(&g);
+        if (g.kind == GroupKind::hex) out.push_back(&g);
     return out;
 }
 
 TEST(MapScene, OneTitledGroupPerOccupiedHex) {
-    const std::vector<HexSummary> hexes = summaries(42, MapSize::Subsector, Density::Standard);
-    const Scene scene = mapscene({{MapSize::Subsector, 42, Density::Standard, {}}, hexes});
+    const std::vector<HexSummary> hexes = summaries(42, MapSize::subsector, Density::standard);
+    const Scene scene = mapscene({{MapSize::subsector, 42, Density::standard, {}}, hexes});
     const std::vector<const Group*> groups = hexgroups(scene);
     ASSERT_EQ(groups.size(), hexes.size());
     for (std::size_t i = 0; i < hexes.size(); ++i) {
@@ -50,9 +50,9 @@ TEST(MapScene, OneTitledGroupPerOccupiedHex) {
 // 190 x 259 mm: what A4 (210 x 297) and US Letter (216 x 279) both leave
 // inside 10 mm margins.
 TEST(MapScene, ASubsectorPrintsOnOnePage) {
-    for (const Density density : {Density::Rift, Density::Dense}) {
-        const std::vector<HexSummary> hexes = summaries(3, MapSize::Subsector, density);
-        const Scene scene = mapscene({{MapSize::Subsector, 3, density, {true, true, true}}, hexes});
+    for (const Density density : {Density::rift, Density::dense}) {
+        const std::vector<HexSummary> hexes = summaries(3, MapSize::subsector, density);
+        const Scene scene = mapscene({{MapSize::subsector, 3, density, {true, true, true}}, hexes});
         const double mm = scene.widthmm / scene.width;
         EXPECT_LE(scene.width * mm, 190.01);
         EXPECT_LE(scene.height * mm, 259);
@@ -72,12 +72,12 @@ bool overlap(const Box& a, const Box& b) {
 // On a dense sector every kind of star and mark meets every name length: each
 // shape stays inside its hex, and the name clear of the star and the marks.
 TEST(MapScene, AHexKeepsItsDrawingInside) {
-    const std::vector<HexSummary> hexes = summaries(8, MapSize::Sector, Density::Dense);
-    const Scene scene = mapscene({{MapSize::Sector, 8, Density::Dense, {}}, hexes});
+    const std::vector<HexSummary> hexes = summaries(8, MapSize::sector, Density::dense);
+    const Scene scene = mapscene({{MapSize::sector, 8, Density::dense, {}}, hexes});
     const std::vector<const Group*> groups = hexgroups(scene);
     ASSERT_EQ(groups.size(), hexes.size());
     for (std::size_t i = 0; i < hexes.size(); ++i) {
-        const Point centre = hexcentre(hexes[i].site.hex, gridorigin(MapSize::Sector));
+        const Point centre = hexcentre(hexes[i].site.hex, gridorigin(MapSize::sector));
         SCOPED_TRACE(groups[i]->title);
         std::vector<Box> boxes;
         for (const Shape& s : groups[i]->shapes) boxes.push_back(shapebounds(s));
@@ -142,10 +142,10 @@ TEST(MapLegend, StarColoursStayApartInGrey) {
 
 TEST(MapScene, ASectorLettersItsSubsectors) {
     const std::vector<HexSummary> none;
-    const Scene scene = mapscene({{MapSize::Sector, 1, Density::Rift, {}}, none});
+    const Scene scene = mapscene({{MapSize::sector, 1, Density::rift, {}}, none});
     std::string letters;
     for (const Group& g : scene.groups) {
-        if (g.kind != GroupKind::Grid) continue;
+        if (g.kind != GroupKind::grid) continue;
         for (const Shape& s : g.shapes) {
             const Text* t = std::get_if<Text>(&s);
             if (t && t->size == maplayout::kLetter) letters += t->text;
@@ -177,10 +177,10 @@ TEST(MapScene, TheHeadingNamesItsTickedBoxesAndTheirOptions) {
     // clang-format on
     const std::vector<HexSummary> none;
     for (const Case& c : cases) {
-        const Scene scene = mapscene({{MapSize::Sector, 1, Density::Rift, c.flags}, none});
+        const Scene scene = mapscene({{MapSize::sector, 1, Density::rift, c.flags}, none});
         std::vector<std::string> lines;
         for (const Group& g : scene.groups) {
-            if (g.kind != GroupKind::Heading) continue;
+            if (g.kind != GroupKind::heading) continue;
             for (const Shape& s : g.shapes)
                 if (const Text* t = std::get_if<Text>(&s)) lines.push_back(t->text);
         }

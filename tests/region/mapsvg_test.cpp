@@ -55,7 +55,7 @@ TEST(MapSvg, WellFormedWithATitledGroupPerOccupiedHex) {
         EXPECT_EQ(parsed.untitled, 0);
         std::vector<std::string> expected;
         const MapSize map = *mapsizenamed(size);
-        for (const HexSite& s : occupiedhexes(21, map, Density::Dense))
+        for (const HexSite& s : occupiedhexes(21, map, Density::dense))
             expected.push_back(hexcode(s.hex) + " " + s.name);
         EXPECT_EQ(parsed.hexes, expected) << size;
     }

@@ -57,7 +57,7 @@ struct Opened {
 
 const Group* firstplanet(const std::vector<Group>& groups) {
     for (const Group& g : groups) {
-        if (g.kind == GroupKind::Planet) return &g;
+        if (g.kind == GroupKind::planet) return &g;
         if (const Group* inner = firstplanet(g.children)) return inner;
     }
     return nullptr;

@@ -253,7 +253,7 @@ void MapWindowTest::enterDrawsTheTypedSeed() {
     std::vector<HexSite> drawn;
     for (const HexSummary& hex : opened.map->map().hexes) drawn.push_back(hex.site);
     QCOMPARE(codes(drawn), codes(occupiedhexes(std::numeric_limits<std::uint64_t>::max(),
-                                               MapSize::Subsector, Density::Standard)));
+                                               MapSize::subsector, Density::standard)));
     QTest::keyClick(opened.map, Qt::Key_Escape);
     releaseclosed();
     QVERIFY(!opened.map);

@@ -143,7 +143,7 @@ void PrintingTest::printingToAFileProposesTheSystemsName_data() {
 void PrintingTest::printingToAFileProposesTheSystemsName() {
     QFETCH(bool, diagram);
     QTemporaryDir dir;
-    rememberfolder(FileKind::Readout, utf8(dir.filePath(QStringLiteral("SystemReadout.txt"))));
+    rememberfolder(FileKind::readout, utf8(dir.filePath(QStringLiteral("SystemReadout.txt"))));
     Printout printout(false);
     QWidget* window = printout.results;
     if (diagram) {

@@ -415,7 +415,7 @@ void SavingTest::aRefusedNotesFolderGoesBackToTheFolderChoice() {
     const QString full = dir.filePath(QStringLiteral("campaign"));
     writefile(full + QStringLiteral("/mine.md"), "my own notes\n");
     Driver driver(77);
-    rememberfolder(FileKind::Map, utf8(dir.filePath(QStringLiteral("earlier.svg"))));
+    rememberfolder(FileKind::map, utf8(dir.filePath(QStringLiteral("earlier.svg"))));
     MapWindow* map = nullptr;
     QObject::connect(&driver.main, &StarNameWindow::mapOpened, [&](MapWindow* w) { map = w; });
     driver.main.openMap();
