@@ -57,7 +57,8 @@ void line(std::string& text, const char* label, std::string_view value, const ch
     char buf[L + kShortValue + U + 2];
     std::memcpy(buf, label, L);
     char* p = buf + L;
-    std::memcpy(p, value.data(), value.size());
+    // An empty value may be a view of nothing, whose null pointer memcpy may not take.
+    if (!value.empty()) std::memcpy(p, value.data(), value.size());
     p += value.size();
     std::memcpy(p, unit, U);
     p += U;
