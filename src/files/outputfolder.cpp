@@ -142,10 +142,21 @@ std::string OutputFolder::pathof(std::string_view name) const {
     return (path_ == "/" ? path_ : path_ + "/") + std::string(name);
 }
 
+// A file of the folder's own, not "." or ".." or a run's temporary.
+bool isfoldersfile(const char* name) {
+    return std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !istempname(name);
+}
+
 bool OutputFolder::holdsfiles() const {
-    return anyname(fd_, [](const char* name) {
-        return std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !istempname(name);
-    });
+    return anyname(fd_, isfoldersfile);
+}
+
+bool holdsfiles(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool holds = anyname(fd, isfoldersfile);
+    ::close(fd);
+    return holds;
 }
 
 std::unique_ptr<OutputFolder> openfolder(const std::string& path, MissingFolder missing,

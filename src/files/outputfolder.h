@@ -35,6 +35,10 @@ class OutputFolder {
     std::string path_;
 };
 
+// Whether the folder `path` holds anything but the temporaries of runs, as an
+// opened OutputFolder would say; false where it cannot be read.
+bool holdsfiles(const std::string& path);
+
 enum class MissingFolder { refuse, make };
 
 // The folder `path`, opened once and locked, its leftovers swept through

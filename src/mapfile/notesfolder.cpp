@@ -1,7 +1,5 @@
 #include "mapfile/notesfolder.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "diagram/svgwriter.h"
@@ -11,12 +9,6 @@
 #include "region/mapscene.h"
 
 namespace orrinth {
-
-bool holdsfiles(const std::string& folder) {
-    std::error_code error;
-    const std::filesystem::directory_iterator first(folder, error);
-    return !error && first != std::filesystem::directory_iterator();
-}
 
 void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
                 const NoteOrigin& origin, std::string_view diagram) {

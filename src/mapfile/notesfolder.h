@@ -23,10 +23,6 @@ struct FolderFailure {
     std::string reason;
 };
 
-// Whether the folder holds anything. One that cannot be read holds nothing
-// here: writing into it gives the reason.
-bool holdsfiles(const std::string& folder);
-
 // The note of a system, with the summary made of it, linking `diagram`.
 void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
                 const NoteOrigin& origin, std::string_view diagram);

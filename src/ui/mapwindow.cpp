@@ -19,6 +19,7 @@
 
 #include "diagram/svgwriter.h"
 #include "files/leftoversweep.h"
+#include "files/outputfolder.h"
 #include "mapfile/hexmaker.h"
 #include "mapfile/mapwriters.h"
 #include "mapfile/notesfolder.h"
