@@ -198,7 +198,7 @@ TEST(HexSummary, TheMapAndTheNoteNameTheDegreeOfIntellectTheWorldsHave) {
                   1);
 
         const std::vector<HexSummary> hexes = {hex};
-        const Scene map = mapscene({{MapSize::subsector, 1, Density::standard, {}}, hexes});
+        const Scene map = mapscene({{MapSize::subsector, 1, Density::standard, {}}, {}, hexes, {}});
         std::vector<std::string> legend, intellect;
         for (const Group& g : map.groups) {
             if (g.kind == GroupKind::legend) gather(g, legend, marks);

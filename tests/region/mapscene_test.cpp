@@ -35,7 +35,7 @@ std::vector<const Group*> hexgroups(const Scene& scene) {
 
 TEST(MapScene, OneTitledGroupPerOccupiedHex) {
     const std::vector<HexSummary> hexes = summaries(42, MapSize::subsector, Density::standard);
-    const Scene scene = mapscene({{MapSize::subsector, 42, Density::standard, {}}, hexes});
+    const Scene scene = mapscene({{MapSize::subsector, 42, Density::standard, {}}, {}, hexes, {}});
     const std::vector<const Group*> groups = hexgroups(scene);
     ASSERT_EQ(groups.size(), hexes.size());
     for (std::size_t i = 0; i < hexes.size(); ++i) {
@@ -52,7 +52,8 @@ TEST(MapScene, OneTitledGroupPerOccupiedHex) {
 TEST(MapScene, ASubsectorPrintsOnOnePage) {
     for (const Density density : {Density::rift, Density::dense}) {
         const std::vector<HexSummary> hexes = summaries(3, MapSize::subsector, density);
-        const Scene scene = mapscene({{MapSize::subsector, 3, density, {true, true, true}}, hexes});
+        const Scene scene =
+            mapscene({{MapSize::subsector, 3, density, {true, true, true}}, {}, hexes, {}});
         const double mm = scene.widthmm / scene.width;
         EXPECT_LE(scene.width * mm, 190.01);
         EXPECT_LE(scene.height * mm, 259);
@@ -73,7 +74,7 @@ bool overlap(const Box& a, const Box& b) {
 // shape stays inside its hex, and the name clear of the star and the marks.
 TEST(MapScene, AHexKeepsItsDrawingInside) {
     const std::vector<HexSummary> hexes = summaries(8, MapSize::sector, Density::dense);
-    const Scene scene = mapscene({{MapSize::sector, 8, Density::dense, {}}, hexes});
+    const Scene scene = mapscene({{MapSize::sector, 8, Density::dense, {}}, {}, hexes, {}});
     const std::vector<const Group*> groups = hexgroups(scene);
     ASSERT_EQ(groups.size(), hexes.size());
     for (std::size_t i = 0; i < hexes.size(); ++i) {
@@ -142,7 +143,7 @@ TEST(MapLegend, StarColoursStayApartInGrey) {
 
 TEST(MapScene, ASectorLettersItsSubsectors) {
     const std::vector<HexSummary> none;
-    const Scene scene = mapscene({{MapSize::sector, 1, Density::rift, {}}, none});
+    const Scene scene = mapscene({{MapSize::sector, 1, Density::rift, {}}, {}, none, {}});
     std::string letters;
     for (const Group& g : scene.groups) {
         if (g.kind != GroupKind::grid) continue;
@@ -177,7 +178,7 @@ TEST(MapScene, TheHeadingNamesItsTickedBoxesAndTheirOptions) {
     // clang-format on
     const std::vector<HexSummary> none;
     for (const Case& c : cases) {
-        const Scene scene = mapscene({{MapSize::sector, 1, Density::rift, c.flags}, none});
+        const Scene scene = mapscene({{MapSize::sector, 1, Density::rift, c.flags}, {}, none, {}});
         std::vector<std::string> lines;
         for (const Group& g : scene.groups) {
             if (g.kind != GroupKind::heading) continue;
