@@ -21,7 +21,7 @@ enum class Key {
 
 constexpr std::size_t kHelpIndent = 19;  // where the help's descriptions start
 
-constexpr Key flagkey(std::size_t box) {
+constexpr Key flagKey(std::size_t box) {
     return static_cast<Key>(static_cast<std::size_t>(Key::regionflag) + box);
 }
 
@@ -46,7 +46,7 @@ constexpr auto kOptions = [] {
     std::array<OptionSpec, kOwnOptions.size() + kRegionFlags.size()> all{};
     std::copy(kOwnOptions.begin(), kOwnOptions.begin() + kFlagsAt, all.begin());
     for (std::size_t box = 0; box < kRegionFlags.size(); ++box)
-        all[kFlagsAt + box] = {kRegionFlags[box].option, flagkey(box), false};
+        all[kFlagsAt + box] = {kRegionFlags[box].option, flagKey(box), false};
     std::copy(kOwnOptions.begin() + kFlagsAt, kOwnOptions.end(),
               all.begin() + kFlagsAt + kRegionFlags.size());
     return all;
@@ -83,7 +83,7 @@ constexpr std::array kQtOptions{
 
 using Values = std::array<std::optional<std::string>, kOptions.size()>;
 
-std::optional<std::string>& valueof(Values& values, Key key) {
+std::optional<std::string>& valueOf(Values& values, Key key) {
     return values[static_cast<std::size_t>(key)];
 }
 
@@ -100,12 +100,12 @@ Launch answer(Launch::Action action) {
     return launch;
 }
 
-bool startswith(std::string_view text, std::string_view prefix) {
+bool beginsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
 // Digits only, as orrinth-gen takes them.
-std::optional<std::uint64_t> wholenumber(std::string_view text) {
+std::optional<std::uint64_t> wholeNumber(std::string_view text) {
     if (text.empty() ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
@@ -115,17 +115,17 @@ std::optional<std::uint64_t> wholenumber(std::string_view text) {
     return value;
 }
 
-bool iscontrol(char32_t cp) {
+bool isControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
 
 // The name as orrinth-gen takes it: bytes that are not UTF-8 become U+FFFD; a
 // control character is refused.
-std::optional<std::string> cleanname(std::string_view raw, std::string& error) {
+std::optional<std::string> cleanName(std::string_view raw, std::string& error) {
     std::string name;
     for (std::size_t pos = 0; pos < raw.size();) {
         const char32_t cp = nextcodepoint(raw, pos);
-        if (iscontrol(cp)) {
+        if (isControl(cp)) {
             error = "--name holds a control character; remove it from the name";
             return std::nullopt;
         }
@@ -145,7 +145,7 @@ struct Split {
     std::optional<Launch> early;  // help, version or a mistake
 };
 
-const QtOption* qtoption(std::string_view arg) {
+const QtOption* qtOption(std::string_view arg) {
     const std::string_view flag = arg.substr(0, arg.find('='));
     const auto* known = std::find_if(kQtOptions.begin(), kQtOptions.end(),
                                      [&](const QtOption& o) { return o.flag == flag; });
@@ -153,7 +153,7 @@ const QtOption* qtoption(std::string_view arg) {
 }
 
 // A Qt option at args[i] and its value, as -style=Fusion or -style Fusion.
-std::optional<Launch> takeqt(const QtOption& option, const std::vector<std::string>& args,
+std::optional<Launch> takeQt(const QtOption& option, const std::vector<std::string>& args,
                              std::size_t& i, std::vector<std::string>& qt) {
     qt.push_back(args[i]);
     if (!option.takesvalue || args[i].find('=') != std::string::npos) return std::nullopt;
@@ -164,7 +164,7 @@ std::optional<Launch> takeqt(const QtOption& option, const std::vector<std::stri
 
 // One option at args[i], with its value as --option=VALUE or as the next
 // argument unless that starts with --.
-std::optional<Launch> takeoption(const std::vector<std::string>& args, std::size_t& i,
+std::optional<Launch> takeOption(const std::vector<std::string>& args, std::size_t& i,
                                  Values& values) {
     const std::string& arg = args[i];
     const std::size_t equals = arg.find('=');
@@ -172,14 +172,14 @@ std::optional<Launch> takeoption(const std::vector<std::string>& args, std::size
     const auto* spec = std::find_if(kOptions.begin(), kOptions.end(),
                                     [&](const OptionSpec& o) { return o.flag == flag; });
     if (spec == kOptions.end()) return bad("unknown option " + flag + " (see --help)");
-    std::optional<std::string>& value = valueof(values, spec->key);
+    std::optional<std::string>& value = valueOf(values, spec->key);
     if (value) return bad(flag + " is given more than once");
     if (!spec->takesvalue) {
         if (equals != std::string::npos) return bad(flag + " takes no value");
         value = "";
     } else if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size() && !startswith(args[i + 1], "--")) {
+    } else if (i + 1 < args.size() && !beginsWith(args[i + 1], "--")) {
         value = args[++i];
     } else {
         return bad(flag + " needs a value");
@@ -192,7 +192,7 @@ Split split(const std::vector<std::string>& args) {
     bool optionsdone = false;
     for (std::size_t i = 0; i < args.size() && !out.early; ++i) {
         const std::string& arg = args[i];
-        if (optionsdone || !startswith(arg, "-") || arg == "-") {
+        if (optionsdone || !beginsWith(arg, "-") || arg == "-") {
             out.files.push_back(arg);
         } else if (arg == "--") {
             optionsdone = true;
@@ -200,10 +200,10 @@ Split split(const std::vector<std::string>& args) {
             out.early = answer(Launch::Action::help);
         } else if (arg == "--version" || arg == "-v") {
             out.early = answer(Launch::Action::version);
-        } else if (const QtOption* qt = qtoption(arg)) {
-            out.early = takeqt(*qt, args, i, out.qt);
+        } else if (const QtOption* qt = qtOption(arg)) {
+            out.early = takeQt(*qt, args, i, out.qt);
         } else {
-            out.early = takeoption(args, i, out.values);
+            out.early = takeOption(args, i, out.values);
         }
     }
     return out;
@@ -211,21 +211,21 @@ Split split(const std::vector<std::string>& args) {
 
 Launch seeded(Values& values) {
     SeedStart start;
-    const std::optional<std::uint64_t> seed = wholenumber(*valueof(values, Key::seed));
+    const std::optional<std::uint64_t> seed = wholeNumber(*valueOf(values, Key::seed));
     if (!seed) return bad("--seed must be a whole number from 0 to 18446744073709551615");
     start.seed = *seed;
-    if (const auto& again = valueof(values, Key::again)) {
-        const std::optional<std::uint64_t> n = wholenumber(*again);
+    if (const auto& again = valueOf(values, Key::again)) {
+        const std::optional<std::uint64_t> n = wholeNumber(*again);
         if (!n) return bad("--continue must be a whole number from 0 to 18446744073709551615");
         start.again = *n;
     }
-    if (const auto& name = valueof(values, Key::name)) {
+    if (const auto& name = valueOf(values, Key::name)) {
         std::string error;
-        start.name = cleanname(*name, error);
+        start.name = cleanName(*name, error);
         if (!start.name) return bad(error);
     }
     for (std::size_t box = 0; box < kRegionFlags.size(); ++box)
-        start.flags.*kRegionFlags[box].member = valueof(values, flagkey(box)).has_value();
+        start.flags.*kRegionFlags[box].member = valueOf(values, flagKey(box)).has_value();
     Launch launch;
     launch.seeded = std::move(start);
     return launch;
@@ -233,13 +233,13 @@ Launch seeded(Values& values) {
 
 }  // namespace
 
-Launch parselaunch(const std::vector<std::string>& args) {
+Launch parseLaunch(const std::vector<std::string>& args) {
     Split parts = split(args);
     if (parts.early) return std::move(*parts.early);
     if (parts.files.size() > 1) return bad("only one file can be opened at a time");
-    const bool hasseed = valueof(parts.values, Key::seed).has_value();
+    const bool hasseed = valueOf(parts.values, Key::seed).has_value();
     for (const OptionSpec& spec : kOptions) {
-        if (spec.key != Key::seed && valueof(parts.values, spec.key) && !hasseed)
+        if (spec.key != Key::seed && valueOf(parts.values, spec.key) && !hasseed)
             return bad(std::string(spec.flag) + " needs --seed N");
     }
     if (hasseed && !parts.files.empty()) return bad("open a file or give --seed, not both");
@@ -253,7 +253,7 @@ Launch parselaunch(const std::vector<std::string>& args) {
     return launch;
 }
 
-std::string launchhelp() {
+std::string launchHelp() {
     std::string boxes, lines;
     for (const RegionFlagNames& f : kRegionFlags) {
         boxes += " [" + std::string(f.option) + "]";

@@ -33,8 +33,8 @@ struct Launch {
 // would take --name for itself on X11. Qt's options are its single-dash ones
 // (-platform, -style, -display, ...), except -name and -title, which would
 // only change the window's class and title.
-Launch parselaunch(const std::vector<std::string>& args);
+Launch parseLaunch(const std::vector<std::string>& args);
 
-std::string launchhelp();
+std::string launchHelp();
 
 }  // namespace orrinth

@@ -46,16 +46,16 @@ class DiagramView : public QWidget {
         painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(scene_.background.rgb)));
         painter.translate(offset());
         painter.scale(scale(), scale());
-        paintscene(painter, scene_);
+        paintScene(painter, scene_);
     }
 
     bool event(QEvent* e) override {
         if (e->type() != QEvent::ToolTip) return QWidget::event(e);
         auto* help = static_cast<QHelpEvent*>(e);
         const QPointF at = (QPointF(help->pos()) - offset()) / scale();
-        if (const Group* body = bodyat(scene_, at.x(), at.y())) {
-            QToolTip::showText(help->globalPos(), bodytip(*body), this);
-        } else if (const Group* cut = shortenedat(scene_, at.x(), at.y())) {
+        if (const Group* body = bodyAt(scene_, at.x(), at.y())) {
+            QToolTip::showText(help->globalPos(), bodyTip(*body), this);
+        } else if (const Group* cut = shortenedAt(scene_, at.x(), at.y())) {
             QToolTip::showText(help->globalPos(), QString::fromUtf8(cut->title).toHtmlEscaped(),
                                this);
         } else {
@@ -77,29 +77,29 @@ class DiagramView : public QWidget {
     const Scene& scene_;
 };
 
-QByteArray picturebytes(const Scene& scene, const std::string& svg, FileFormat format) {
+QByteArray pictureBytes(const Scene& scene, const std::string& svg, FileFormat format) {
     if (format == FileFormat::svg) return QByteArray::fromStdString(svg);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    scenepicture(scene, kPngScale).save(&buffer, "PNG");
+    scenePicture(scene, kPngScale).save(&buffer, "PNG");
     return png;
 }
 
 }  // namespace
 
-QString svgfilter() {
-    return dialogfilter(FileFormat::svg, SaveDialog::diagram);
+QString svgFilter() {
+    return dialogFilter(FileFormat::svg, SaveDialog::diagram);
 }
-QString pngfilter() {
-    return dialogfilter(FileFormat::png, SaveDialog::diagram);
+QString pngFilter() {
+    return dialogFilter(FileFormat::png, SaveDialog::diagram);
 }
-QStringList picturefilters() {
-    return dialogfilters(SaveDialog::diagram);
+QStringList pictureFilters() {
+    return dialogFilters(SaveDialog::diagram);
 }
 
-PictureTarget picturetarget(const SaveChoice& choice) {
-    return dialogtarget(SaveDialog::diagram, choice);
+PictureTarget pictureTarget(const SaveChoice& choice) {
+    return dialogTarget(SaveDialog::diagram, choice);
 }
 
 DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt, QWidget* parent)
@@ -141,34 +141,34 @@ DiagramWindow::DiagramWindow(const Generation& generation, const NumFormat& fmt,
     // The picture at a size that shows its text, no taller than a laptop screen.
     const double fit = std::min(1.0, 760 / std::max(scene_.height, 1.0));
     resize(static_cast<int>(scene_.width * fit) + 24, static_cast<int>(scene_.height * fit) + 64);
-    fittoscreen(*this);
-    enterpressesbuttons(*this);
-    addquitkey(*this);
+    fitToScreen(*this);
+    enterPressesButtons(*this);
+    addQuitKey(*this);
 }
 
 void DiagramWindow::savePicture() {
     const QString proposed =
-        QDir(startfolder(FileKind::picture)).filePath(QStringLiteral("SystemDiagram"));
+        QDir(startFolder(FileKind::picture)).filePath(QStringLiteral("SystemDiagram"));
     const std::optional<SaveChoice> choice =
-        confirmedchoice(this, proposed, picturefilters(), chooser_, replaceasker_,
-                        [](const SaveChoice& c) { return picturetarget(c).path; });
+        confirmedChoice(this, proposed, pictureFilters(), chooser_, replaceAsker_,
+                        [](const SaveChoice& c) { return pictureTarget(c).path; });
     if (!choice) return;
-    const PictureTarget target = picturetarget(*choice);
-    const std::string path = rawpath(target.path);
-    if (const auto reason = writeatomically(path, picturebytes(scene_, svg_, target.format))) {
-        showfileerror(this, QStringLiteral("The picture could not be saved to %1."), path, *reason);
+    const PictureTarget target = pictureTarget(*choice);
+    const std::string path = rawPath(target.path);
+    if (const auto reason = writeAtomically(path, pictureBytes(scene_, svg_, target.format))) {
+        showFileError(this, QStringLiteral("The picture could not be saved to %1."), path, *reason);
         return;
     }
-    rememberfolder(FileKind::picture, path);
+    rememberFolder(FileKind::picture, path);
 }
 
 void DiagramWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    settleprintdialog(dialog, pdfname(starname_ + QStringLiteral(" diagram")));
-    if (!printrunner_(dialog)) return;
-    printpicture(paper_, printer);
-    rememberprintfolder(printer);
+    settlePrintDialog(dialog, pdfName(starname_ + QStringLiteral(" diagram")));
+    if (!printRunner_(dialog)) return;
+    printPicture(paper_, printer);
+    rememberPrintFolder(printer);
 }
 
 }  // namespace orrinth

@@ -27,8 +27,8 @@ class DiagramWindow : public QDialog {
     // The dialogs behind "Save picture…"; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
     // The print dialog behind "Print…"; tests replace it.
-    void setPrintRunner(PrintRunner runner) { printrunner_ = std::move(runner); }
-    void setReplaceAsker(ReplaceAsker asker) { replaceasker_ = std::move(asker); }
+    void setPrintRunner(PrintRunner runner) { printRunner_ = std::move(runner); }
+    void setReplaceAsker(ReplaceAsker asker) { replaceAsker_ = std::move(asker); }
 
     const Scene& scene() const { return scene_; }
 
@@ -41,19 +41,19 @@ class DiagramWindow : public QDialog {
     Scene paper_;  // the print layout
     std::string svg_;
     QString starname_;
-    SaveChooser chooser_ = filedialogchooser();
-    PrintRunner printrunner_ = execprintdialog();
-    ReplaceAsker replaceasker_ = replacequestion();
+    SaveChooser chooser_ = fileDialogChooser();
+    PrintRunner printRunner_ = execPrintDialog();
+    ReplaceAsker replaceAsker_ = replaceQuestion();
 };
 
-QString svgfilter();
-QString pngfilter();
-QStringList picturefilters();
+QString svgFilter();
+QString pngFilter();
+QStringList pictureFilters();
 
 using PictureTarget = SaveTarget;
 
 // A name ending in .svg or .png keeps it and gets that content; any other name
 // gets the chosen filter's extension.
-PictureTarget picturetarget(const SaveChoice& choice);
+PictureTarget pictureTarget(const SaveChoice& choice);
 
 }  // namespace orrinth

@@ -26,7 +26,7 @@ class EnterPresses : public QObject {
 
 }  // namespace
 
-void enterpressesbuttons(QWidget& window) {
+void enterPressesButtons(QWidget& window) {
     auto* filter = new EnterPresses(&window);
     for (QPushButton* button : window.findChildren<QPushButton*>())
         button->installEventFilter(filter);

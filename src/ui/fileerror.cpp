@@ -7,10 +7,10 @@
 
 namespace orrinth {
 
-void showfileerror(QWidget* parent, const QString& message, const std::string& path,
+void showFileError(QWidget* parent, const QString& message, const std::string& path,
                    const QString& reason) {
     auto* box = new QMessageBox(QMessageBox::Critical, parent->windowTitle(),
-                                message.arg(shownpath(path)) + QStringLiteral("\n\n") + reason,
+                                message.arg(shownPath(path)) + QStringLiteral("\n\n") + reason,
                                 QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);  // a path is never markup
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,7 +12,7 @@ namespace orrinth {
 // `parent`, titled like it, with `message` (its %1 is the path, from the name's
 // bytes) and the operating system's reason. Shown without blocking, released
 // when closed.
-void showfileerror(QWidget* parent, const QString& message, const std::string& path,
+void showFileError(QWidget* parent, const QString& message, const std::string& path,
                    const QString& reason);
 
 }  // namespace orrinth

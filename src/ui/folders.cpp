@@ -20,7 +20,7 @@ constexpr std::array kKeys{
     "folders/map",
 };
 
-QString keyof(FileKind kind) {
+QString keyOf(FileKind kind) {
     return QLatin1String(kKeys[static_cast<std::size_t>(kind)]);
 }
 
@@ -30,7 +30,7 @@ QSettings settings() {
                      QStringLiteral("Orrinth"));
 }
 
-QString firstfolder() {
+QString firstFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir(documents).exists()) return documents;
     return QDir::homePath();
@@ -38,18 +38,18 @@ QString firstfolder() {
 
 }  // namespace
 
-QString startfolder(FileKind kind) {
-    const QString last = settings().value(keyof(kind)).toString();
+QString startFolder(FileKind kind) {
+    const QString last = settings().value(keyOf(kind)).toString();
     if (!last.isEmpty() && QDir(last).exists()) return last;
-    return firstfolder();
+    return firstFolder();
 }
 
-void rememberfolder(FileKind kind, const std::string& path) {
+void rememberFolder(FileKind kind, const std::string& path) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     if (ec) return;
     const std::string folder = absolute.parent_path().string();
-    settings().setValue(keyof(kind), QFile::decodeName(QByteArray::fromStdString(folder)));
+    settings().setValue(keyOf(kind), QFile::decodeName(QByteArray::fromStdString(folder)));
 }
 
 }  // namespace orrinth

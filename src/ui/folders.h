@@ -16,10 +16,10 @@ enum class FileKind {
 
 // Where a dialog for that kind starts: the folder last used for it (kept across
 // runs), else the Documents folder, else the home folder; never the program's.
-QString startfolder(FileKind kind);
+QString startFolder(FileKind kind);
 
 // A file of that kind was just opened or saved: its folder (from the name's
 // bytes, relative names taken from the working folder) is remembered.
-void rememberfolder(FileKind kind, const std::string& path);
+void rememberFolder(FileKind kind, const std::string& path);
 
 }  // namespace orrinth

@@ -4,7 +4,7 @@
 
 namespace orrinth {
 
-NumFormat localeformat() {
+NumFormat localeFormat() {
     return NumFormat{QLocale::system().decimalPoint().toUtf8().toStdString()};
 }
 

@@ -5,6 +5,6 @@
 namespace orrinth {
 
 // Numbers in every text the windows show use the user's decimal separator.
-NumFormat localeformat();
+NumFormat localeFormat();
 
 }  // namespace orrinth

@@ -37,13 +37,13 @@ constexpr std::array kFaces{
 
 constexpr const char* kFallback = "DejaVu Sans";
 
-const FaceRow& facerow(Face face) {
+const FaceRow& faceRow(Face face) {
     for (const FaceRow& row : kFaces)
         if (row.face == face) return row;
     return kFaces.front();
 }
 
-QFont withfallback(const FaceRow& row, QFont font) {
+QFont withFallback(const FaceRow& row, QFont font) {
     const QString family = QLatin1String(row.family);
     font.setFamilies({family, QLatin1String(kFallback)});
     // Narrow only the stand-in: the real face already has its width.
@@ -53,20 +53,20 @@ QFont withfallback(const FaceRow& row, QFont font) {
 
 }  // namespace
 
-QFont facefont(Face face, int pixels, bool bold) {
+QFont faceFont(Face face, int pixels, bool bold) {
     QFont font;
     font.setPixelSize(pixels);
     font.setBold(bold);
-    return withfallback(facerow(face), font);
+    return withFallback(faceRow(face), font);
 }
 
 QFont tahoma8() {
     QFont font;
     font.setPointSize(8);
-    return withfallback(facerow(Face::tahoma), font);
+    return withFallback(faceRow(Face::tahoma), font);
 }
 
-void setcolour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget.palette();
     palette.setColor(role, colour);
     widget.setPalette(palette);
@@ -106,26 +106,26 @@ class HandleStyle : public QProxyStyle {
 
 }  // namespace
 
-void blackwindow(QWidget& window, QSize client) {
+void blackWindow(QWidget& window, QSize client) {
     window.setAutoFillBackground(true);
-    setcolour(window, QPalette::Window, Qt::black);
+    setColour(window, QPalette::Window, Qt::black);
     auto* style = new HandleStyle;
     style->setParent(&window);
     for (QScrollBar* bar : window.findChildren<QScrollBar*>()) bar->setStyle(style);
     window.resize(client);
-    fittoscreen(window);
+    fitToScreen(window);
 }
 
 namespace {
 
-const QScreen* screenof(const QWidget& window) {
+const QScreen* screenOf(const QWidget& window) {
     const QScreen* screen = window.screen();
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 // The frame around the client area: the real one once the window manager has
 // drawn it, before that the style's title bar and borders.
-QSize framesize(const QWidget& window) {
+QSize frameAround(const QWidget& window) {
     const QSize real = window.frameGeometry().size() - window.size();
     if (window.isVisible() && !real.isEmpty()) return real;
     const QStyle* style = window.style();
@@ -135,11 +135,11 @@ QSize framesize(const QWidget& window) {
 
 }  // namespace
 
-void centreonscreen(QWidget& window) {
-    const QScreen* screen = screenof(window);
+void centreOnScreen(QWidget& window) {
+    const QScreen* screen = screenOf(window);
     if (!screen) return;
     const QRect available = screen->availableGeometry();
-    const QSize frame = framesize(window);
+    const QSize frame = frameAround(window);
     QPoint at = available.center() - QPoint(window.width() / 2, window.height() / 2);
     // The title bar and the close box stay on the screen, whatever the size.
     at.setX(std::max(at.x(), available.left() + frame.width() / 2));
@@ -147,17 +147,17 @@ void centreonscreen(QWidget& window) {
     window.move(at);
 }
 
-void fittoscreen(QWidget& window) {
-    const QScreen* screen = screenof(window);
+void fitToScreen(QWidget& window) {
+    const QScreen* screen = screenOf(window);
     if (!screen) return;
     if (!window.testAttribute(Qt::WA_Resized)) window.resize(window.sizeHint());
-    const QSize room = screen->availableGeometry().size() - framesize(window);
+    const QSize room = screen->availableGeometry().size() - frameAround(window);
     window.setMinimumSize(window.minimumSize().boundedTo(room));
     window.resize(window.size().boundedTo(room));
-    centreonscreen(window);
+    centreOnScreen(window);
 }
 
-void squeezetofit(QLabel& label) {
+void squeezeToFit(QLabel& label) {
     constexpr int kNarrowest = 36;
     QFont font = label.font();
     int stretch = font.stretch() > 0 ? font.stretch() : 100;
@@ -169,7 +169,7 @@ void squeezetofit(QLabel& label) {
     label.setFont(font);
 }
 
-void elidetofit(QLabel& label, const QString& full) {
+void elideToFit(QLabel& label, const QString& full) {
     const QString shown = label.fontMetrics().elidedText(full, Qt::ElideMiddle, label.width());
     label.setText(shown);
     // A tooltip that looks like markup is shown as markup: a star name never is.
@@ -177,7 +177,7 @@ void elidetofit(QLabel& label, const QString& full) {
     label.setToolTip(shown == full ? QString() : tip);
 }
 
-void growtofit(QLabel& label) {
+void growToFit(QLabel& label) {
     const int needed = label.heightForWidth(label.width());
     if (needed > label.height()) label.resize(label.width(), needed);
 }

@@ -41,7 +41,7 @@ int answer(std::string_view text) {
 
 // With ORRINTH_REPORT_OPENED set, the tests learn which system the windows
 // opened: its results window's title and seed line on stdout, then the end.
-void reportopened() {
+void reportOpened() {
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* results = qobject_cast<orrinth::ResultsWindow*>(window)) {
@@ -97,10 +97,10 @@ class HeldMessages {
 int main(int argc, char* argv[]) {
     // The arguments' own bytes: a file name need not be UTF-8.
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const orrinth::Launch launch = orrinth::parselaunch(args);
+    const orrinth::Launch launch = orrinth::parseLaunch(args);
     switch (launch.action) {
         case orrinth::Launch::Action::help:
-            return answer(orrinth::launchhelp());
+            return answer(orrinth::launchHelp());
         case orrinth::Launch::Action::version:
             return answer(std::string("orrinth ") + orrinth::kVersion + "\n");
         case orrinth::Launch::Action::bad:
@@ -128,11 +128,11 @@ int main(int argc, char* argv[]) {
     });
     if (!styled) QApplication::setStyle(QStringLiteral("Fusion"));
 
-    orrinth::StarNameWindow form(orrinth::Dice::clock(), orrinth::localeformat());
+    orrinth::StarNameWindow form(orrinth::Dice::clock(), orrinth::localeFormat());
     form.show();
     // "Open with" hands over the file as the first argument.
     if (launch.file) form.openFile(*launch.file);
     if (launch.seeded) form.openSeeded(*launch.seeded);
-    if (std::getenv("ORRINTH_REPORT_OPENED") != nullptr) reportopened();
+    if (std::getenv("ORRINTH_REPORT_OPENED") != nullptr) reportOpened();
     return QApplication::exec();
 }

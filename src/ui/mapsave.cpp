@@ -12,28 +12,28 @@
 
 namespace orrinth {
 
-QString jsonlinesfilter() {
-    return dialogfilter(FileFormat::json, SaveDialog::map);
+QString jsonLinesFilter() {
+    return dialogFilter(FileFormat::json, SaveDialog::map);
 }
-QString notesfilter() {
-    return dialogfilter(FileFormat::markdown, SaveDialog::map);
+QString notesFilter() {
+    return dialogFilter(FileFormat::markdown, SaveDialog::map);
 }
-QStringList mapfilters() {
-    return dialogfilters(SaveDialog::map);
+QStringList mapFilters() {
+    return dialogFilters(SaveDialog::map);
 }
 
-MapTarget maptarget(const SaveChoice& choice) {
-    return dialogtarget(SaveDialog::map, choice);
+MapTarget mapTarget(const SaveChoice& choice) {
+    return dialogTarget(SaveDialog::map, choice);
 }
 
 namespace {
 
 // A type whose file is a folder, as the notes are.
-bool isfolderfilter(const QString& filter) {
+bool isFolderFilter(const QString& filter) {
     const std::vector<DialogOffer> offers = dialogoffers(SaveDialog::map);
     return std::any_of(offers.begin(), offers.end(), [&](const DialogOffer& o) {
         return o.row->holds == Holds::folder &&
-               filter == dialogfilter(o.row->format, SaveDialog::map);
+               filter == dialogFilter(o.row->format, SaveDialog::map);
     });
 }
 
@@ -41,7 +41,7 @@ bool isfolderfilter(const QString& filter) {
 
 // Qt's save dialog steps into a folder rather than return it, and in folder
 // mode it lists no file types to go back to: the notes get a dialog of their own.
-FolderChooser folderdialogchooser() {
+FolderChooser folderDialogChooser() {
     return [](QWidget* parent, const QString& start) -> std::optional<QString> {
         QFileDialog dialog(parent);
         dialog.setWindowTitle(QStringLiteral("Folder for the map's notes"));
@@ -50,17 +50,17 @@ FolderChooser folderdialogchooser() {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
         dialog.setDirectory(start);
-        fittoscreen(dialog);
+        fitToScreen(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     };
 }
 
-SaveChooser mapdialogchooser(FolderChooser folders) {
+SaveChooser mapDialogChooser(FolderChooser folders) {
     return [folders = std::move(folders)](QWidget* parent, const QString& proposed,
                                           const QStringList& filters) -> std::optional<SaveChoice> {
-        const auto notesin = [&](const QString& start,
+        const auto notesIn = [&](const QString& start,
                                  const QString& filter) -> std::optional<SaveChoice> {
             const std::optional<QString> folder = folders(parent, start);
             if (!folder) return std::nullopt;
@@ -68,7 +68,7 @@ SaveChooser mapdialogchooser(FolderChooser folders) {
         };
         // A refused folder: its neighbours, or a new one beside it.
         if (proposed.endsWith(QLatin1Char('/')))
-            return notesin(QFileInfo(proposed.chopped(1)).absolutePath(), notesfilter());
+            return notesIn(QFileInfo(proposed.chopped(1)).absolutePath(), notesFilter());
 
         constexpr int kNotes = QDialog::Accepted + 1;  // the notes' type was picked
         QFileDialog dialog(parent);
@@ -80,19 +80,19 @@ SaveChooser mapdialogchooser(FolderChooser folders) {
         QString folderfilter;
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, &folderfilter](const QString& filter) {
-                             if (!isfolderfilter(filter)) return;
+                             if (!isFolderFilter(filter)) return;
                              folderfilter = filter;
                              static_cast<QDialog&>(dialog).done(kNotes);
                          });
-        fittoscreen(dialog);
+        fitToScreen(dialog);
         const int result = dialog.exec();
-        if (result == kNotes) return notesin(dialog.directory().absolutePath(), folderfilter);
+        if (result == kNotes) return notesIn(dialog.directory().absolutePath(), folderfilter);
         if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
     };
 }
 
-ReplaceAsker intofolderquestion() {
+ReplaceAsker intoFolderQuestion() {
     return [](QWidget* parent, const QString& shown) {
         QMessageBox box(QMessageBox::Warning, parent->windowTitle(),
                         QStringLiteral("%1 holds files already.\n\nWrite the map's notes into "

@@ -51,7 +51,7 @@ void MapView::setScene(Scene scene, MapSize size) {
         opening_ = true;
         open();
     } else {
-        placebars();
+        placeBars();
     }
     viewport()->update();
 }
@@ -60,8 +60,8 @@ void MapView::setScene(Scene scene, MapSize size) {
 // with subsector A in the middle: a game master reads the names, and Ctrl+0
 // shows the whole map.
 void MapView::open() {
-    zoom_ = openingzoom(fitscale(), maplayout::kText);
-    placebars();
+    zoom_ = openingZoom(fitScale(), maplayout::kText);
+    placeBars();
     const GridOrigin origin = gridorigin(size_);
     const Point first = hexcentre({1, 1}, origin);
     const Point last = hexcentre({kSubsectorColumns, kSubsectorRows}, origin);
@@ -74,26 +74,26 @@ void MapView::open() {
 }
 
 void MapView::setZoom(double zoom) {
-    zoomabout(zoom, QRectF(viewport()->rect()).center());
+    zoomAbout(zoom, QRectF(viewport()->rect()).center());
 }
 
 void MapView::zoomIn() {
-    const double next = zoomin(scale());
+    const double next = zoomStepAbove(scale());
     if (next != scale()) setZoom(next);
 }
 
 void MapView::zoomOut() {
-    const double next = zoomout(scale());
+    const double next = zoomStepBelow(scale());
     if (next != scale()) setZoom(next);
 }
 
 // The point of the map under `anchor` stays there.
-void MapView::zoomabout(double zoom, QPointF anchor) {
+void MapView::zoomAbout(double zoom, QPointF anchor) {
     opening_ = false;
     if (zoom == zoom_) return;
     const QPointF at = (anchor - offset()) / scale();
     zoom_ = zoom;
-    placebars();
+    placeBars();
     const double s = scale();
     horizontalScrollBar()->setValue(static_cast<int>(std::lround(at.x() * s - anchor.x())));
     verticalScrollBar()->setValue(static_cast<int>(std::lround(at.y() * s - anchor.y())));
@@ -101,18 +101,18 @@ void MapView::zoomabout(double zoom, QPointF anchor) {
     emit zoomChanged(zoom_);
 }
 
-double MapView::fitscale() const {
+double MapView::fitScale() const {
     if (scene_.width <= 0 || scene_.height <= 0) return 1;
     const QSize room = maximumViewportSize();
     return std::min(room.width() / scene_.width, room.height() / scene_.height);
 }
 
 double MapView::scale() const {
-    return zoom_ > 0 ? zoom_ : fitscale();
+    return zoom_ > 0 ? zoom_ : fitScale();
 }
 
 // Fitted, the map takes the room the bars would: they go.
-void MapView::placebars() {
+void MapView::placeBars() {
     const QSize view = viewport()->size();
     const double s = zoom_ > 0 ? zoom_ : 0;
     const auto place = [&](QScrollBar* bar, double length, int shown) {
@@ -165,7 +165,7 @@ bool MapView::viewportEvent(QEvent* e) {
     if (e->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(e);
     auto* help = static_cast<QHelpEvent*>(e);
     if (const Group* hex = hexgroupAt(help->pos())) {
-        QToolTip::showText(help->globalPos(), bodytip(*hex), viewport());
+        QToolTip::showText(help->globalPos(), bodyTip(*hex), viewport());
     } else {
         QToolTip::hideText();
         e->ignore();
@@ -195,8 +195,8 @@ void MapView::wheelEvent(QWheelEvent* event) {
     event->accept();
     wheel_ += event->angleDelta().y();
     for (; std::abs(wheel_) >= kWheelStep; wheel_ -= wheel_ > 0 ? kWheelStep : -kWheelStep) {
-        const double next = wheel_ > 0 ? zoomin(scale()) : zoomout(scale());
-        if (next != scale()) zoomabout(next, event->position());
+        const double next = wheel_ > 0 ? zoomStepAbove(scale()) : zoomStepBelow(scale());
+        if (next != scale()) zoomAbout(next, event->position());
     }
 }
 
@@ -205,7 +205,7 @@ void MapView::resizeEvent(QResizeEvent* event) {
     if (opening_) {
         open();
     } else {
-        placebars();
+        placeBars();
     }
 }
 

@@ -20,7 +20,7 @@ class MapView : public QAbstractScrollArea {
     explicit MapView(QWidget* parent = nullptr);
 
     // The picture of a map of `size`; the view keeps its own copy. A map of
-    // another size than the last opens afresh (see openingzoom).
+    // another size than the last opens afresh (see openingZoom).
     void setScene(Scene scene, MapSize size);
     // The picture's pixels per pixel of the view, about the view's middle; 0 fits the view.
     void setZoom(double zoom);
@@ -49,10 +49,10 @@ class MapView : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
-    double fitscale() const;
+    double fitScale() const;
     QPointF offset() const;
-    void zoomabout(double zoom, QPointF anchor);
-    void placebars();
+    void zoomAbout(double zoom, QPointF anchor);
+    void placeBars();
     void open();
 
     Scene scene_;

@@ -50,7 +50,7 @@ struct BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QString proposedname(const MapRequest& map) {
+QString proposedName(const MapRequest& map) {
     return QStringLiteral("%1-seed%2")
         .arg(QLatin1String(mapshape(map.size).name.data(), mapshape(map.size).name.size()))
         .arg(map.seed);
@@ -78,7 +78,7 @@ void cascade(QWidget& window, const QWidget& last) {
     window.move(at);
 }
 
-bool isfolder(const std::string& path) {
+bool isFolder(const std::string& path) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
 }
 
@@ -90,15 +90,15 @@ MapWindow::MapWindow(SeedDrawer seeds, NumFormat fmt, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
     setWindowTitle(QStringLiteral("Orrinth Map"));
-    buildcontrols();
-    addquitkey(*this);
+    buildControls();
+    addQuitKey(*this);
     resize(kStartSize);
-    fittoscreen(*this);
+    fitToScreen(*this);
     seed_->setText(QString::number(seeds_()));
     draw();
 }
 
-void MapWindow::buildcontrols() {
+void MapWindow::buildControls() {
     size_ = new QComboBox(this);
     size_->setObjectName(QStringLiteral("Size"));
     size_->addItems({QStringLiteral("Subsector (8 x 10)"), QStringLiteral("Sector (32 x 40)")});
@@ -186,13 +186,13 @@ void MapWindow::buildcontrols() {
     connect(view_, &MapView::hexClicked, this, &MapWindow::openHex);
     connect(save, &QPushButton::clicked, this, &MapWindow::saveMap);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    enterpressesbuttons(*this);
-    addzoomkeys();
+    enterPressesButtons(*this);
+    addZoomKeys();
     // The arrow and Page keys scroll the map from the start.
     view_->setFocus();
 }
 
-void MapWindow::addzoomkeys() {
+void MapWindow::addZoomKeys() {
     const std::array<std::pair<QKeySequence, void (MapView::*)()>, 3> steps{{
         {QKeySequence::ZoomIn, &MapView::zoomIn},
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), &MapView::zoomIn},  // plus without Shift
@@ -210,7 +210,7 @@ void MapWindow::showZoom(double zoom) {
         if (std::abs(zoom_->itemData(i).toDouble() - zoom) < 1e-9) zoom_->setCurrentIndex(i);
 }
 
-std::optional<std::uint64_t> MapWindow::typedseed() const {
+std::optional<std::uint64_t> MapWindow::typedSeed() const {
     const std::string text = seed_->text().toStdString();
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -220,7 +220,7 @@ std::optional<std::uint64_t> MapWindow::typedseed() const {
 }
 
 void MapWindow::draw() {
-    const std::optional<std::uint64_t> seed = typedseed();
+    const std::optional<std::uint64_t> seed = typedSeed();
     if (!seed) {
         status_->setText(
             QStringLiteral("The seed is a whole number from 0 to 18446744073709551615."));
@@ -294,27 +294,27 @@ void MapWindow::reject() {
 void MapWindow::saveMap() {
     MapTarget target;
     const auto asker = [&](QWidget* parent, const QString& shown) {
-        if (fileformat(target.format).holds != Holds::folder) return replaceasker_(parent, shown);
+        if (fileformat(target.format).holds != Holds::folder) return replaceAsker_(parent, shown);
         // As orrinth-gen --into-existing: an empty folder takes the notes unasked.
-        const std::string path = rawpath(target.path);
-        return !isfolder(path) || !holdsfiles(path) || folderasker_(parent, shown);
+        const std::string path = rawPath(target.path);
+        return !isFolder(path) || !holdsfiles(path) || folderAsker_(parent, shown);
     };
-    const QString proposed = QDir(startfolder(FileKind::map)).filePath(proposedname(map_.request));
+    const QString proposed = QDir(startFolder(FileKind::map)).filePath(proposedName(map_.request));
     const std::optional<SaveChoice> choice =
-        confirmedchoice(this, proposed, mapfilters(), chooser_, asker, [&](const SaveChoice& c) {
-            target = maptarget(c);
+        confirmedChoice(this, proposed, mapFilters(), chooser_, asker, [&](const SaveChoice& c) {
+            target = mapTarget(c);
             return target.path;
         });
-    if (choice) writemap(target.path, target.format);
+    if (choice) writeMap(target.path, target.format);
 }
 
-void MapWindow::writemap(const QString& shown, FileFormat format) {
+void MapWindow::writeMap(const QString& shown, FileFormat format) {
     const BusyCursor busy;
-    const std::string path = rawpath(shown);
+    const std::string path = rawPath(shown);
     if (format == FileFormat::markdown) {
         LeftoverSweep sweep;
         if (const auto failure = writemapfolder(path, map_.request, sweep)) {
-            showfileerror(this, QStringLiteral("The map's notes could not be written to %1."),
+            showFileError(this, QStringLiteral("The map's notes could not be written to %1."),
                           failure->path, QString::fromLocal8Bit(failure->reason));
             return;
         }
@@ -327,12 +327,12 @@ void MapWindow::writemap(const QString& shown, FileFormat format) {
             HexMaker maker(map.request.flags);
             bytes = mapbytes(map, mapjsonlines, maker);
         }
-        if (const auto reason = writeatomically(path, QByteArray::fromStdString(bytes))) {
-            showfileerror(this, QStringLiteral("The map could not be saved to %1."), path, *reason);
+        if (const auto reason = writeAtomically(path, QByteArray::fromStdString(bytes))) {
+            showFileError(this, QStringLiteral("The map could not be saved to %1."), path, *reason);
             return;
         }
     }
-    rememberfolder(FileKind::map, path);
+    rememberFolder(FileKind::map, path);
 }
 
 }  // namespace orrinth

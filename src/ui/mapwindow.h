@@ -36,8 +36,8 @@ class MapWindow : public QDialog {
 
     // The dialogs behind "Save map…"; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
-    void setReplaceAsker(ReplaceAsker asker) { replaceasker_ = std::move(asker); }
-    void setFolderAsker(ReplaceAsker asker) { folderasker_ = std::move(asker); }
+    void setReplaceAsker(ReplaceAsker asker) { replaceAsker_ = std::move(asker); }
+    void setFolderAsker(ReplaceAsker asker) { folderAsker_ = std::move(asker); }
 
     // The map drawn now: as asked for, its occupied hexes and their summaries.
     const RegionMap& map() const { return map_; }
@@ -62,19 +62,19 @@ class MapWindow : public QDialog {
     void systemOpened(orrinth::ResultsWindow* window);
 
   private:
-    void buildcontrols();
-    void addzoomkeys();
+    void buildControls();
+    void addZoomKeys();
     void showZoom(double zoom);
-    std::optional<std::uint64_t> typedseed() const;
-    void writemap(const QString& path, FileFormat format);
+    std::optional<std::uint64_t> typedSeed() const;
+    void writeMap(const QString& path, FileFormat format);
 
     SeedDrawer seeds_;
     NumFormat fmt_;
     RegionMap map_;
     Scene scene_;
-    SaveChooser chooser_ = mapdialogchooser();
-    ReplaceAsker replaceasker_ = replacequestion();
-    ReplaceAsker folderasker_ = intofolderquestion();
+    SaveChooser chooser_ = mapDialogChooser();
+    ReplaceAsker replaceAsker_ = replaceQuestion();
+    ReplaceAsker folderAsker_ = intoFolderQuestion();
     QComboBox* size_ = nullptr;
     QComboBox* density_ = nullptr;
     QLineEdit* seed_ = nullptr;

@@ -11,20 +11,20 @@ constexpr double kSame = 0.001;
 
 }  // namespace
 
-double zoomin(double scale) {
+double zoomStepAbove(double scale) {
     const auto next = std::find_if(kZoomSteps.begin(), kZoomSteps.end(),
                                    [&](double step) { return step > scale + kSame; });
     return next == kZoomSteps.end() ? scale : *next;
 }
 
-double zoomout(double scale) {
+double zoomStepBelow(double scale) {
     const auto next = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
                                    [&](double step) { return step < scale - kSame; });
     return next == kZoomSteps.rend() ? scale : *next;
 }
 
-double openingzoom(double fitscale, double textpixels) {
-    if (fitscale * textpixels >= kReadablePixels) return 0;
+double openingZoom(double fitScale, double textpixels) {
+    if (fitScale * textpixels >= kReadablePixels) return 0;
     const auto readable = std::find_if(kZoomSteps.begin(), kZoomSteps.end(), [&](double step) {
         return step * textpixels >= kReadablePixels;
     });

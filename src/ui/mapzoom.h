@@ -13,11 +13,11 @@ inline constexpr std::array kZoomSteps{0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1.
 inline constexpr double kReadablePixels = 9;
 
 // The step above `scale`, or `scale` itself at the largest.
-double zoomin(double scale);
+double zoomStepAbove(double scale);
 // The step below `scale`, or `scale` itself when none is below.
-double zoomout(double scale);
+double zoomStepBelow(double scale);
 // The zoom a map opens at: fitted (0) when its `textpixels` text reads at the
-// fitted `fitscale`, else the first step where it does.
-double openingzoom(double fitscale, double textpixels);
+// fitted `fitScale`, else the first step where it does.
+double openingZoom(double fitScale, double textpixels);
 
 }  // namespace orrinth

@@ -23,7 +23,7 @@ QString sentence(const std::string& reason) {
 
 // orrinth-gen without --name rolls the name on the seed's dice first; the file
 // does not say which, but the name does.
-bool rolledname(const std::string& name, std::uint64_t seed) {
+bool rolledName(const std::string& name, std::uint64_t seed) {
     Dice dice = Dice::seeded(seed);
     std::string rolled;
     return makestarname(dice, rolled) == name;
@@ -31,24 +31,24 @@ bool rolledname(const std::string& name, std::uint64_t seed) {
 
 }  // namespace
 
-OpenOutcome opensystemfile(const std::string& path) {
+OpenOutcome openSystemFile(const std::string& path) {
     SystemRead read = readsystemfile(std::filesystem::path(path));
     if (!read.system) return {std::nullopt, sentence(read.error)};
     OpenedSystem opened;
     opened.generation = std::move(read.system->generation);
     if (auto& origin = opened.generation.origin)
-        origin->namerolled = rolledname(opened.generation.starname, origin->seed);
+        origin->namerolled = rolledName(opened.generation.starname, origin->seed);
     opened.texts = std::move(read.system->texts);
     if (!read.more) opened.file = path;
     return {std::move(opened), {}};
 }
 
-OpenChooser filedialogopener() {
+OpenChooser fileDialogOpener() {
     return [](QWidget* parent, const QString& folder) {
         QFileDialog dialog(parent, QStringLiteral("Open"), folder,
-                           jsonfilter() + QStringLiteral(";;All files (*)"));
+                           jsonFilter() + QStringLiteral(";;All files (*)"));
         dialog.setFileMode(QFileDialog::ExistingFile);
-        fittoscreen(dialog);
+        fitToScreen(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();

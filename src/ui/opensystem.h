@@ -31,12 +31,12 @@ struct OpenOutcome {
 };
 
 // `path` holds the name's bytes, valid UTF-8 or not.
-OpenOutcome opensystemfile(const std::string& path);
+OpenOutcome openSystemFile(const std::string& path);
 
 // Asks which file to open, starting in `folder`. Empty when cancelled. The
 // window's real dialog is one such chooser; tests hand in their own.
 using OpenChooser = std::function<QString(QWidget* parent, const QString& folder)>;
 
-OpenChooser filedialogopener();
+OpenChooser fileDialogOpener();
 
 }  // namespace orrinth

@@ -48,7 +48,7 @@ bool chosen(const QPrinter& printer, int page) {
 
 // Qt scales tab positions by the paint device's resolution over the screen's,
 // so they are given in screen units.
-qreal tabunit(const QPaintDevice& device) {
+qreal tabUnit(const QPaintDevice& device) {
     int screendpi = 100;
     if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
         screendpi = 96;
@@ -62,7 +62,7 @@ using Fields = std::vector<qreal>;
 
 // Measured as the document lays text out on the device: font metrics alone
 // come out narrower than the laid-out line.
-qreal laidwidth(const QString& text, const QFont& font, QPaintDevice& device) {
+qreal laidWidth(const QString& text, const QFont& font, QPaintDevice& device) {
     QTextLayout layout(text, font, &device);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
@@ -70,21 +70,21 @@ qreal laidwidth(const QString& text, const QFont& font, QPaintDevice& device) {
     return line.naturalTextWidth();
 }
 
-std::vector<Fields> tabbedlines(const QTextDocument& doc, QPaintDevice& device) {
+std::vector<Fields> tabbedLines(const QTextDocument& doc, QPaintDevice& device) {
     std::vector<Fields> out;
     for (const QString& line : doc.toPlainText().split(QLatin1Char('\n'))) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() < 2) continue;
         Fields widths;
         for (const QString& field : fields)
-            widths.push_back(laidwidth(field, doc.defaultFont(), device));
+            widths.push_back(laidWidth(field, doc.defaultFont(), device));
         out.push_back(std::move(widths));
     }
     return out;
 }
 
 // How many lines with tabs the document breaks in two, laid out as it is now.
-int brokenlines(const QTextDocument& doc) {
+int brokenLines(const QTextDocument& doc) {
     doc.documentLayout()->documentSize();  // lays out the whole document
     int broken = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
@@ -96,16 +96,16 @@ int brokenlines(const QTextDocument& doc) {
 // Tab stops that keep every star's line ("Colour", "Brightness", "Mass", "Age")
 // on one line with its columns: each column as wide as its widest entry when
 // that keeps the lines whole, else the widest even stops that break fewest.
-void settabstops(QTextDocument& doc, QPaintDevice& device) {
-    const std::vector<Fields> lines = tabbedlines(doc, device);
+void setTabStops(QTextDocument& doc, QPaintDevice& device) {
+    const std::vector<Fields> lines = tabbedLines(doc, device);
     if (lines.empty()) return;
     Fields columns;
     for (const Fields& line : lines) {
         columns.resize(std::max(columns.size(), line.size()));
         for (std::size_t i = 0; i < line.size(); ++i) columns[i] = std::max(columns[i], line[i]);
     }
-    const qreal gap = laidwidth(QStringLiteral("nn"), doc.defaultFont(), device);
-    const qreal unit = tabunit(device);
+    const qreal gap = laidWidth(QStringLiteral("nn"), doc.defaultFont(), device);
+    const qreal unit = tabUnit(device);
     QList<QTextOption::Tab> tabs;
     qreal x = 0;
     for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
@@ -115,7 +115,7 @@ void settabstops(QTextDocument& doc, QPaintDevice& device) {
     QTextOption option = doc.defaultTextOption();
     option.setTabs(tabs);
     doc.setDefaultTextOption(option);
-    if (brokenlines(doc) == 0) return;
+    if (brokenLines(doc) == 0) return;
 
     option.setTabs({});
     int fewest = std::numeric_limits<int>::max();
@@ -124,7 +124,7 @@ void settabstops(QTextDocument& doc, QPaintDevice& device) {
     for (int stops = 4; stops <= 32 && fewest > 0; ++stops) {
         option.setTabStopDistance(width / stops / unit);
         doc.setDefaultTextOption(option);
-        if (const int broken = brokenlines(doc); broken < fewest) {
+        if (const int broken = brokenLines(doc); broken < fewest) {
             fewest = broken;
             best = option.tabStopDistance();
         }
@@ -136,7 +136,7 @@ void settabstops(QTextDocument& doc, QPaintDevice& device) {
 // The page between bands `band` high at its top and foot for a picture, with the
 // text's margins where they leave the picture its printed width, narrower ones
 // where they would not.
-QRectF picturearea(const QPrinter& printer, qreal band, const Scene& scene) {
+QRectF pictureArea(const QPrinter& printer, qreal band, const Scene& scene) {
     const QRectF paper = printer.pageRect(QPrinter::DevicePixel);
     const qreal dpi = printer.resolution();
     const qreal wanted = scene.widthmm / 25.4 * dpi;
@@ -147,7 +147,7 @@ QRectF picturearea(const QPrinter& printer, qreal band, const Scene& scene) {
 
 }  // namespace
 
-PrintRunner execprintdialog() {
+PrintRunner execPrintDialog() {
     return [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 }
 
@@ -186,7 +186,7 @@ class PrintDialogFit : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &dialog_ && event->type() == QEvent::Show) {
-            proposepdf();
+            proposePdf();
             fit();
         } else if (watched == page_ && event->type() == QEvent::LayoutRequest &&
                    dialog_.isVisible()) {
@@ -209,11 +209,11 @@ class PrintDialogFit : public QObject {
         QSize wanted(std::max(layout->sizeHint().width(), whole.width() + scrollbar),
                      around.height() + whole.height());
         dialog_.resize(wanted);
-        fittoscreen(dialog_);
+        fitToScreen(dialog_);
     }
 
     // Qt proposes print.pdf in the home folder.
-    void proposepdf() {
+    void proposePdf() {
         if (pdf_.isEmpty() || !dialog_.printer()->outputFileName().isEmpty()) return;
         if (auto* name = dialog_.findChild<QLineEdit*>(QStringLiteral("filename")))
             name->setText(pdf_);
@@ -227,23 +227,23 @@ class PrintDialogFit : public QObject {
 
 }  // namespace
 
-void settleprintdialog(QPrintDialog& dialog, const QString& pdf) {
+void settlePrintDialog(QPrintDialog& dialog, const QString& pdf) {
     new PrintDialogFit(dialog, pdf);
 }
 
-QString pdfname(const QString& name) {
+QString pdfName(const QString& name) {
     QString file = name.trimmed();
     file.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (file.isEmpty() || file.startsWith(QLatin1Char('.'))) file.prepend(QStringLiteral("System"));
-    return QDir(startfolder(FileKind::readout)).filePath(file + QStringLiteral(".pdf"));
+    return QDir(startFolder(FileKind::readout)).filePath(file + QStringLiteral(".pdf"));
 }
 
-void rememberprintfolder(const QPrinter& printer) {
+void rememberPrintFolder(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        rememberfolder(FileKind::readout, rawpath(printer.outputFileName()));
+        rememberFolder(FileKind::readout, rawPath(printer.outputFileName()));
 }
 
-void prepareprintdialog(QPrintDialog& dialog, int pages, const QString& pdf) {
+void preparePrintDialog(QPrintDialog& dialog, int pages, const QString& pdf) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);
@@ -256,15 +256,15 @@ void prepareprintdialog(QPrintDialog& dialog, int pages, const QString& pdf) {
     layout->addWidget(box);
     layout->addStretch();
     dialog.setOptionTabs({tab});
-    settleprintdialog(dialog, pdf);
+    settlePrintDialog(dialog, pdf);
 }
 
-bool diagramchosen(const QPrintDialog& dialog) {
+bool diagramChosen(const QPrintDialog& dialog) {
     const auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("PrintDiagram"));
     return box && box->isChecked();
 }
 
-void paintpicture(QPainter& painter, const QRectF& area, double dpi, const Scene& scene) {
+void paintPicture(QPainter& painter, const QRectF& area, double dpi, const Scene& scene) {
     if (scene.width <= 0 || scene.height <= 0) return;
     const double printed = scene.widthmm > 0 ? scene.widthmm / 25.4 * dpi / scene.width : 1e9;
     const double scale =
@@ -272,14 +272,14 @@ void paintpicture(QPainter& painter, const QRectF& area, double dpi, const Scene
     painter.save();
     painter.translate(area.left() + (area.width() - scene.width * scale) / 2, area.top());
     painter.scale(scale, scale);
-    paintscene(painter, scene);
+    paintScene(painter, scene);
     painter.restore();
 }
 
-void printpicture(const Scene& scene, QPrinter& printer) {
+void printPicture(const Scene& scene, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    paintpicture(painter, picturearea(printer, 0, scene), printer.resolution(), scene);
+    paintPicture(painter, pictureArea(printer, 0, scene), printer.resolution(), scene);
 }
 
 namespace {
@@ -293,7 +293,7 @@ struct PrintedText {
     QSizeF page;
 };
 
-PrintedText laidout(const QTextDocument& document, QPrinter& printer) {
+PrintedText laidOut(const QTextDocument& document, QPrinter& printer) {
     PrintedText out{std::unique_ptr<QTextDocument>(document.clone()), 0, 0, {}};
     QTextDocument& doc = *out.doc;
     doc.documentLayout()->setPaintDevice(&printer);
@@ -303,19 +303,19 @@ PrintedText laidout(const QTextDocument& document, QPrinter& printer) {
     const QRectF paper = printer.pageRect(QPrinter::DevicePixel);
     out.page = {paper.width() - 2 * out.margin, paper.height() - 2 * out.margin - 2 * out.band};
     doc.setPageSize(out.page);
-    settabstops(doc, printer);
+    setTabStops(doc, printer);
     return out;
 }
 
 }  // namespace
 
-int printedpages(const QTextDocument& document, QPrinter& printer, bool diagram) {
-    return laidout(document, printer).doc->pageCount() + (diagram ? 1 : 0);
+int printedPages(const QTextDocument& document, QPrinter& printer, bool diagram) {
+    return laidOut(document, printer).doc->pageCount() + (diagram ? 1 : 0);
 }
 
-void printdocument(const QTextDocument& document, QPrinter& printer, const QString& heading,
+void printDocument(const QTextDocument& document, QPrinter& printer, const QString& heading,
                    const Scene* diagram) {
-    const PrintedText text = laidout(document, printer);
+    const PrintedText text = laidOut(document, printer);
     QTextDocument* doc = text.doc.get();
     const qreal margin = text.margin;
     const qreal band = text.band;
@@ -345,7 +345,7 @@ void printdocument(const QTextDocument& document, QPrinter& printer, const QStri
                          QStringLiteral("Page %1 of %2").arg(number).arg(pages));
 
         if (number > textpages) {
-            paintpicture(painter, picturearea(printer, band, *diagram), printer.resolution(),
+            paintPicture(painter, pictureArea(printer, band, *diagram), printer.resolution(),
                          *diagram);
             continue;
         }

@@ -17,42 +17,42 @@ struct Scene;
 // on the dialog's printer. Tests hand in their own runner that picks a PDF file.
 using PrintRunner = std::function<bool(QPrintDialog& dialog)>;
 
-PrintRunner execprintdialog();
+PrintRunner execPrintDialog();
 
 // Page selection offered over all `pages`, preset to every one, and a "Diagram"
 // tab whose check box (ticked) adds the orbit diagram as the last page; the
-// dialog settled as settleprintdialog does.
-void prepareprintdialog(QPrintDialog& dialog, int pages, const QString& pdf);
+// dialog settled as settlePrintDialog does.
+void preparePrintDialog(QPrintDialog& dialog, int pages, const QString& pdf);
 
 // Keeps the dialog inside the free area of its screen, its options open or
 // not (what does not fit scrolls, the buttons stay in view), and proposes
 // `pdf` for printing to a file.
-void settleprintdialog(QPrintDialog& dialog, const QString& pdf);
+void settlePrintDialog(QPrintDialog& dialog, const QString& pdf);
 
 // What printing to a file proposes: `name` (a star's name, made a file name)
 // in the readouts' last folder.
-QString pdfname(const QString& name);
+QString pdfName(const QString& name);
 
 // A print to a file makes its folder the readouts' last.
-void rememberprintfolder(const QPrinter& printer);
+void rememberPrintFolder(const QPrinter& printer);
 
-// The pages printdocument prints of the whole document, the diagram's included.
-int printedpages(const QTextDocument& document, QPrinter& printer, bool diagram);
+// The pages printDocument prints of the whole document, the diagram's included.
+int printedPages(const QTextDocument& document, QPrinter& printer, bool diagram);
 
 // Whether the diagram's check box was left ticked.
-bool diagramchosen(const QPrintDialog& dialog);
+bool diagramChosen(const QPrintDialog& dialog);
 
 // Prints the document as one job, only the pages of the range chosen on the
 // printer: `heading` at the top of every page, "Page N of M" at its foot; the
 // diagram, when given, on a last page of its own.
-void printdocument(const QTextDocument& document, QPrinter& printer, const QString& heading,
+void printDocument(const QTextDocument& document, QPrinter& printer, const QString& heading,
                    const Scene* diagram = nullptr);
 
 // Paints a picture within `area` of a device of `dpi` dots per inch: at its
 // printed width when it has one and fits, else scaled down to fit; centred.
-void paintpicture(QPainter& painter, const QRectF& area, double dpi, const Scene& scene);
+void paintPicture(QPainter& painter, const QRectF& area, double dpi, const Scene& scene);
 
 // The picture alone on one page, inside half-inch margins.
-void printpicture(const Scene& scene, QPrinter& printer);
+void printPicture(const Scene& scene, QPrinter& printer);
 
 }  // namespace orrinth

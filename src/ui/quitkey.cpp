@@ -9,13 +9,13 @@
 
 namespace orrinth {
 
-void addquitkey(QWidget& window) {
+void addQuitKey(QWidget& window) {
     // Each window its own: a modal window blocks the shortcuts of the others.
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
-    QObject::connect(key, &QShortcut::activated, &window, [] { quitprogram(); });
+    QObject::connect(key, &QShortcut::activated, &window, [] { quitProgram(); });
 }
 
-bool quitprogram() {
+bool quitProgram() {
     QList<QPointer<ResultsWindow>> open;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* results = qobject_cast<ResultsWindow*>(window); results && results->isVisible())

@@ -4,12 +4,12 @@ class QWidget;
 
 namespace orrinth {
 
-// Ctrl+Q in `window` quits the program (see quitprogram).
-void addquitkey(QWidget& window);
+// Ctrl+Q in `window` quits the program (see quitProgram).
+void addQuitKey(QWidget& window);
 
 // Ends the program as closing every window would: each open results window
 // with typed notes asks first, and one that stays open (Cancel, or a save
 // that failed) keeps the program running. True when it is ending.
-bool quitprogram();
+bool quitProgram();
 
 }  // namespace orrinth

@@ -70,7 +70,7 @@ constexpr int kSeedX = 8;  // the seed line runs from here to the first button
 // Why the boxes as typed would make a system file Orrinth refuses to open, or
 // none. Only typing goes past the bounds: every other text comes from a
 // generation or from a file read within them.
-std::optional<QString> unsavablebox(const ResultsTexts& texts) {
+std::optional<QString> unsavableBox(const ResultsTexts& texts) {
     constexpr std::array kCorners{"upper left", "upper right", "lower left", "lower right"};
     const auto named = [](const QString& box, const std::string& problem) {
         return box + QLatin1Char(' ') + QString::fromUtf8(problem) +
@@ -108,51 +108,51 @@ std::string typed(const QTextEdit& box) {
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8().toStdString();
 }
 
-QLabel* whitelabel(QWidget& window, const char* name, int x, int y, int width, int pixels) {
+QLabel* whiteLabel(QWidget& window, const char* name, int x, int y, int width, int pixels) {
     auto* label = place<QLabel>(&window, name, {});
     label->setTextFormat(Qt::PlainText);  // a star name is never markup
-    label->setFont(facefont(Face::swiss911ucm, pixels));
+    label->setFont(faceFont(Face::swiss911ucm, pixels));
     label->setGeometry(x, y, width, label->fontMetrics().height());
-    setcolour(*label, QPalette::WindowText, Qt::white);
+    setColour(*label, QPalette::WindowText, Qt::white);
     return label;
 }
 
-QTextEdit* readoutbox(QWidget& window, const char* name, const QRect& at, const QString& initial) {
+QTextEdit* readoutBox(QWidget& window, const char* name, const QRect& at, const QString& initial) {
     auto* box = place<QTextEdit>(&window, name, at);
     box->setAcceptRichText(false);
     box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFont(facefont(Face::swiss911ucm, 16));
+    box->setFont(faceFont(Face::swiss911ucm, 16));
     box->setPlainText(initial);
-    setcolour(*box, QPalette::Base, Qt::white);
-    setcolour(*box, QPalette::Text, Qt::black);
+    setColour(*box, QPalette::Base, Qt::white);
+    setColour(*box, QPalette::Text, Qt::black);
     return box;
 }
 
 QPushButton* button(QWidget& window, const ButtonSpot& spot) {
     auto* b = place<QPushButton>(&window, spot.name, {{spot.x, kButtonY}, kButtonSize});
     b->setText(QString::fromUtf8(spot.caption));
-    b->setFont(facefont(Face::swiss911ucm, 16));
+    b->setFont(faceFont(Face::swiss911ucm, 16));
     b->setAutoDefault(false);
     return b;
 }
 
 // The texts a person can change: the labels are the generation's.
-bool sametyping(const ResultsTexts& a, const ResultsTexts& b) {
+bool sameTyping(const ResultsTexts& a, const ResultsTexts& b) {
     return a.systemdetails == b.systemdetails && a.boxes == b.boxes;
 }
 
 // Qt hides a "[*]" in a title unless it is doubled: a name shows as it is.
-QString intitle(QString text) {
+QString inTitle(QString text) {
     return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
 // What Save As proposes: the system's own file, its bytes kept and made whole,
 // since the dialog hands back a whole name; else a readout in the last folder.
-std::string proposedname(const std::optional<std::string>& file) {
+std::string proposedName(const std::optional<std::string>& file) {
     if (!file)
-        return rawpath(
-            QDir(startfolder(FileKind::readout)).filePath(QStringLiteral("SystemReadout")));
+        return rawPath(
+            QDir(startFolder(FileKind::readout)).filePath(QStringLiteral("SystemReadout")));
     std::error_code ec;
     const std::filesystem::path whole = std::filesystem::absolute(*file, ec);
     return ec ? *file : whole.string();
@@ -160,7 +160,7 @@ std::string proposedname(const std::optional<std::string>& file) {
 
 }  // namespace
 
-DiscardAsker discardquestion() {
+DiscardAsker discardQuestion() {
     return [](QWidget* parent, const QString& file) {
         const QString question = file.isEmpty()
                                      ? QStringLiteral("Discard your changes?")
@@ -193,32 +193,32 @@ ResultsWindow::ResultsWindow(Generation generation, std::optional<ResultsTexts> 
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFont(tahoma8());
-    buildcontrols();
-    addshortcuts();
-    enterpressesbuttons(*this);
+    buildControls();
+    addShortcuts();
+    enterPressesButtons(*this);
     setMinimumSize(kSmallest);
-    blackwindow(*this, kClient);
-    showtitle();
-    showseed();
-    filltexts(texts ? *texts : generation_.texts);
-    watchedits();
+    blackWindow(*this, kClient);
+    showTitle();
+    showSeed();
+    fillTexts(texts ? *texts : generation_.texts);
+    watchEdits();
     arrange();
 }
 
-void ResultsWindow::buildcontrols() {
-    label1_ = whitelabel(*this, "Label1", 8, 8, 705, 19);
-    label1text_ = QStringLiteral("Stellar Data and Geometry");
-    systemdetails_ =
-        readoutbox(*this, "systemdetails", {8, 32, 705, 89}, QStringLiteral("systemdetailA"));
+void ResultsWindow::buildControls() {
+    label1_ = whiteLabel(*this, "Label1", 8, 8, 705, 19);
+    label1Text_ = QStringLiteral("Stellar Data and Geometry");
+    systemDetails_ =
+        readoutBox(*this, "systemdetails", {8, 32, 705, 89}, QStringLiteral("systemdetailA"));
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         const Spot& b = kBoxes[i];
-        labels_[i] = whitelabel(*this, kLabelNames[i], b.x, b.y - kLabelAbove, b.w, 16);
-        labeltexts_[i] = QStringLiteral("System %1 Planetary Details").arg(i + 1);
-        boxes_[i] = readoutbox(*this, b.name, b.rect(), QStringLiteral("RichEdit%1").arg(i + 1));
+        labels_[i] = whiteLabel(*this, kLabelNames[i], b.x, b.y - kLabelAbove, b.w, 16);
+        labelTexts_[i] = QStringLiteral("System %1 Planetary Details").arg(i + 1);
+        boxes_[i] = readoutBox(*this, b.name, b.rect(), QStringLiteral("RichEdit%1").arg(i + 1));
     }
     // The described focus order runs from the stellar box over Save, Print and
     // Cancel to the planet boxes; the added buttons come last.
-    std::vector<QWidget*> order{systemdetails_};
+    std::vector<QWidget*> order{systemDetails_};
     std::vector<QWidget*> added;
     for (const ButtonSpot& spot : kButtons) {
         QPushButton* b = button(*this, spot);
@@ -231,35 +231,35 @@ void ResultsWindow::buildcontrols() {
     order.insert(order.end(), boxes_.begin(), boxes_.end());
     order.insert(order.end(), added.begin(), added.end());
 
-    richedit5_ = place<QTextEdit>(this, "RichEdit5", {112, 518, 185, 26});
-    richedit5_->setAcceptRichText(false);
-    richedit5_->setFont(tahoma8());
-    richedit5_->hide();
+    richEdit5_ = place<QTextEdit>(this, "RichEdit5", {112, 518, 185, 26});
+    richEdit5_->setAcceptRichText(false);
+    richEdit5_->setFont(tahoma8());
+    richEdit5_->hide();
 
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-    seed_ = whitelabel(*this, "Seed", kSeedX, kButtonY, kButtons.front().x - 2 * kSeedX, 16);
+    seed_ = whiteLabel(*this, "Seed", kSeedX, kButtonY, kButtons.front().x - 2 * kSeedX, 16);
     seed_->setMinimumHeight(kButtonSize.height());
     seed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // Each change compares all five boxes with the saved texts: watched once they
 // are filled, or the filling alone would compare them five times over.
-void ResultsWindow::watchedits() {
-    for (QTextEdit* box : std::array{systemdetails_, boxes_[0], boxes_[1], boxes_[2], boxes_[3]}) {
+void ResultsWindow::watchEdits() {
+    for (QTextEdit* box : std::array{systemDetails_, boxes_[0], boxes_[1], boxes_[2], boxes_[3]}) {
         connect(box->document(), &QTextDocument::contentsChanged, this,
                 [this] { setWindowModified(hasUnsavedEdits()); });
     }
 }
 
-void ResultsWindow::addshortcuts() {
+void ResultsWindow::addShortcuts() {
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &ResultsWindow::save);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
             &QShortcut::activated, this, &ResultsWindow::saveAs);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &ResultsWindow::print);
-    addquitkey(*this);
+    addQuitKey(*this);
 }
 
 // The described places at the described size. Extra width goes half to each
@@ -273,7 +273,7 @@ void ResultsWindow::arrange() {
     const std::array<int, 2> columns{dx / 2, dx - dx / 2};
 
     label1_->resize(705 + dx, label1_->height());
-    systemdetails_->setGeometry(8, 32, 705 + dx, 89 + stellar);
+    systemDetails_->setGeometry(8, 32, 705 + dx, 89 + stellar);
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         const Spot& b = kBoxes[i];
         const std::size_t column = i % 2;
@@ -283,15 +283,15 @@ void ResultsWindow::arrange() {
                        b.h + rows[row]);
         boxes_[i]->setGeometry(at);
         labels_[i]->setGeometry(at.x(), at.y() - kLabelAbove, at.width(), labels_[i]->height());
-        elidetofit(*labels_[i], labeltexts_[i]);
+        elideToFit(*labels_[i], labelTexts_[i]);
     }
-    elidetofit(*label1_, label1text_);
+    elideToFit(*label1_, label1Text_);
     for (const ButtonSpot& spot : kButtons)
         findChild<QPushButton*>(QLatin1String(spot.name))->move(spot.x + dx, kButtonY + dy);
-    richedit5_->move(112, 518 + dy);
+    richEdit5_->move(112, 518 + dy);
     seed_->setGeometry(kSeedX, kButtonY + dy, std::max(0, kButtons.front().x + dx - 2 * kSeedX),
                        seed_->height());
-    seed_->setText(seed_->fontMetrics().elidedText(seedtext_, Qt::ElideRight, seed_->width()));
+    seed_->setText(seed_->fontMetrics().elidedText(seedText_, Qt::ElideRight, seed_->width()));
 }
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {
@@ -301,106 +301,106 @@ void ResultsWindow::resizeEvent(QResizeEvent* event) {
 
 // "Kalora System Readout — kalora.json*": the file it belongs to, and a mark
 // while there are edits that file does not hold.
-void ResultsWindow::showtitle() {
+void ResultsWindow::showTitle() {
     QString title =
-        intitle(QString::fromUtf8(generation_.starname)) + QStringLiteral(" System Readout");
-    if (file_) title += QStringLiteral(" \u2014 ") + intitle(shownpath(filenameof(*file_)));
+        inTitle(QString::fromUtf8(generation_.starname)) + QStringLiteral(" System Readout");
+    if (file_) title += QStringLiteral(" \u2014 ") + inTitle(shownPath(fileNameOf(*file_)));
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 // The seed, the Continue and the ticked boxes, with the commands that make the
 // system again in the tooltip and the context menu.
-void ResultsWindow::showseed() {
-    seedtext_ = seedline(generation_.origin, generation_.flags);
-    offerremake(*seed_, generation_, fmt_);
+void ResultsWindow::showSeed() {
+    seedText_ = seedLine(generation_.origin, generation_.flags);
+    offerRemake(*seed_, generation_, fmt_);
 }
 
 // Filled once, as the window opens: a later visit to the stellar box must keep
 // whatever the user has typed into the boxes.
-void ResultsWindow::filltexts(const ResultsTexts& texts) {
-    label1text_ = shown(texts.label1);
-    systemdetails_->setPlainText(shown(texts.systemdetails));
+void ResultsWindow::fillTexts(const ResultsTexts& texts) {
+    label1Text_ = shown(texts.label1);
+    systemDetails_->setPlainText(shown(texts.systemdetails));
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        labeltexts_[i] = shown(texts.labels[i]);
+        labelTexts_[i] = shown(texts.labels[i]);
         boxes_[i]->setPlainText(shown(texts.boxes[i]));
     }
-    saved_ = currenttexts();
+    saved_ = currentTexts();
     setWindowModified(false);
 }
 
 void ResultsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    systemdetails_->setFocus();
+    systemDetails_->setFocus();
 }
 
-ResultsTexts ResultsWindow::currenttexts() const {
+ResultsTexts ResultsWindow::currentTexts() const {
     ResultsTexts texts;
-    texts.label1 = label1text_.toUtf8().toStdString();
-    texts.systemdetails = typed(*systemdetails_);
+    texts.label1 = label1Text_.toUtf8().toStdString();
+    texts.systemdetails = typed(*systemDetails_);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        texts.labels[i] = labeltexts_[i].toUtf8().toStdString();
+        texts.labels[i] = labelTexts_[i].toUtf8().toStdString();
         texts.boxes[i] = typed(*boxes_[i]);
     }
     return texts;
 }
 
-std::string ResultsWindow::gathercombined() {
-    std::string combined = combinedtext(currenttexts());
-    richedit5_->setPlainText(QString::fromUtf8(combined));
+std::string ResultsWindow::gatherCombined() {
+    std::string combined = combinedtext(currentTexts());
+    richEdit5_->setPlainText(QString::fromUtf8(combined));
     return combined;
 }
 
 bool ResultsWindow::hasUnsavedEdits() const {
-    return !sametyping(currenttexts(), saved_);
+    return !sameTyping(currentTexts(), saved_);
 }
 
 void ResultsWindow::save() {
-    saveorask();
+    saveOrAsk();
 }
 
 void ResultsWindow::saveAs() {
-    askandsave();
+    askAndSave();
 }
 
 // True when the file was written.
-bool ResultsWindow::saveorask() {
-    if (file_) return writeto(*file_, FileFormat::json);
-    return askandsave();
+bool ResultsWindow::saveOrAsk() {
+    if (file_) return writeTo(*file_, FileFormat::json);
+    return askAndSave();
 }
 
-bool ResultsWindow::askandsave() {
+bool ResultsWindow::askAndSave() {
     const std::optional<ChosenFile> chosen =
-        confirmedfile(this, proposedname(file_), savefilters(), chooser_, replaceasker_,
-                      [](const SaveChoice& c) { return savetarget(c).path; });
+        confirmedFile(this, proposedName(file_), saveFilters(), chooser_, replaceAsker_,
+                      [](const SaveChoice& c) { return saveTarget(c).path; });
     if (!chosen) return false;
-    return writeto(chosen->path, savetarget(chosen->choice).format);
+    return writeTo(chosen->path, saveTarget(chosen->choice).format);
 }
 
 // A system file becomes the window's file; a text or RTF file is an export,
 // which counts as saving the notes only for a system that has no file. A
 // system file Orrinth could not open again is not written at all.
-bool ResultsWindow::writeto(const std::string& path, FileFormat format) {
-    const std::string combined = gathercombined();
-    const ResultsTexts texts = currenttexts();
+bool ResultsWindow::writeTo(const std::string& path, FileFormat format) {
+    const std::string combined = gatherCombined();
+    const ResultsTexts texts = currentTexts();
     if (format == FileFormat::json) {
-        if (const auto problem = unsavablebox(texts)) {
-            showfileerror(this, QStringLiteral("The system could not be saved to %1."), path,
+        if (const auto problem = unsavableBox(texts)) {
+            showFileError(this, QStringLiteral("The system could not be saved to %1."), path,
                           *problem);
             return false;
         }
     }
     const QByteArray bytes = format == FileFormat::json
                                  ? QByteArray::fromStdString(savedsystemfile(generation_, texts))
-                                 : savecontent(combined, format);
-    if (const auto reason = writeatomically(path, bytes)) {
-        showfileerror(this, QStringLiteral("The readout could not be saved to %1."), path, *reason);
+                                 : saveContent(combined, format);
+    if (const auto reason = writeAtomically(path, bytes)) {
+        showFileError(this, QStringLiteral("The readout could not be saved to %1."), path, *reason);
         return false;
     }
-    rememberfolder(FileKind::readout, path);
+    rememberFolder(FileKind::readout, path);
     if (format == FileFormat::json) {
-        rememberfolder(FileKind::system, path);
+        rememberFolder(FileKind::system, path);
         file_ = path;
-        showtitle();
+        showTitle();
     }
     if (format == FileFormat::json || !file_) {
         saved_ = texts;
@@ -410,17 +410,17 @@ bool ResultsWindow::writeto(const std::string& path, FileFormat format) {
 }
 
 void ResultsWindow::print() {
-    gathercombined();
+    gatherCombined();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     const QString name = QString::fromUtf8(generation_.starname);
-    prepareprintdialog(dialog, printedpages(*richedit5_->document(), printer, true), pdfname(name));
-    if (!printrunner_(dialog)) return;
+    preparePrintDialog(dialog, printedPages(*richEdit5_->document(), printer, true), pdfName(name));
+    if (!printRunner_(dialog)) return;
     const QString heading = name + QStringLiteral(" System Readout");
     const Scene diagram = systemscene(generation_, fmt_, DiagramLayout::print);
-    printdocument(*richedit5_->document(), printer, heading,
-                  diagramchosen(dialog) ? &diagram : nullptr);
-    rememberprintfolder(printer);
+    printDocument(*richEdit5_->document(), printer, heading,
+                  diagramChosen(dialog) ? &diagram : nullptr);
+    rememberPrintFolder(printer);
 }
 
 void ResultsWindow::cancel() {
@@ -429,9 +429,9 @@ void ResultsWindow::cancel() {
 
 void ResultsWindow::reject() {
     if (hasUnsavedEdits()) {
-        const QString file = file_ ? shownpath(filenameof(*file_)) : QString();
+        const QString file = file_ ? shownPath(fileNameOf(*file_)) : QString();
         const QMessageBox::StandardButton answer = asker_(this, file);
-        if (answer == QMessageBox::Save && !saveorask()) return;
+        if (answer == QMessageBox::Save && !saveOrAsk()) return;
         if (answer != QMessageBox::Save && answer != QMessageBox::Discard) return;
     }
     QDialog::reject();

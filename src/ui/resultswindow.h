@@ -28,7 +28,7 @@ namespace orrinth {
 using DiscardAsker =
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& file)>;
 
-DiscardAsker discardquestion();
+DiscardAsker discardQuestion();
 
 // The results window: the stellar readout and up to four planet readouts, which
 // the user may edit before saving or printing them. Once opened from or saved
@@ -48,12 +48,12 @@ class ResultsWindow : public QDialog {
 
     // The dialogs behind Save, Print and closing with edits; tests replace them.
     void setSaveChooser(SaveChooser chooser) { chooser_ = std::move(chooser); }
-    void setReplaceAsker(ReplaceAsker asker) { replaceasker_ = std::move(asker); }
-    void setPrintRunner(PrintRunner runner) { printrunner_ = std::move(runner); }
+    void setReplaceAsker(ReplaceAsker asker) { replaceAsker_ = std::move(asker); }
+    void setPrintRunner(PrintRunner runner) { printRunner_ = std::move(runner); }
     void setDiscardAsker(DiscardAsker asker) { asker_ = std::move(asker); }
 
     // What the boxes and labels hold now, typing included.
-    ResultsTexts currenttexts() const;
+    ResultsTexts currentTexts() const;
     // Typed into since the window opened or was last saved.
     bool hasUnsavedEdits() const;
 
@@ -75,35 +75,35 @@ class ResultsWindow : public QDialog {
   private:
     ResultsWindow(Generation generation, std::optional<ResultsTexts> texts,
                   std::optional<std::string> file, NumFormat fmt, QWidget* parent);
-    void filltexts(const ResultsTexts& texts);
-    void buildcontrols();
-    void watchedits();
-    void addshortcuts();
+    void fillTexts(const ResultsTexts& texts);
+    void buildControls();
+    void watchEdits();
+    void addShortcuts();
     void arrange();
-    void showtitle();
-    void showseed();
-    bool saveorask();
-    bool askandsave();
-    bool writeto(const std::string& path, FileFormat format);
-    std::string gathercombined();
+    void showTitle();
+    void showSeed();
+    bool saveOrAsk();
+    bool askAndSave();
+    bool writeTo(const std::string& path, FileFormat format);
+    std::string gatherCombined();
 
     Generation generation_;
     NumFormat fmt_;
     ResultsTexts saved_;               // the boxes as last opened or saved
     std::optional<std::string> file_;  // the system file it belongs to
-    SaveChooser chooser_ = filedialogchooser();
-    ReplaceAsker replaceasker_ = replacequestion();
-    PrintRunner printrunner_ = execprintdialog();
-    DiscardAsker asker_ = discardquestion();
+    SaveChooser chooser_ = fileDialogChooser();
+    ReplaceAsker replaceAsker_ = replaceQuestion();
+    PrintRunner printRunner_ = execPrintDialog();
+    DiscardAsker asker_ = discardQuestion();
     QLabel* label1_ = nullptr;
-    QString label1text_;  // in full: the label may show it shortened
-    QTextEdit* systemdetails_ = nullptr;
+    QString label1Text_;  // in full: the label may show it shortened
+    QTextEdit* systemDetails_ = nullptr;
     std::array<QLabel*, 4> labels_{};
-    std::array<QString, 4> labeltexts_;
+    std::array<QString, 4> labelTexts_;
     std::array<QTextEdit*, 4> boxes_{};
-    QTextEdit* richedit5_ = nullptr;
+    QTextEdit* richEdit5_ = nullptr;
     QLabel* seed_ = nullptr;
-    QString seedtext_;
+    QString seedText_;
 };
 
 }  // namespace orrinth

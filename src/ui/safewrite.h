@@ -17,16 +17,16 @@ namespace orrinth {
 // user set on the old one (owner, group, mode, ACL, extended attributes); a
 // link is followed unless the kernel would refuse to; a FIFO or a device is
 // written straight. Returns the operating system's reason when it fails.
-std::optional<QString> writeatomically(const std::string& path, const QByteArray& data);
+std::optional<QString> writeAtomically(const std::string& path, const QByteArray& data);
 
 // Something (a file, a folder, a link, even a dangling one) has that name.
-bool fileexists(const std::string& path);
+bool fileExists(const std::string& path);
 
 // The bytes of a name a Qt dialog returned.
-std::string rawpath(const QString& path);
+std::string rawPath(const QString& path);
 // A name as a person reads it: bytes that are not UTF-8 show as U+FFFD.
-QString shownpath(const std::string& path);
+QString shownPath(const std::string& path);
 // The last part of a name.
-std::string filenameof(const std::string& path);
+std::string fileNameOf(const std::string& path);
 
 }  // namespace orrinth

@@ -17,36 +17,36 @@ namespace orrinth {
 
 namespace {
 
-QString qstring(std::string_view text) {
+QString qString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-QStringList dialogfilters(SaveDialog dialog) {
+QStringList dialogFilters(SaveDialog dialog) {
     QStringList filters;
-    for (const DialogOffer& offer : dialogoffers(dialog)) filters << qstring(offer.type->filter);
+    for (const DialogOffer& offer : dialogoffers(dialog)) filters << qString(offer.type->filter);
     return filters;
 }
 
-QString dialogfilter(FileFormat format, SaveDialog dialog) {
-    return qstring(dialogtype(fileformat(format), dialog).filter);
+QString dialogFilter(FileFormat format, SaveDialog dialog) {
+    return qString(dialogtype(fileformat(format), dialog).filter);
 }
 
-QString textfilter() {
-    return dialogfilter(FileFormat::text, SaveDialog::readout);
+QString textFilter() {
+    return dialogFilter(FileFormat::text, SaveDialog::readout);
 }
-QString rtffilter() {
-    return dialogfilter(FileFormat::rtf, SaveDialog::readout);
+QString rtfFilter() {
+    return dialogFilter(FileFormat::rtf, SaveDialog::readout);
 }
-QString jsonfilter() {
-    return dialogfilter(FileFormat::json, SaveDialog::readout);
+QString jsonFilter() {
+    return dialogFilter(FileFormat::json, SaveDialog::readout);
 }
-QStringList savefilters() {
-    return dialogfilters(SaveDialog::readout);
+QStringList saveFilters() {
+    return dialogFilters(SaveDialog::readout);
 }
 
-SaveChooser filedialogchooser() {
+SaveChooser fileDialogChooser() {
     return [](QWidget* parent, const QString& proposed,
               const QStringList& filters) -> std::optional<SaveChoice> {
         QFileDialog dialog(parent);
@@ -63,14 +63,14 @@ SaveChooser filedialogchooser() {
         // The extension is added after the dialog, so its own question would ask
         // about a different file than the one written: the caller asks instead.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        fittoscreen(dialog);
+        fitToScreen(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
     };
 }
 
-ReplaceAsker replacequestion() {
+ReplaceAsker replaceQuestion() {
     return [](QWidget* parent, const QString& shown) {
         QMessageBox box(QMessageBox::Warning, parent->windowTitle(),
                         QStringLiteral("%1 already exists.\n\nReplace it?").arg(shown),
@@ -83,7 +83,7 @@ ReplaceAsker replacequestion() {
     };
 }
 
-std::string keptname(const QString& chosen, const std::string& proposed) {
+std::string keptName(const QString& chosen, const std::string& proposed) {
     const std::size_t cut = proposed.rfind('/') + 1;  // 0 without a folder
     const std::array parts{proposed.substr(0, cut), proposed.substr(cut)};
     std::string kept;
@@ -94,63 +94,63 @@ std::string keptname(const QString& chosen, const std::string& proposed) {
         kept += part;
         rest = rest.mid(shown.size());
     }
-    return kept + rawpath(rest);
+    return kept + rawPath(rest);
 }
 
 namespace {
 
-bool isfolder(const std::string& path) {
+bool isFolder(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
 }
 
 }  // namespace
 
-std::optional<ChosenFile> confirmedfile(
+std::optional<ChosenFile> confirmedFile(
     QWidget* parent, std::string proposed, const QStringList& filters, const SaveChooser& chooser,
     const ReplaceAsker& asker, const std::function<QString(const SaveChoice&)>& finalname) {
     for (;;) {
         QString shown = QFile::decodeName(QByteArray::fromStdString(proposed));
-        if (isfolder(proposed) && !shown.endsWith(QLatin1Char('/'))) shown += QLatin1Char('/');
+        if (isFolder(proposed) && !shown.endsWith(QLatin1Char('/'))) shown += QLatin1Char('/');
         std::optional<SaveChoice> choice = chooser(parent, shown, filters);
         if (!choice) return std::nullopt;
-        std::string path = keptname(finalname(*choice), proposed);
-        if (!fileexists(path) || asker(parent, shownpath(path)))
+        std::string path = keptName(finalname(*choice), proposed);
+        if (!fileExists(path) || asker(parent, shownPath(path)))
             return ChosenFile{std::move(*choice), std::move(path)};
         proposed = std::move(path);
     }
 }
 
-std::optional<SaveChoice> confirmedchoice(
+std::optional<SaveChoice> confirmedChoice(
     QWidget* parent, const QString& proposed, const QStringList& filters,
     const SaveChooser& chooser, const ReplaceAsker& asker,
     const std::function<QString(const SaveChoice&)>& finalname) {
     std::optional<ChosenFile> chosen =
-        confirmedfile(parent, rawpath(proposed), filters, chooser, asker, finalname);
+        confirmedFile(parent, rawPath(proposed), filters, chooser, asker, finalname);
     if (!chosen) return std::nullopt;
     return std::move(chosen->choice);
 }
 
-SaveTarget dialogtarget(SaveDialog dialog, const SaveChoice& choice) {
+SaveTarget dialogTarget(SaveDialog dialog, const SaveChoice& choice) {
     const std::vector<DialogOffer> offers = dialogoffers(dialog);
     for (const DialogOffer& offer : offers) {
         for (const std::string_view extension : offer.type->extensions) {
-            if (!extension.empty() && choice.path.endsWith(qstring(extension), Qt::CaseInsensitive))
+            if (!extension.empty() && choice.path.endsWith(qString(extension), Qt::CaseInsensitive))
                 return {choice.path, offer.row->format};
         }
     }
     const auto chosen = std::find_if(offers.begin(), offers.end(), [&](const DialogOffer& o) {
-        return choice.filter == qstring(o.type->filter);
+        return choice.filter == qString(o.type->filter);
     });
     const DialogOffer& offer = chosen == offers.end() ? offers.front() : *chosen;
-    return {choice.path + qstring(offer.type->extensions[0]), offer.row->format};
+    return {choice.path + qString(offer.type->extensions[0]), offer.row->format};
 }
 
-SaveTarget savetarget(const SaveChoice& choice) {
-    return dialogtarget(SaveDialog::readout, choice);
+SaveTarget saveTarget(const SaveChoice& choice) {
+    return dialogTarget(SaveDialog::readout, choice);
 }
 
-QByteArray savecontent(const std::string& combined, FileFormat format) {
+QByteArray saveContent(const std::string& combined, FileFormat format) {
     const std::string bytes = format == FileFormat::rtf ? rtfdocument(combined) : combined;
     return QByteArray::fromStdString(bytes);
 }

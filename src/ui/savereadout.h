@@ -25,13 +25,13 @@ struct SaveChoice {
 using SaveChooser = std::function<std::optional<SaveChoice>(
     QWidget* parent, const QString& proposed, const QStringList& filters)>;
 
-SaveChooser filedialogchooser();
+SaveChooser fileDialogChooser();
 
 // Asks whether to replace `shown`, a file that exists. The window's real
 // question is a message box; tests hand in their own.
 using ReplaceAsker = std::function<bool(QWidget* parent, const QString& shown)>;
 
-ReplaceAsker replacequestion();
+ReplaceAsker replaceQuestion();
 
 // The dialog's choice and the bytes of the name to write.
 struct ChosenFile {
@@ -44,13 +44,13 @@ struct ChosenFile {
 // with its extension) is free, or agrees to replace that file; a refused name
 // is proposed again, a refused folder as a folder (ending in a separator).
 // Nothing when cancelled.
-std::optional<ChosenFile> confirmedfile(QWidget* parent, std::string proposed,
+std::optional<ChosenFile> confirmedFile(QWidget* parent, std::string proposed,
                                         const QStringList& filters, const SaveChooser& chooser,
                                         const ReplaceAsker& asker,
                                         const std::function<QString(const SaveChoice&)>& finalname);
 
-// As confirmedfile, for a name that is all UTF-8.
-std::optional<SaveChoice> confirmedchoice(
+// As confirmedFile, for a name that is all UTF-8.
+std::optional<SaveChoice> confirmedChoice(
     QWidget* parent, const QString& proposed, const QStringList& filters,
     const SaveChooser& chooser, const ReplaceAsker& asker,
     const std::function<QString(const SaveChoice&)>& finalname);
@@ -59,17 +59,17 @@ std::optional<SaveChoice> confirmedchoice(
 // (bytes): a folder or a name that is not UTF-8 shows in the dialog with
 // U+FFFD, so where the choice still shows the proposed folder and name, they
 // keep their own bytes, and the rest is UTF-8.
-std::string keptname(const QString& chosen, const std::string& proposed);
+std::string keptName(const QString& chosen, const std::string& proposed);
 
 // A dialog's types as formats/fileformats.h has them, in the dialog's order.
-QStringList dialogfilters(SaveDialog dialog);
+QStringList dialogFilters(SaveDialog dialog);
 // The filter with which `dialog` offers `format`.
-QString dialogfilter(FileFormat format, SaveDialog dialog);
+QString dialogFilter(FileFormat format, SaveDialog dialog);
 
-QString textfilter();
-QString rtffilter();
-QString jsonfilter();
-QStringList savefilters();
+QString textFilter();
+QString rtfFilter();
+QString jsonFilter();
+QStringList saveFilters();
 
 struct SaveTarget {
     QString path;
@@ -79,13 +79,13 @@ struct SaveTarget {
 // A name ending in an extension `dialog` offers keeps it and gets that format;
 // any other name gets the chosen filter's first extension (a folder's type: the
 // name as it is), or with no filter known, the dialog's first type's.
-SaveTarget dialogtarget(SaveDialog dialog, const SaveChoice& choice);
+SaveTarget dialogTarget(SaveDialog dialog, const SaveChoice& choice);
 
 // The results window's: .txt, .rtf or .json.
-SaveTarget savetarget(const SaveChoice& choice);
+SaveTarget saveTarget(const SaveChoice& choice);
 
 // The combined readout as the file's bytes: UTF-8 text with CRLF, or RTF.
 // (A .json file holds the whole system, which the results window writes.)
-QByteArray savecontent(const std::string& combined, FileFormat format);
+QByteArray saveContent(const std::string& combined, FileFormat format);
 
 }  // namespace orrinth

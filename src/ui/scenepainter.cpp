@@ -11,18 +11,18 @@ namespace orrinth {
 
 namespace {
 
-QColor qcolour(Colour c) {
+QColor qColour(Colour c) {
     return QColor::fromRgb(static_cast<QRgb>(c.rgb));
 }
 
-void usepaint(QPainter& p, const Paint& paint) {
+void usePaint(QPainter& p, const Paint& paint) {
     p.setOpacity(paint.opacity);
-    p.setBrush(paint.fill ? QBrush(qcolour(*paint.fill)) : QBrush(Qt::NoBrush));
+    p.setBrush(paint.fill ? QBrush(qColour(*paint.fill)) : QBrush(Qt::NoBrush));
     if (!paint.stroke) {
         p.setPen(Qt::NoPen);
         return;
     }
-    QPen pen(qcolour(*paint.stroke), paint.width);
+    QPen pen(qColour(*paint.stroke), paint.width);
     if (paint.dashed) pen.setDashPattern({4 / paint.width, 3 / paint.width});
     p.setPen(pen);
 }
@@ -31,25 +31,25 @@ struct Draw {
     QPainter& p;
 
     void operator()(const Rect& r) const {
-        usepaint(p, r.paint);
+        usePaint(p, r.paint);
         p.drawRoundedRect(QRectF(r.x, r.y, r.w, r.h), r.corner, r.corner);
     }
     void operator()(const Circle& c) const {
-        usepaint(p, c.paint);
+        usePaint(p, c.paint);
         p.drawEllipse(QPointF(c.cx, c.cy), c.r, c.r);
     }
     void operator()(const Ellipse& e) const {
-        usepaint(p, e.paint);
+        usePaint(p, e.paint);
         p.drawEllipse(QPointF(e.cx, e.cy), e.rx, e.ry);
     }
     void operator()(const Line& l) const {
-        usepaint(p, l.paint);
+        usePaint(p, l.paint);
         p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
     }
     void operator()(const Polygon& poly) const {
         QPolygonF points;
         for (const Point& pt : poly.points) points << QPointF(pt.x, pt.y);
-        usepaint(p, poly.paint);
+        usePaint(p, poly.paint);
         if (poly.paint.fill) {
             p.drawPolygon(points);
         } else {
@@ -57,7 +57,7 @@ struct Draw {
         }
     }
     void operator()(const Text& t) const {
-        const QFont font = scenefont(t.size, t.bold);
+        const QFont font = sceneFont(t.size, t.bold);
         const QString text = QString::fromUtf8(t.text);
         const double w = QFontMetricsF(font).horizontalAdvance(text);
         const double x = t.anchor == Anchor::start    ? t.x
@@ -67,21 +67,21 @@ struct Draw {
         if (t.halo) {
             QPainterPath glyphs;
             glyphs.addText(QPointF(x, t.y), font, text);
-            p.strokePath(glyphs, QPen(qcolour(*t.halo), t.halowidth, Qt::SolidLine, Qt::RoundCap,
+            p.strokePath(glyphs, QPen(qColour(*t.halo), t.halowidth, Qt::SolidLine, Qt::RoundCap,
                                       Qt::RoundJoin));
         }
         p.setFont(font);
-        p.setPen(qcolour(t.colour));
+        p.setPen(qColour(t.colour));
         p.drawText(QPointF(x, t.y), text);
     }
 };
 
-void paintgroup(QPainter& p, const Group& g) {
+void paintGroup(QPainter& p, const Group& g) {
     for (const Shape& s : g.shapes) std::visit(Draw{p}, s);
-    for (const Group& child : g.children) paintgroup(p, child);
+    for (const Group& child : g.children) paintGroup(p, child);
 }
 
-bool isbody(const Group& g) {
+bool isBody(const Group& g) {
     return g.kind == GroupKind::star || g.kind == GroupKind::planet || g.kind == GroupKind::belt ||
            g.kind == GroupKind::moons;
 }
@@ -96,7 +96,7 @@ bool hits(const Group& g, double x, double y) {
 const Group* deepest(const std::vector<Group>& groups, double x, double y) {
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
         if (const Group* inner = deepest(it->children, x, y)) return inner;
-        if (isbody(*it) && hits(*it, x, y)) return &*it;
+        if (isBody(*it) && hits(*it, x, y)) return &*it;
     }
     return nullptr;
 }
@@ -116,7 +116,7 @@ const Group* shortened(const std::vector<Group>& groups, double x, double y) {
 
 }  // namespace
 
-QFont scenefont(double pixels, bool bold) {
+QFont sceneFont(double pixels, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(static_cast<int>(pixels + 0.5));
     font.setBold(bold);
@@ -124,34 +124,34 @@ QFont scenefont(double pixels, bool bold) {
     return font;
 }
 
-void paintscene(QPainter& painter, const Scene& scene) {
+void paintScene(QPainter& painter, const Scene& scene) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(0, 0, scene.width, scene.height), qcolour(scene.background));
-    for (const Group& g : scene.groups) paintgroup(painter, g);
+    painter.fillRect(QRectF(0, 0, scene.width, scene.height), qColour(scene.background));
+    for (const Group& g : scene.groups) paintGroup(painter, g);
     painter.restore();
 }
 
-QImage scenepicture(const Scene& scene, double scale) {
+QImage scenePicture(const Scene& scene, double scale) {
     QImage image(static_cast<int>(scene.width * scale + 0.5),
                  static_cast<int>(scene.height * scale + 0.5), QImage::Format_ARGB32_Premultiplied);
-    image.fill(qcolour(scene.background));
+    image.fill(qColour(scene.background));
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paintscene(painter, scene);
+    paintScene(painter, scene);
     return image;
 }
 
-const Group* bodyat(const Scene& scene, double x, double y) {
+const Group* bodyAt(const Scene& scene, double x, double y) {
     return deepest(scene.groups, x, y);
 }
 
-const Group* shortenedat(const Scene& scene, double x, double y) {
+const Group* shortenedAt(const Scene& scene, double x, double y) {
     return shortened(scene.groups, x, y);
 }
 
-QString bodytip(const Group& body) {
+QString bodyTip(const Group& body) {
     QString tip = QStringLiteral("<b>") + QString::fromUtf8(body.title).toHtmlEscaped() +
                   QStringLiteral("</b>");
     for (const std::string& fact : body.facts)

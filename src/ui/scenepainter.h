@@ -11,22 +11,22 @@ class QPainter;
 namespace orrinth {
 
 // The face the scene's text is measured in; fonts-dejavu-core ships it.
-QFont scenefont(double pixels, bool bold);
+QFont sceneFont(double pixels, bool bold);
 
 // Paints the scene in its own pixels; the caller sets any scale.
-void paintscene(QPainter& painter, const Scene& scene);
+void paintScene(QPainter& painter, const Scene& scene);
 
 // The scene as an image `scale` times its size, for a sharp print.
-QImage scenepicture(const Scene& scene, double scale);
+QImage scenePicture(const Scene& scene, double scale);
 
 // The deepest body (star, planet, belt, moons) at a point of the scene.
-const Group* bodyat(const Scene& scene, double x, double y);
+const Group* bodyAt(const Scene& scene, double x, double y);
 
 // The group whose shortened text ("Kalora…heum A") lies at a point, to show
 // its whole title.
-const Group* shortenedat(const Scene& scene, double x, double y);
+const Group* shortenedAt(const Scene& scene, double x, double y);
 
 // A tooltip for a body: its name and its facts, as escaped rich text.
-QString bodytip(const Group& body);
+QString bodyTip(const Group& body);
 
 }  // namespace orrinth

@@ -18,7 +18,7 @@ constexpr double kSide = 256;  // of a square, in the scene's pixels
 // and a halo or a rounded edge reaches past a shape's box.
 constexpr double kReach = 6;
 
-void sortshapes(const Group& group, std::vector<std::vector<Shape>>& into, int columns, int rows) {
+void sortShapes(const Group& group, std::vector<std::vector<Shape>>& into, int columns, int rows) {
     for (const Shape& shape : group.shapes) {
         const Box b = shapebounds(shape);
         const auto index = [](double at, int count) {
@@ -32,7 +32,7 @@ void sortshapes(const Group& group, std::vector<std::vector<Shape>>& into, int c
             for (int c = c0; c <= c1; ++c)
                 into[static_cast<std::size_t>(r * columns + c)].push_back(shape);
     }
-    for (const Group& child : group.children) sortshapes(child, into, columns, rows);
+    for (const Group& child : group.children) sortShapes(child, into, columns, rows);
 }
 
 QPoint rounded(const QPointF& p) {
@@ -46,7 +46,7 @@ SceneTiles::SceneTiles(const Scene& scene) {
     const int columns = static_cast<int>(std::ceil(scene.width / kSide));
     const int rows = static_cast<int>(std::ceil(scene.height / kSide));
     std::vector<std::vector<Shape>> shapes(static_cast<std::size_t>(columns * rows));
-    for (const Group& group : scene.groups) sortshapes(group, shapes, columns, rows);
+    for (const Group& group : scene.groups) sortShapes(group, shapes, columns, rows);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             Tile tile;
@@ -72,7 +72,7 @@ void SceneTiles::paint(QPainter& painter, const QTransform& toview, const QRect&
         painter.save();
         painter.setClipRect(part);
         painter.setTransform(toview, true);
-        paintscene(painter, tile.scene);
+        paintScene(painter, tile.scene);
         painter.restore();
     }
 }

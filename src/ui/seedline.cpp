@@ -10,7 +10,7 @@ namespace orrinth {
 
 namespace {
 
-void addcopy(QLabel& line, const char* name, const QString& title, const QString& text) {
+void addCopy(QLabel& line, const char* name, const QString& title, const QString& text) {
     auto* action = new QAction(title, &line);
     action->setObjectName(QLatin1String(name));
     QObject::connect(action, &QAction::triggered,
@@ -20,7 +20,7 @@ void addcopy(QLabel& line, const char* name, const QString& title, const QString
 
 }  // namespace
 
-QString seedline(const std::optional<SystemSeed>& origin, const RegionFlags& flags) {
+QString seedLine(const std::optional<SystemSeed>& origin, const RegionFlags& flags) {
     if (!origin) return {};
     QStringList parts{QStringLiteral("Seed %1").arg(origin->seed)};
     if (origin->again > 0) parts << QStringLiteral("Continue %1").arg(origin->again);
@@ -30,7 +30,7 @@ QString seedline(const std::optional<SystemSeed>& origin, const RegionFlags& fla
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
-std::optional<RemakeOptions> remakeoptions(const Generation& g, const NumFormat& fmt) {
+std::optional<RemakeOptions> remakeOptions(const Generation& g, const NumFormat& fmt) {
     if (!g.origin) return std::nullopt;
     RemakeOptions options{.seed = g.origin->seed,
                           .name = std::nullopt,
@@ -41,8 +41,8 @@ std::optional<RemakeOptions> remakeoptions(const Generation& g, const NumFormat&
     return options;
 }
 
-void offerremake(QLabel& line, const Generation& g, const NumFormat& fmt) {
-    const std::optional<RemakeOptions> options = remakeoptions(g, fmt);
+void offerRemake(QLabel& line, const Generation& g, const NumFormat& fmt) {
+    const std::optional<RemakeOptions> options = remakeOptions(g, fmt);
     if (!options) return;
     const QString gen = QString::fromUtf8(remakecommand("orrinth-gen", *options));
     // The windows take their separator from the locale, not from an option.
@@ -55,8 +55,8 @@ void offerremake(QLabel& line, const Generation& g, const NumFormat& fmt) {
                     QStringLiteral("\nRight-click to copy the seed or the command."));
     line.setTextInteractionFlags(Qt::TextSelectableByMouse);
     line.setContextMenuPolicy(Qt::ActionsContextMenu);
-    addcopy(line, "copySeed", QStringLiteral("Copy seed"), QString::number(options->seed));
-    addcopy(line, "copyCommand", QStringLiteral("Copy command"), gen);
+    addCopy(line, "copySeed", QStringLiteral("Copy seed"), QString::number(options->seed));
+    addCopy(line, "copyCommand", QStringLiteral("Copy command"), gen);
 }
 
 }  // namespace orrinth

@@ -22,24 +22,24 @@
 #include "ui/systemtypewindow.h"
 
 // The resources of a static library are registered by hand, outside any namespace.
-static void initresources() {
+static void initResources() {
     Q_INIT_RESOURCE(orrinth);
 }
 
 namespace orrinth {
 
-SeedDrawer entropyseeds() {
+SeedDrawer entropySeeds() {
     // Below 2^53, so the seed survives tools that read JSON numbers as doubles.
     return [] { return QRandomGenerator::system()->generate64() >> 11; };
 }
 
 StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
     : QWidget(parent), dice_(std::move(dice)), fmt_(std::move(fmt)) {
-    initresources();
+    initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orrinth"));
     setFont(tahoma8());
-    blackwindow(*this, {258, 271});
+    blackWindow(*this, {258, 271});
     setFixedSize(size());  // the picture and controls are drawn for this size
 
     auto* image = place<QLabel>(this, "Image1", {-72, 0, 500, 500});
@@ -50,37 +50,37 @@ StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
         QStringLiteral("Click \"Engage!\" to name the star, or enter a name of your choice:"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setFont(facefont(Face::agencyfb, 16, true));
-    setcolour(*label, QPalette::WindowText, Qt::white);
-    growtofit(*label);
+    label->setFont(faceFont(Face::agencyfb, 16, true));
+    setColour(*label, QPalette::WindowText, Qt::white);
+    growToFit(*label);
 
     auto* engage = place<QPushButton>(this, "Engage", {32, 112, 75, 25});
     engage->setText(QStringLiteral("Engage!"));
-    engage->setFont(facefont(Face::agencyfb, 13, true));
-    setcolour(*engage, QPalette::ButtonText, kSilver);
-    setcolour(*engage, QPalette::Button, QColor(0x30, 0x30, 0x38));
+    engage->setFont(faceFont(Face::agencyfb, 13, true));
+    setColour(*engage, QPalette::ButtonText, kSilver);
+    setColour(*engage, QPalette::Button, QColor(0x30, 0x30, 0x38));
 
     edit1_ = place<QLineEdit>(this, "Edit1", {120, 112, 121, 25});
     edit1_->setText(QStringLiteral("Result Here"));
     // Counted in UTF-16 units, at least one a character: what it holds opens.
     edit1_->setMaxLength(static_cast<int>(kMaxNameChars));
-    edit1_->setFont(facefont(Face::agencyfb, 13, true));
-    setcolour(*edit1_, QPalette::Text, kNavy);
+    edit1_->setFont(faceFont(Face::agencyfb, 13, true));
+    setColour(*edit1_, QPalette::Text, kNavy);
 
     auto* accept = place<QPushButton>(this, "Accept1", {32, 173, 112, 25});
     accept->setText(QStringLiteral("Accept Name"));
-    accept->setFont(facefont(Face::agencyfb, 13, true));
+    accept->setFont(faceFont(Face::agencyfb, 13, true));
 
     // Beside "Accept Name", its right edge under the name box's.
     auto* open = place<QPushButton>(this, "Open", {152, 173, 89, 25});
     open->setText(QStringLiteral("Open…"));
-    open->setFont(facefont(Face::agencyfb, 13, true));
+    open->setFont(faceFont(Face::agencyfb, 13, true));
     open->setToolTip(QStringLiteral("Open a saved Orrinth system (Ctrl+O)"));
 
     // Under "Open…", clear of every described control.
     auto* map = place<QPushButton>(this, "Map", {152, 206, 89, 25});
     map->setText(QStringLiteral("Map…"));
-    map->setFont(facefont(Face::agencyfb, 13, true));
+    map->setFont(faceFont(Face::agencyfb, 13, true));
     map->setToolTip(QStringLiteral("Draw a map of a region, each hex a system (Ctrl+M)"));
 
     connect(engage, &QPushButton::clicked, this, &StarNameWindow::engage);
@@ -92,12 +92,12 @@ StarNameWindow::StarNameWindow(Dice dice, NumFormat fmt, QWidget* parent)
     connect(map, &QPushButton::clicked, this, &StarNameWindow::openMap);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this), &QShortcut::activated, this,
             &StarNameWindow::openMap);
-    enterpressesbuttons(*this);
-    addquitkey(*this);
+    enterPressesButtons(*this);
+    addQuitKey(*this);
 }
 
 StarNameWindow::~StarNameWindow() {
-    delete systemtype_;
+    delete systemType_;
     delete opened_;
     delete map_;
 }
@@ -114,7 +114,7 @@ void StarNameWindow::acceptName() {
     GenerationRequest request;
     request.seed = seeds_();
     request.name = edit1_->text().toUtf8().toStdString();
-    opensystemtype(std::move(request));
+    openSystemType(std::move(request));
 }
 
 void StarNameWindow::openSeeded(const SeedStart& start) {
@@ -123,30 +123,30 @@ void StarNameWindow::openSeeded(const SeedStart& start) {
     request.name = start.name;
     // Without a name the seed's dice roll one first, as orrinth-gen does.
     edit1_->setText(QString::fromUtf8(start.name ? *start.name : generatestars(request).starname));
-    opensystemtype(std::move(request));
-    systemtype_->continueAs(start.flags, start.again);
+    openSystemType(std::move(request));
+    systemType_->continueAs(start.flags, start.again);
 }
 
-void StarNameWindow::opensystemtype(GenerationRequest request) {
+void StarNameWindow::openSystemType(GenerationRequest request) {
     request.fmt = fmt_;
-    systemtype_ = new SystemTypeWindow(std::move(request));
-    systemtype_->show();
-    emit systemTypeOpened(systemtype_);
+    systemType_ = new SystemTypeWindow(std::move(request));
+    systemType_->show();
+    emit systemTypeOpened(systemType_);
 }
 
 void StarNameWindow::openSystem() {
-    const QString path = chooser_(this, startfolder(FileKind::system));
-    if (!path.isEmpty()) openFile(rawpath(path));
+    const QString path = chooser_(this, startFolder(FileKind::system));
+    if (!path.isEmpty()) openFile(rawPath(path));
 }
 
 void StarNameWindow::openFile(const std::string& path) {
-    OpenOutcome outcome = opensystemfile(path);
+    OpenOutcome outcome = openSystemFile(path);
     if (!outcome.system) {
-        showfileerror(this, QStringLiteral("The system in %1 could not be opened."), path,
+        showFileError(this, QStringLiteral("The system in %1 could not be opened."), path,
                       outcome.error);
         return;
     }
-    rememberfolder(FileKind::system, path);
+    rememberFolder(FileKind::system, path);
     opened_ = new ResultsWindow(std::move(*outcome.system), fmt_);
     opened_->show();
     emit systemOpened(opened_);

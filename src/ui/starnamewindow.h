@@ -24,7 +24,7 @@ class SystemTypeWindow;
 // system's entropy, as orrinth-gen does; tests hand in their own.
 using SeedDrawer = std::function<std::uint64_t()>;
 
-SeedDrawer entropyseeds();
+SeedDrawer entropySeeds();
 
 // The star-name window: the main window, open for the whole run.
 class StarNameWindow : public QWidget {
@@ -62,16 +62,16 @@ class StarNameWindow : public QWidget {
     void mapOpened(orrinth::MapWindow* window);
 
   private:
-    void opensystemtype(GenerationRequest request);
+    void openSystemType(GenerationRequest request);
 
     Dice dice_;
     NumFormat fmt_;
     QLineEdit* edit1_ = nullptr;
-    QPointer<SystemTypeWindow> systemtype_;
+    QPointer<SystemTypeWindow> systemType_;
     QPointer<ResultsWindow> opened_;
     QPointer<MapWindow> map_;
-    OpenChooser chooser_ = filedialogopener();
-    SeedDrawer seeds_ = entropyseeds();
+    OpenChooser chooser_ = fileDialogOpener();
+    SeedDrawer seeds_ = entropySeeds();
 };
 
 }  // namespace orrinth

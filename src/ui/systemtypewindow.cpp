@@ -44,34 +44,34 @@ constexpr std::array kCheckBoxes{
 };
 static_assert(kCheckBoxes.size() == kRegionFlags.size(), "a place for every box");
 
-QLabel* whitelabel(QWidget& page, const char* name, const QRect& at, int pixels,
+QLabel* whiteLabel(QWidget& page, const char* name, const QRect& at, int pixels,
                    const QString& text) {
     auto* label = place<QLabel>(&page, name, at);
     label->setText(text);
-    label->setFont(facefont(Face::swiss911ucm, pixels));
-    setcolour(*label, QPalette::WindowText, Qt::white);
+    label->setFont(faceFont(Face::swiss911ucm, pixels));
+    setColour(*label, QPalette::WindowText, Qt::white);
     if (at.width() == 0) {
         label->adjustSize();
     } else {
         label->setWordWrap(true);
-        growtofit(*label);
+        growToFit(*label);
     }
     return label;
 }
 
-void readonlylook(QWidget& edit) {
-    edit.setFont(facefont(Face::swiss911ucm, 16));
-    setcolour(edit, QPalette::Base, Qt::white);
-    setcolour(edit, QPalette::Text, Qt::black);
+void readOnlyLook(QWidget& edit) {
+    edit.setFont(faceFont(Face::swiss911ucm, 16));
+    setColour(edit, QPalette::Base, Qt::white);
+    setColour(edit, QPalette::Text, Qt::black);
 }
 
 // The buttons keep the window's own face; only labels, edits and boxes use UCm.
-QPushButton* navybutton(QWidget& page, const char* name, const QRect& at, const QString& text) {
+QPushButton* navyButton(QWidget& page, const char* name, const QRect& at, const QString& text) {
     auto* button = place<QPushButton>(&page, name, at);
     button->setText(text);
-    button->setFont(facefont(Face::swiss911xcm, 19));
+    button->setFont(faceFont(Face::swiss911xcm, 19));
     button->setAutoDefault(false);
-    setcolour(*button, QPalette::ButtonText, kNavy);
+    setColour(*button, QPalette::ButtonText, kNavy);
     return button;
 }
 
@@ -103,20 +103,20 @@ SystemTypeWindow::SystemTypeWindow(GenerationRequest request, QWidget* parent)
     scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
-    page->setFont(facefont(Face::swiss911xcm, 16));
+    page->setFont(faceFont(Face::swiss911xcm, 16));
     page->setMinimumSize(kClient);
     page->setAutoFillBackground(true);
-    setcolour(*page, QPalette::Window, Qt::black);
-    buildcontrols(*page);
+    setColour(*page, QPalette::Window, Qt::black);
+    buildControls(*page);
     scroll->setWidgetResizable(true);
     scroll->setWidget(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    blackwindow(*this, kClient);
+    blackWindow(*this, kClient);
 
-    enterpressesbuttons(*this);
-    addquitkey(*this);
+    enterPressesButtons(*this);
+    addQuitKey(*this);
     prepare();
 }
 
@@ -135,20 +135,20 @@ void SystemTypeWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
 }
 
-void SystemTypeWindow::buildcontrols(QWidget& page) {
+void SystemTypeWindow::buildControls(QWidget& page) {
     auto* title = place<QLabel>(&page, "Label1", {32, 16, 477, 21});
     title->setText(
         QStringLiteral("Here are the results for your Star System(s). You may have "
                        "multiple systems composed of 2 or more stars."));
-    title->setFont(facefont(Face::swiss911ucm, 19));
+    title->setFont(faceFont(Face::swiss911ucm, 19));
     title->setAlignment(Qt::AlignCenter);
-    setcolour(*title, QPalette::WindowText, Qt::white);
-    squeezetofit(*title);
-    whitelabel(page, "Label2", {32, 47, 0, 0}, 16, QStringLiteral("System Type:"));
+    setColour(*title, QPalette::WindowText, Qt::white);
+    squeezeToFit(*title);
+    whiteLabel(page, "Label2", {32, 47, 0, 0}, 16, QStringLiteral("System Type:"));
     for (std::size_t i = 0; i < kSysLabels.size(); ++i)
-        whitelabel(page, kSysLabels[i].name, kSysLabels[i].rect(), 16,
+        whiteLabel(page, kSysLabels[i].name, kSysLabels[i].rect(), 16,
                    QStringLiteral("System %1:").arg(i + 1));
-    whitelabel(page, "Label7", {32, 336, 498, 42}, 19,
+    whiteLabel(page, "Label7", {32, 336, 498, 42}, 19,
                QStringLiteral("Now we will generate the number and type of planets in the "
                               "system(s). Please check each box below that applies and hit the "
                               "continue button. If you are unsure whether to check a box, leave "
@@ -159,11 +159,11 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
     systype_->setReadOnly(true);
     systype_->setTabChangesFocus(true);
     systype_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    readonlylook(*systype_);
+    readOnlyLook(*systype_);
     for (std::size_t i = 0; i < kSysEdits.size(); ++i) {
         sys_[i] = place<QLineEdit>(&page, kSysEdits[i].name, kSysEdits[i].rect());
         sys_[i]->setReadOnly(true);
-        readonlylook(*sys_[i]);
+        readOnlyLook(*sys_[i]);
     }
 
     std::array<QCheckBox*, kRegionFlags.size()>& boxes = boxes_;
@@ -172,14 +172,14 @@ void SystemTypeWindow::buildcontrols(QWidget& page) {
         boxes[i] = place<QCheckBox>(&page, kCheckBoxes[i].name, kCheckBoxes[i].rect());
         boxes[i]->setText(
             QString::fromUtf8(flag.label.data(), static_cast<qsizetype>(flag.label.size())));
-        boxes[i]->setFont(facefont(Face::swiss911ucm, 16));
-        setcolour(*boxes[i], QPalette::WindowText, Qt::white);
+        boxes[i]->setFont(faceFont(Face::swiss911ucm, 16));
+        setColour(*boxes[i], QPalette::WindowText, Qt::white);
         connect(boxes[i], &QCheckBox::toggled, this,
                 [this, member = flag.member](bool ticked) { request_.flags.*member = ticked; });
     }
 
-    auto* go = navybutton(page, "Continue", {478, 468, 75, 25}, QStringLiteral("Continue"));
-    auto* cancelbutton = navybutton(page, "Cancel", {384, 468, 75, 25}, QStringLiteral("Cancel"));
+    auto* go = navyButton(page, "Continue", {478, 468, 75, 25}, QStringLiteral("Continue"));
+    auto* cancelbutton = navyButton(page, "Cancel", {384, 468, 75, 25}, QStringLiteral("Cancel"));
     // Enter continues from anywhere but a check box, and Cancel, which it presses.
     go->setDefault(true);
     for (QCheckBox* box : boxes) box->installEventFilter(new EnterIgnored(box));

@@ -42,7 +42,7 @@ class SystemTypeWindow : public QDialog {
 
   private:
     void prepare();
-    void buildcontrols(QWidget& page);
+    void buildControls(QWidget& page);
 
     GenerationRequest request_;  // the boxes' ticks and the next Continue's count
     QScrollArea* scroll_ = nullptr;

@@ -30,7 +30,7 @@ using namespace orrinth::test;
 
 namespace {
 
-QByteArray filebytes(const QString& path) {
+QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -55,20 +55,20 @@ struct Opened {
     DiagramWindow* diagram = nullptr;
 };
 
-const Group* firstplanet(const std::vector<Group>& groups) {
+const Group* firstPlanet(const std::vector<Group>& groups) {
     for (const Group& g : groups) {
         if (g.kind == GroupKind::planet) return &g;
-        if (const Group* inner = firstplanet(g.children)) return inner;
+        if (const Group* inner = firstPlanet(g.children)) return inner;
     }
     return nullptr;
 }
 
-void eachtext(const std::vector<Group>& groups, const std::function<void(const Text&)>& f) {
+void eachText(const std::vector<Group>& groups, const std::function<void(const Text&)>& f) {
     for (const Group& g : groups) {
         for (const Shape& s : g.shapes) {
             if (const Text* t = std::get_if<Text>(&s)) f(*t);
         }
-        eachtext(g.children, f);
+        eachText(g.children, f);
     }
 }
 
@@ -126,7 +126,7 @@ void DiagramWindowTest::opensDrawnForTheSystemOnScreen() {
 
 void DiagramWindowTest::aBodyTellsItsValues() {
     Opened o;
-    const Group* planet = firstplanet(o.diagram->scene().groups);
+    const Group* planet = firstPlanet(o.diagram->scene().groups);
     QVERIFY(planet);
     // The disc's centre, from the scene into the view's pixels.
     const Circle* disc = nullptr;
@@ -155,12 +155,12 @@ void DiagramWindowTest::picturesFollowTheChoice_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("png");
     QTest::newRow("proposed name, SVG")
-        << "SystemDiagram" << svgfilter() << "SystemDiagram.svg" << false;
+        << "SystemDiagram" << svgFilter() << "SystemDiagram.svg" << false;
     QTest::newRow("proposed name, PNG")
-        << "SystemDiagram" << pngfilter() << "SystemDiagram.png" << true;
-    QTest::newRow(".PNG kept under SVG filter") << "map.PNG" << svgfilter() << "map.PNG" << true;
-    QTest::newRow(".svg kept under PNG filter") << "map.svg" << pngfilter() << "map.svg" << false;
-    QTest::newRow("other dot") << "map.v2" << pngfilter() << "map.v2.png" << true;
+        << "SystemDiagram" << pngFilter() << "SystemDiagram.png" << true;
+    QTest::newRow(".PNG kept under SVG filter") << "map.PNG" << svgFilter() << "map.PNG" << true;
+    QTest::newRow(".svg kept under PNG filter") << "map.svg" << pngFilter() << "map.svg" << false;
+    QTest::newRow("other dot") << "map.v2" << pngFilter() << "map.v2.png" << true;
 }
 
 void DiagramWindowTest::picturesFollowTheChoice() {
@@ -172,7 +172,7 @@ void DiagramWindowTest::picturesFollowTheChoice() {
     Opened o;
     o.save(dir.filePath(typed), filter);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
-    const QByteArray bytes = filebytes(dir.filePath(written));
+    const QByteArray bytes = fileBytes(dir.filePath(written));
     if (!png) {
         QCOMPARE(bytes, QByteArray::fromStdString(systemsvg(o.results->generation())));
         return;
@@ -192,26 +192,26 @@ void DiagramWindowTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
         file.write("the old picture");
     }
     Opened o;
-    o.save(old + QStringLiteral("/SystemDiagram"), pngfilter());
+    o.save(old + QStringLiteral("/SystemDiagram"), pngFilter());
     auto* box = o.diagram->findChild<QMessageBox*>();
     QVERIFY(box && box->isVisible());
     QVERIFY2(box->text().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))),
              qPrintable(box->text()));
     QVERIFY(o.diagram->isVisible());
-    QCOMPARE(filebytes(old), QByteArray("the old picture"));
+    QCOMPARE(fileBytes(old), QByteArray("the old picture"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
 }
 
 // The layout measures text without a font engine; the face drawn must never be
 // wider, or a cut name would still overflow its panel.
 void DiagramWindowTest::measuredTextIsNeverNarrowerThanDrawn() {
-    QCOMPARE(QFontInfo(scenefont(12, false)).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(sceneFont(12, false)).family(), QStringLiteral("DejaVu Sans"));
     std::vector<Generation> systems;
     for (const ExtremeCase& c : extremecases()) systems.push_back(c.make());
     for (std::uint64_t seed = 1; seed <= 40; ++seed) systems.push_back(generated(seed));
     for (const Generation& s : systems) {
-        eachtext(systemscene(s).groups, [](const Text& t) {
-            const double drawn = QFontMetricsF(scenefont(t.size, t.bold))
+        eachText(systemscene(s).groups, [](const Text& t) {
+            const double drawn = QFontMetricsF(sceneFont(t.size, t.bold))
                                      .horizontalAdvance(QString::fromUtf8(t.text));
             QVERIFY2(drawn <= textwidth(t.text, t.size, t.bold) + 0.5,
                      qPrintable(QString::fromUtf8(t.text) +
@@ -240,7 +240,7 @@ void DiagramWindowTest::measuredScriptsAreNeverNarrowerThanDrawn() {
     for (const char* sample : samples) {
         for (const bool bold : {false, true}) {
             const double drawn =
-                QFontMetricsF(scenefont(16, bold)).horizontalAdvance(QString::fromUtf8(sample));
+                QFontMetricsF(sceneFont(16, bold)).horizontalAdvance(QString::fromUtf8(sample));
             QVERIFY2(
                 drawn <= textwidth(sample, 16, bold) + 0.5,
                 qPrintable(QString::fromUtf8(sample) + QStringLiteral(": %1 drawn, %2 measured")

@@ -22,7 +22,7 @@ struct Starts {
     QString system;
 };
 
-QString folderof(const QString& proposed) {
+QString folderOf(const QString& proposed) {
     return QFileInfo(proposed).absolutePath();
 }
 
@@ -37,21 +37,21 @@ Starts run(const QString& readout, const QString& picture, const QString& system
     });
     click(&driver.main, "Open");
     for (ResultsWindow* opened : driver.main.findChildren<ResultsWindow*>()) opened->close();
-    releaseclosed();
+    releaseClosed();
 
     driver.accept(QStringLiteral("Tarazed"));
     ResultsWindow* results = driver.proceed();
     results->setSaveChooser([&](QWidget*, const QString& proposed, const QStringList&) {
-        seen.readout = folderof(proposed);
+        seen.readout = folderOf(proposed);
         return readout.isEmpty() ? std::nullopt
-                                 : std::optional<SaveChoice>({readout, textfilter()});
+                                 : std::optional<SaveChoice>({readout, textFilter()});
     });
     click(results, "Save");
     click(results, "Diagram");
     auto* diagram = results->findChild<DiagramWindow*>();
     diagram->setSaveChooser([&](QWidget*, const QString& proposed, const QStringList&) {
-        seen.picture = folderof(proposed);
-        return picture.isEmpty() ? std::nullopt : std::optional<SaveChoice>({picture, svgfilter()});
+        seen.picture = folderOf(proposed);
+        return picture.isEmpty() ? std::nullopt : std::optional<SaveChoice>({picture, svgFilter()});
     });
     click(diagram, "SavePicture");
     return seen;
@@ -73,7 +73,7 @@ class FoldersTest : public QObject {
 
 // Each test starts with no settings and a home of its own.
 void FoldersTest::init() {
-    isolatesettings();
+    isolateSettings();
     settings_.emplace();
     home_.emplace();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());

@@ -123,7 +123,7 @@ void HabitsTest::longNamesShortenInTheMiddle() {
     Driver driver(48);  // four stars in three systems: three planet labels in use
     driver.accept(name);
     ResultsWindow* results = driver.proceed();
-    const ResultsTexts texts = results->currenttexts();
+    const ResultsTexts texts = results->currentTexts();
     const std::array<std::pair<const char*, std::string>, 4> shown{{
         {"Label1", texts.label1},
         {"Label2", texts.labels[0]},
@@ -323,7 +323,7 @@ void HabitsTest::ctrlQQuitsFromEveryWindow() {
     quit();
     QCOMPARE(asked, results ? 2 : 0);
     QVERIFY(!driver.main.isVisible());
-    releaseclosed();
+    releaseClosed();
     QVERIFY(!watched || !watched->isVisible());
 }
 

@@ -42,7 +42,7 @@ Ran run(const QStringList& args, const QProcessEnvironment& env, Output output,
     return ran;
 }
 
-QProcessEnvironment nodisplay() {
+QProcessEnvironment noDisplay() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
@@ -123,7 +123,7 @@ void LaunchTest::answersWithoutADisplay() {
     if (output == Output::full &&
         ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, ::makedev(1, 7)) != 0)
         QSKIP("mknod of a full device needs privileges");
-    const Ran ran = run(args, nodisplay(), output, full);
+    const Ran ran = run(args, noDisplay(), output, full);
     QCOMPARE(ran.status, status);
     QCOMPARE(ran.out.section(QLatin1Char('\n'), 0, 0), out);
     if (err.isEmpty() || err.endsWith(QLatin1Char('\n'))) {

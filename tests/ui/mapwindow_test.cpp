@@ -35,17 +35,17 @@ namespace {
 
 constexpr std::uint64_t kSeed = 42;
 
-QByteArray filebytes(const QString& path) {
+QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every file below a folder by its name there, with its bytes.
-std::map<QString, QByteArray> folderbytes(const QString& folder) {
+std::map<QString, QByteArray> folderBytes(const QString& folder) {
     std::map<QString, QByteArray> out;
     for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
-        out[QDir(folder).relativeFilePath(path)] = filebytes(path);
+        out[QDir(folder).relativeFilePath(path)] = fileBytes(path);
     }
     return out;
 }
@@ -57,7 +57,7 @@ QStringList codes(const std::vector<HexSite>& sites) {
 }
 
 // orrinth-gen run in-process with these arguments: its standard output.
-std::string orrinthgen(std::vector<std::string> args) {
+std::string orrinthGen(std::vector<std::string> args) {
     std::ostringstream out;
     std::ostringstream err;
     if (rungen(args, out, err) != 0) qFatal("orrinth-gen: %s", err.str().c_str());
@@ -112,7 +112,7 @@ struct HexWindows {
     std::vector<QPointer<ResultsWindow>> windows;
 };
 
-Generation hexsystem(const HexSite& site) {
+Generation hexSystem(const HexSite& site) {
     return generate({site.seed, 0, site.name, {}, {}});
 }
 
@@ -123,7 +123,7 @@ void wheel(MapView* view, int eighths) {
     QCoreApplication::sendEvent(view->viewport(), &event);
 }
 
-bool inview(const MapView* view, Hex hex) {
+bool inView(const MapView* view, Hex hex) {
     return view->viewport()->rect().contains(view->pointOf(hex));
 }
 
@@ -255,7 +255,7 @@ void MapWindowTest::enterDrawsTheTypedSeed() {
     QCOMPARE(codes(drawn), codes(occupiedhexes(std::numeric_limits<std::uint64_t>::max(),
                                                MapSize::subsector, Density::standard)));
     QTest::keyClick(opened.map, Qt::Key_Escape);
-    releaseclosed();
+    releaseClosed();
     QVERIFY(!opened.map);
 }
 
@@ -263,10 +263,10 @@ void MapWindowTest::savesWhatOrrinthGenWrites_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("format");
-    QTest::newRow("svg") << QStringLiteral("map") << svgfilter() << QStringLiteral("svg");
-    QTest::newRow("json lines") << QStringLiteral("map.json") << svgfilter()
+    QTest::newRow("svg") << QStringLiteral("map") << svgFilter() << QStringLiteral("svg");
+    QTest::newRow("json lines") << QStringLiteral("map.json") << svgFilter()
                                 << QStringLiteral("json");
-    QTest::newRow("notes") << QStringLiteral("notes") << notesfilter()
+    QTest::newRow("notes") << QStringLiteral("notes") << notesFilter()
                            << QStringLiteral("markdown");
 }
 
@@ -290,14 +290,14 @@ void MapWindowTest::savesWhatOrrinthGenWrites() {
     if (format == QLatin1String("markdown")) {
         const QString cli = dir.filePath(QStringLiteral("cli"));
         args.insert(args.end(), {"--output", cli.toStdString()});
-        orrinthgen(args);
-        const auto written = folderbytes(dir.filePath(name));
+        orrinthGen(args);
+        const auto written = folderBytes(dir.filePath(name));
         QVERIFY(written.size() > 2);
-        QVERIFY(written == folderbytes(cli));
+        QVERIFY(written == folderBytes(cli));
     } else {
         const QString path =
             dir.filePath(format == QLatin1String("svg") ? name + QStringLiteral(".svg") : name);
-        QCOMPARE(filebytes(path), QByteArray::fromStdString(orrinthgen(args)));
+        QCOMPARE(fileBytes(path), QByteArray::fromStdString(orrinthGen(args)));
     }
     QVERIFY(script.asked.isEmpty());
 }
@@ -305,8 +305,8 @@ void MapWindowTest::savesWhatOrrinthGenWrites() {
 void MapWindowTest::asksBeforeWritingOverFiles_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("question");
-    QTest::newRow("a file") << jsonlinesfilter() << QStringLiteral("replace ");
-    QTest::newRow("a folder holding a file") << notesfilter() << QStringLiteral("into ");
+    QTest::newRow("a file") << jsonLinesFilter() << QStringLiteral("replace ");
+    QTest::newRow("a folder holding a file") << notesFilter() << QStringLiteral("into ");
 }
 
 // Refused, the dialog comes again and nothing is written; agreed, it is.
@@ -315,7 +315,7 @@ void MapWindowTest::asksBeforeWritingOverFiles() {
     QFETCH(QString, question);
     MapOpened opened;
     QTemporaryDir dir;
-    const bool folder = filter == notesfilter();
+    const bool folder = filter == notesFilter();
     const QString target =
         dir.filePath(folder ? QStringLiteral("notes") : QStringLiteral("m.jsonl"));
     const QString kept = folder ? target + QStringLiteral("/kept.txt") : target;
@@ -331,17 +331,17 @@ void MapWindowTest::asksBeforeWritingOverFiles() {
     script.into(opened.map);
     click(opened.map, "SaveMap");
     QCOMPARE(script.asked, QStringList{question + target});
-    QCOMPARE(filebytes(kept), QByteArray("mine"));
+    QCOMPARE(fileBytes(kept), QByteArray("mine"));
     QCOMPARE(QDir(folder ? target : dir.path()).count(), 3u);  // ".", ".." and the one file
 
     script.choices = {{target, filter}};
     script.answer = true;
     click(opened.map, "SaveMap");
     if (folder) {
-        QCOMPARE(filebytes(kept), QByteArray("mine"));
+        QCOMPARE(fileBytes(kept), QByteArray("mine"));
         QVERIFY(QFile::exists(target + QStringLiteral("/index.md")));
     } else {
-        QVERIFY(filebytes(kept).startsWith("{\"mapformat\":1,"));
+        QVERIFY(fileBytes(kept).startsWith("{\"mapformat\":1,"));
     }
 }
 
@@ -358,7 +358,7 @@ void MapWindowTest::hexWindowsStayOpenBesideTheMap() {
     QCOMPARE(hexes.open(), 2);
     QVERIFY(!QApplication::activeModalWidget());
     for (std::size_t i = 0; i < 2; ++i)
-        QVERIFY(hexes.windows[i]->generation() == hexsystem(sites[i]));
+        QVERIFY(hexes.windows[i]->generation() == hexSystem(sites[i]));
     QVERIFY(hexes.windows[1]->pos() != hexes.windows[0]->pos());  // not one hiding the other
     opened.clickThroughWindow(sites[0].hex);
     QCOMPARE(hexes.windows.size(), 2u);
@@ -397,7 +397,7 @@ void MapWindowTest::closingTheMapKeepsUnsavedNotes() {
         });
     }
     click(opened.map, "Close");
-    releaseclosed();
+    releaseClosed();
     QCOMPARE(asked, 1);
     QVERIFY(!clean);
     QCOMPARE(bool(edited), kept);
@@ -443,7 +443,7 @@ void MapWindowTest::zoomStopsAtItsBounds() {
     QCOMPARE(opened.view->zoom(), 0.0);
     QCOMPARE(control<QComboBox>(opened.map, "Zoom")->currentText(), QStringLiteral("Fit"));
     QApplication::processEvents();  // the bars go
-    QVERIFY(inview(opened.view, {1, 1}) && inview(opened.view, {8, 10}));
+    QVERIFY(inView(opened.view, {1, 1}) && inView(opened.view, {8, 10}));
     QCOMPARE(opened.view->verticalScrollBar()->maximum(), 0);
 }
 
@@ -504,9 +504,9 @@ void MapWindowTest::opensAtAReadableZoom() {
     MapView* view = opened.view;
     QVERIFY2(view->scale() * maplayout::kText >= kReadablePixels,
              qPrintable(QString::number(view->scale())));
-    QVERIFY(inview(view, {4, 5}) && inview(view, {5, 6}));
+    QVERIFY(inView(view, {4, 5}) && inView(view, {5, 6}));
     QCOMPARE(view->zoom() == 0, whole);
-    if (whole) QVERIFY(inview(view, {1, 1}) && inview(view, {8, 10}));
+    if (whole) QVERIFY(inView(view, {1, 1}) && inView(view, {8, 10}));
 }
 
 QTEST_MAIN(MapWindowTest)

@@ -25,7 +25,7 @@ QString marker(int n) {
 }
 
 // The PDF's text, pages separated by form feeds.
-QString pdftext(const QString& pdf) {
+QString pdfText(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -34,7 +34,7 @@ QString pdftext(const QString& pdf) {
 }
 
 // Where each of the PDF's words `word` starts, in order.
-QList<double> wordstarts(const QString& pdf, const QString& word) {
+QList<double> wordStarts(const QString& pdf, const QString& word) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished() || process.exitCode() != 0) return {};
@@ -47,8 +47,8 @@ QList<double> wordstarts(const QString& pdf, const QString& word) {
 }
 
 // The PDF's pages, by their text.
-QStringList pdfpages(const QString& pdf) {
-    QStringList pages = pdftext(pdf).split(QLatin1Char('\f'));
+QStringList pdfPages(const QString& pdf) {
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
     if (pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
@@ -129,7 +129,7 @@ void PrintingTest::theDialogOffersEveryPage() {
     });
     click(results, "Print");
     if (pages > 0) QCOMPARE(offered, pages);
-    QCOMPARE(pdfpages(pdf).size(), offered);
+    QCOMPARE(pdfPages(pdf).size(), offered);
 }
 
 void PrintingTest::printingToAFileProposesTheSystemsName_data() {
@@ -143,7 +143,7 @@ void PrintingTest::printingToAFileProposesTheSystemsName_data() {
 void PrintingTest::printingToAFileProposesTheSystemsName() {
     QFETCH(bool, diagram);
     QTemporaryDir dir;
-    rememberfolder(FileKind::readout, utf8(dir.filePath(QStringLiteral("SystemReadout.txt"))));
+    rememberFolder(FileKind::readout, utf8(dir.filePath(QStringLiteral("SystemReadout.txt"))));
     Printout printout(false);
     QWidget* window = printout.results;
     if (diagram) {
@@ -201,7 +201,7 @@ void PrintingTest::thePrintoutHoldsTheReadoutInTheChosenRange() {
     });
     click(printout.results, "Print");
 
-    const QString text = pdftext(pdf);
+    const QString text = pdfText(pdf);
     QStringList pages = text.split(QLatin1Char('\f'));
     if (pages.last().trimmed().isEmpty()) pages.removeLast();
     const QString stellar = control<QTextEdit>(printout.results, "systemdetails")->toPlainText();
@@ -246,7 +246,7 @@ void PrintingTest::starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers() {
     });
     click(results, "Print");
 
-    const QString text = pdftext(pdf);
+    const QString text = pdfText(pdf);
     QStringList starlines;
     for (const QString& line : text.split(QLatin1Char('\n')))
         if (line.contains(QStringLiteral("star, details:"))) starlines << line;
@@ -258,7 +258,7 @@ void PrintingTest::starLinesKeepTheirColumnsUnderAHeadingWithPageNumbers() {
     if (aligned) {
         // Stars A to C (D's line is spaced): each column starts at one place.
         for (const char* field : {"Brightness:", "Age:"}) {
-            const QList<double> at = wordstarts(pdf, QLatin1String(field)).mid(0, 3);
+            const QList<double> at = wordStarts(pdf, QLatin1String(field)).mid(0, 3);
             QCOMPARE(at.size(), 3);
             QVERIFY2(at[0] == at[1] && at[1] == at[2], field);
         }
@@ -297,7 +297,7 @@ void PrintingTest::theDiagramIsTheLastPageWhileTicked() {
         return true;
     });
     click(results, "Print");
-    QStringList pages = pdftext(pdf).split(QLatin1Char('\f'));
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
     if (pages.last().trimmed().isEmpty()) pages.removeLast();
     QVERIFY(!pages.isEmpty());
     QCOMPARE(pages.last().contains(QStringLiteral("sizes not to scale")), ticked);

@@ -31,12 +31,12 @@ using namespace orrinth::test;
 
 namespace {
 
-QByteArray filebytes(const QString& path) {
+QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writefile(const QString& path, const QByteArray& data) {
+void writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(data);
@@ -56,7 +56,7 @@ struct Saver {
         });
         click(results, "Save");
     }
-    std::string combined() const { return combinedtext(results->currenttexts()); }
+    std::string combined() const { return combinedtext(results->currentTexts()); }
 
     Driver driver;
     ResultsWindow* results = nullptr;
@@ -83,9 +83,9 @@ struct Dialogs {
 };
 
 // The names in a folder, as their bytes.
-std::vector<std::string> namesin(const QString& folder) {
+std::vector<std::string> namesIn(const QString& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(rawpath(folder)))
+    for (const auto& entry : std::filesystem::directory_iterator(rawPath(folder)))
         names.push_back(entry.path().filename().string());
     return names;
 }
@@ -128,12 +128,12 @@ class SavingTest : public QObject {
 
 // As the windows have always shown them: the first is the type a dialog opens on.
 void SavingTest::eachDialogOffersItsTypesInOrder() {
-    QCOMPARE(savefilters(), QStringList({QStringLiteral("Text files (*.txt)"),
+    QCOMPARE(saveFilters(), QStringList({QStringLiteral("Text files (*.txt)"),
                                          QStringLiteral("Rich Text Format (*.rtf)"),
                                          QStringLiteral("Orrinth system (*.json)")}));
-    QCOMPARE(picturefilters(), QStringList({QStringLiteral("SVG picture (*.svg)"),
+    QCOMPARE(pictureFilters(), QStringList({QStringLiteral("SVG picture (*.svg)"),
                                             QStringLiteral("PNG picture (*.png)")}));
-    QCOMPARE(mapfilters(), QStringList({QStringLiteral("SVG picture (*.svg)"),
+    QCOMPARE(mapFilters(), QStringList({QStringLiteral("SVG picture (*.svg)"),
                                         QStringLiteral("JSON Lines (*.jsonl *.json)"),
                                         QStringLiteral("Folder of Markdown notes (*)")}));
 }
@@ -171,7 +171,7 @@ void SavingTest::aNameGetsTheTypeOfItsExtensionOrFilter() {
     QFETCH(QString, filter);
     QFETCH(QString, written);
     QFETCH(int, format);
-    const SaveTarget target = dialogtarget(static_cast<SaveDialog>(dialog), {typed, filter});
+    const SaveTarget target = dialogTarget(static_cast<SaveDialog>(dialog), {typed, filter});
     QCOMPARE(target.path, written);
     QCOMPARE(static_cast<int>(target.format), format);
 }
@@ -181,8 +181,8 @@ void SavingTest::nameAndContentFollowTheChoice_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("rtf");
-    const QString txt = textfilter();
-    const QString rtf = rtffilter();
+    const QString txt = textFilter();
+    const QString rtf = rtfFilter();
     QTest::newRow("proposed name, text") << "SystemReadout" << txt << "SystemReadout.txt" << false;
     QTest::newRow("proposed name, RTF") << "SystemReadout" << rtf << "SystemReadout.rtf" << true;
     QTest::newRow(".txt kept") << "notes.txt" << txt << "notes.txt" << false;
@@ -201,7 +201,7 @@ void SavingTest::nameAndContentFollowTheChoice() {
     saver.save(dir.filePath(typed), filter);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     const std::string combined = saver.combined();
-    QCOMPARE(filebytes(dir.filePath(written)),
+    QCOMPARE(fileBytes(dir.filePath(written)),
              QByteArray::fromStdString(rtf ? rtfdocument(combined) : combined));
 }
 
@@ -222,9 +222,9 @@ void SavingTest::replacingAFileAsksFirst_data() {
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("written");  // the file the save ends up writing, if any
     QTest::addColumn<bool>("asked");
-    const QString txt = textfilter();
-    const QString rtf = rtffilter();
-    const QString svg = svgfilter();
+    const QString txt = textFilter();
+    const QString rtf = rtfFilter();
+    const QString svg = svgFilter();
     QTest::newRow("new name") << ""
                               << "notes" << txt << false << "notes.txt" << false;
     QTest::newRow("existing, confirmed") << "notes.txt"
@@ -248,11 +248,11 @@ void SavingTest::replacingAFileAsksFirst() {
     QFETCH(bool, asked);
     QTemporaryDir dir;
     const QByteArray old("the old file\r\n");
-    if (!existing.isEmpty()) writefile(dir.filePath(existing), old);
+    if (!existing.isEmpty()) writeFile(dir.filePath(existing), old);
     Saver saver;
     Dialogs dialogs(dir.filePath(typed), filter, answer);
     QByteArray expected;
-    if (filter == svgfilter()) {
+    if (filter == svgFilter()) {
         click(saver.results, "Diagram");
         auto* diagram = saver.results->findChild<DiagramWindow*>();
         QVERIFY(diagram);
@@ -264,12 +264,12 @@ void SavingTest::replacingAFileAsksFirst() {
         saver.results->setSaveChooser(dialogs.chooser);
         saver.results->setReplaceAsker(dialogs.asker);
         click(saver.results, "Save");
-        expected = QByteArray::fromStdString(filter == rtffilter() ? rtfdocument(saver.combined())
+        expected = QByteArray::fromStdString(filter == rtfFilter() ? rtfdocument(saver.combined())
                                                                    : saver.combined());
     }
     const QString target = existing.isEmpty() ? written : existing;
     QCOMPARE(dialogs.asked, asked ? QStringList{dir.filePath(target)} : QStringList{});
-    QCOMPARE(filebytes(dir.filePath(target)), written.isEmpty() ? old : expected);
+    QCOMPARE(fileBytes(dir.filePath(target)), written.isEmpty() ? old : expected);
     // A refused name is offered again, with its extension.
     if (asked && !answer) QCOMPARE(dialogs.proposals.last(), dir.filePath(target));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{target});
@@ -286,20 +286,20 @@ void SavingTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
     QFETCH(int, failure);
     QTemporaryDir dir;
     const QString old = dir.filePath(QStringLiteral("SystemReadout.txt"));
-    writefile(old, "the old readout\r\n");
+    writeFile(old, "the old readout\r\n");
     Saver saver;
 
     QString reason;
     if (failure == 0) {
-        saver.save(old + QStringLiteral("/SystemReadout"), textfilter());
+        saver.save(old + QStringLiteral("/SystemReadout"), textFilter());
         reason = QString::fromLocal8Bit(std::strerror(ENOTDIR));
     } else if (failure == 1) {
         const FileSizeLimit limit(8);
-        saver.save(old, textfilter());
+        saver.save(old, textFilter());
         reason = QString::fromLocal8Bit(std::strerror(EFBIG));
     } else {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
-        saver.save(dir.filePath(QStringLiteral("folder.txt")), textfilter());
+        saver.save(dir.filePath(QStringLiteral("folder.txt")), textFilter());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.txt"))).isDir());
     }
 
@@ -307,7 +307,7 @@ void SavingTest::aFailedSaveReportsWhyAndKeepsTheOldFile() {
     QVERIFY(box && box->isVisible());
     QVERIFY2(box->text().contains(reason), qPrintable(box->text()));
     QVERIFY(saver.results->isVisible());
-    QCOMPARE(filebytes(old), QByteArray("the old readout\r\n"));
+    QCOMPARE(fileBytes(old), QByteArray("the old readout\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
              failure == 2 ? 2 : 1);
 }
@@ -326,14 +326,14 @@ void SavingTest::aSaveKeepsWhatTheFileIs() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("real.txt"));
     const QString named = dir.filePath(QStringLiteral("named.txt"));
-    writefile(file, "old\r\n");
+    writeFile(file, "old\r\n");
     const QByteArray name = QFile::encodeName(named);
     if (kind == QLatin1String("symlink")) QVERIFY(QFile::link(file, named));
     if (kind == QLatin1String("mode"))
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
     if (kind == QLatin1String("FIFO")) QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     Saver saver;
-    saver.save(kind == QLatin1String("mode") ? file : named, textfilter());
+    saver.save(kind == QLatin1String("mode") ? file : named, textFilter());
 
     struct stat info {};
     QCOMPARE(::lstat(kind == QLatin1String("mode") ? QFile::encodeName(file).constData()
@@ -346,7 +346,7 @@ void SavingTest::aSaveKeepsWhatTheFileIs() {
         QVERIFY(box && box->text().contains(QString::fromLocal8Bit(std::strerror(ENXIO))));
         return;
     }
-    QCOMPARE(filebytes(file), QByteArray::fromStdString(saver.combined()));
+    QCOMPARE(fileBytes(file), QByteArray::fromStdString(saver.combined()));
     if (kind == QLatin1String("symlink")) QVERIFY(S_ISLNK(info.st_mode));
     if (kind == QLatin1String("mode")) QCOMPARE(info.st_mode & 07777, 0640U);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(),
@@ -365,10 +365,10 @@ void SavingTest::saveAsKeepsTheBytesOfANameThatIsNotUtf8_data() {
 void SavingTest::saveAsKeepsTheBytesOfANameThatIsNotUtf8() {
     QFETCH(bool, replace);
     QTemporaryDir dir;
-    const std::string name = rawpath(dir.path()) + "/caf\xe9.json";
+    const std::string name = rawPath(dir.path()) + "/caf\xe9.json";
     Saver saver;
     std::ofstream(name, std::ios::binary)
-        << savedsystemfile(saver.results->generation(), saver.results->currenttexts());
+        << savedsystemfile(saver.results->generation(), saver.results->currentTexts());
     ResultsWindow* opened = nullptr;
     QObject::connect(&saver.driver.main, &StarNameWindow::systemOpened,
                      [&](ResultsWindow* w) { opened = w; });
@@ -381,7 +381,7 @@ void SavingTest::saveAsKeepsTheBytesOfANameThatIsNotUtf8() {
         [&](QWidget*, const QString& proposed, const QStringList&) -> std::optional<SaveChoice> {
             proposals << proposed;
             if (proposals.size() > 1) return std::nullopt;
-            return SaveChoice{proposed, jsonfilter()};
+            return SaveChoice{proposed, jsonFilter()};
         });
     opened->setReplaceAsker([&](QWidget*, const QString& shown) {
         asked << shown;
@@ -389,9 +389,9 @@ void SavingTest::saveAsKeepsTheBytesOfANameThatIsNotUtf8() {
     });
     click(opened, "SaveAs");
 
-    QCOMPARE(asked, QStringList{shownpath(name)});
+    QCOMPARE(asked, QStringList{shownPath(name)});
     QCOMPARE(proposals.size(), replace ? 1 : 2);
-    QCOMPARE(namesin(dir.path()), std::vector<std::string>{"caf\xe9.json"});
+    QCOMPARE(namesIn(dir.path()), std::vector<std::string>{"caf\xe9.json"});
     QCOMPARE(*opened->systemFile(), name);
     std::ifstream file(name, std::ios::binary);
     const std::string written{std::istreambuf_iterator<char>(file), {}};
@@ -413,16 +413,16 @@ void SavingTest::aRefusedNotesFolderGoesBackToTheFolderChoice() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("campaign")));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fresh")));
     const QString full = dir.filePath(QStringLiteral("campaign"));
-    writefile(full + QStringLiteral("/mine.md"), "my own notes\n");
+    writeFile(full + QStringLiteral("/mine.md"), "my own notes\n");
     Driver driver(77);
-    rememberfolder(FileKind::map, utf8(dir.filePath(QStringLiteral("earlier.svg"))));
+    rememberFolder(FileKind::map, utf8(dir.filePath(QStringLiteral("earlier.svg"))));
     MapWindow* map = nullptr;
     QObject::connect(&driver.main, &StarNameWindow::mapOpened, [&](MapWindow* w) { map = w; });
     driver.main.openMap();
     QVERIFY(map);
 
     QStringList starts;
-    map->setSaveChooser(mapdialogchooser([&](QWidget*, const QString& start) {
+    map->setSaveChooser(mapDialogChooser([&](QWidget*, const QString& start) {
         starts << start;
         if (starts.size() == 1) return std::optional<QString>(full);
         return another ? std::optional<QString>(dir.filePath(QStringLiteral("fresh")))
@@ -441,7 +441,7 @@ void SavingTest::aRefusedNotesFolderGoesBackToTheFolderChoice() {
         if (!dialog || dialog->property("seen").toBool()) return;
         dialog->setProperty("seen", true);
         if (++dialogs == 1)
-            emit dialog->filterSelected(notesfilter());
+            emit dialog->filterSelected(notesFilter());
         else
             dialog->reject();
     });

@@ -28,7 +28,7 @@ QString describe(const QRect& r) {
 
 // The whole window, frame and title bar included, on the screen's free area,
 // and every button in it where a click reaches it (scrolled to, if it must be).
-void expectreachable(QWidget* window) {
+void expectReachable(QWidget* window) {
     const QRect free = window->screen()->availableGeometry();
     QVERIFY2(
         free.contains(window->frameGeometry()),
@@ -52,7 +52,7 @@ void expectreachable(QWidget* window) {
 
 // The modal dialog `open` shows, checked and then closed; first, the button
 // whose text starts with `press` is pressed, if one is named.
-void expectmodalreachable(const std::function<void()>& open, const QString& press = {}) {
+void expectModalReachable(const std::function<void()>& open, const QString& press = {}) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -69,7 +69,7 @@ void expectmodalreachable(const std::function<void()>& open, const QString& pres
             // The layout settles, then the dialog on it.
             for (int turn = 0; turn < 3; ++turn) QCoreApplication::sendPostedEvents();
         }
-        expectreachable(dialog);
+        expectReachable(dialog);
         dialog->reject();
     });
     open();
@@ -89,39 +89,39 @@ void ScreenFitTest::everyWindowFitsTheScreen() {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     QVERIFY2(screen.height() <= 768, "run on a small screen, as CMakeLists.txt does");
     Driver driver(48);  // four stars in three systems
-    expectreachable(&driver.main);
+    expectReachable(&driver.main);
     MapWindow* map = nullptr;
     QObject::connect(&driver.main, &StarNameWindow::mapOpened, [&](MapWindow* w) { map = w; });
     click(&driver.main, "Map");
     QVERIFY(map && QTest::qWaitForWindowExposed(map));
-    expectreachable(map);
-    expectmodalreachable([&] { mapdialogchooser()(map, QStringLiteral("/tmp/x"), mapfilters()); });
+    expectReachable(map);
+    expectModalReachable([&] { mapDialogChooser()(map, QStringLiteral("/tmp/x"), mapFilters()); });
     map->close();
-    expectreachable(driver.accept(QStringLiteral("Kalora")));
+    expectReachable(driver.accept(QStringLiteral("Kalora")));
     ResultsWindow* results = driver.proceed();
-    expectreachable(results);
+    expectReachable(results);
     click(results, "Diagram");
     auto* diagram = results->findChild<DiagramWindow*>();
-    expectreachable(diagram);
+    expectReachable(diagram);
     // The print dialogs with their options shown, as the Diagram tab needs.
     const QString options = QStringLiteral("&Options");
-    expectmodalreachable([&] { results->print(); }, options);
-    expectmodalreachable([&] { diagram->print(); }, options);
+    expectModalReachable([&] { results->print(); }, options);
+    expectModalReachable([&] { diagram->print(); }, options);
 
-    expectmodalreachable(
-        [&] { filedialogchooser()(results, QStringLiteral("/tmp/x"), savefilters()); });
-    expectmodalreachable([&] { filedialogopener()(&driver.main, QStringLiteral("/tmp")); });
-    expectmodalreachable([&] { replacequestion()(results, QStringLiteral("/tmp/x.txt")); });
-    expectmodalreachable([&] { discardquestion()(results, QStringLiteral("x.json")); });
+    expectModalReachable(
+        [&] { fileDialogChooser()(results, QStringLiteral("/tmp/x"), saveFilters()); });
+    expectModalReachable([&] { fileDialogOpener()(&driver.main, QStringLiteral("/tmp")); });
+    expectModalReachable([&] { replaceQuestion()(results, QStringLiteral("/tmp/x.txt")); });
+    expectModalReachable([&] { discardQuestion()(results, QStringLiteral("x.json")); });
     // A long path wraps rather than widening the box past the screen.
     QString path = QStringLiteral("/home/gm");
     for (int i = 0; i < 8; ++i) path += QStringLiteral("/CampaignNotesOfTheLongWinter");
-    showfileerror(results, QStringLiteral("The readout could not be saved to %1."),
-                  rawpath(path + QStringLiteral("/SystemReadout.txt")),
+    showFileError(results, QStringLiteral("The readout could not be saved to %1."),
+                  rawPath(path + QStringLiteral("/SystemReadout.txt")),
                   QStringLiteral("No space left on device"));
     auto* box = results->findChild<QMessageBox*>();
     QVERIFY(box && QTest::qWaitForWindowExposed(box));
-    expectreachable(box);
+    expectReachable(box);
 }
 
 // Each window of a hex opens down and right of the last: more of them than the
@@ -139,7 +139,7 @@ void ScreenFitTest::hexWindowsStayOnTheScreen() {
     for (std::size_t i = 0; i < kWindows; ++i) {
         map->openHex(map->map().hexes[i].site.hex);
         QVERIFY(QTest::qWaitForWindowExposed(opened.back()));
-        expectreachable(opened.back());
+        expectReachable(opened.back());
     }
     map->close();
 }

@@ -38,10 +38,10 @@ std::string generated(std::optional<std::string> name, RegionFlags flags, std::u
 }
 
 std::string shown(const ResultsWindow* results) {
-    return combinedtext(results->currenttexts());
+    return combinedtext(results->currentTexts());
 }
 
-void tickonly(Driver& driver, RegionFlags flags) {
+void tickOnly(Driver& driver, RegionFlags flags) {
     const std::array<std::pair<const char*, bool>, 3> boxes{{{"CheckBox1", flags.coreregion},
                                                              {"CheckBox2", flags.darkregion},
                                                              {"CheckBox3", flags.nearnova}}};
@@ -85,7 +85,7 @@ void SeedTest::everySystemShownIsOneOrrinthGenMakes() {
     }
     const RegionFlags presses[] = {{true, false, false}, {false, false, true}, {false, true, true}};
     for (std::uint64_t n = 0; n < std::size(presses); ++n) {
-        tickonly(driver, presses[n]);
+        tickOnly(driver, presses[n]);
         QPointer<ResultsWindow> results = driver.proceed();
         QCOMPARE(shown(results), generated(utf8(name), presses[n], n));
         const auto* seed = control<QLabel>(results, "Seed");
@@ -95,9 +95,9 @@ void SeedTest::everySystemShownIsOneOrrinthGenMakes() {
             "orrinth-gen", {.seed = kSeed, .name = utf8(name), .again = n, .flags = presses[n]});
         QVERIFY2(seed->toolTip().contains(QString::fromUtf8(command)), qPrintable(seed->toolTip()));
         click(results, "Cancel");
-        releaseclosed();
+        releaseClosed();
     }
-    const SeedDrawer draws = entropyseeds();
+    const SeedDrawer draws = entropySeeds();
     for (int i = 0; i < 8; ++i) QVERIFY(draws() < (std::uint64_t{1} << 53));
 }
 
@@ -108,17 +108,17 @@ void SeedTest::theSeedTravelsWithTheSavedSystem() {
     Driver driver(kSeed);
     driver.accept(QStringLiteral("Kalora"));
     click(driver.proceed(), "Cancel");
-    releaseclosed();
+    releaseClosed();
     driver.tick("CheckBox2");
     ResultsWindow* results = driver.proceed();
     results->setSaveChooser([&](QWidget*, const QString&, const QStringList&) {
-        return std::optional<SaveChoice>({path, jsonfilter()});
+        return std::optional<SaveChoice>({path, jsonFilter()});
     });
     click(results, "Save");
     const QString line = control<QLabel>(results, "Seed")->text();
     QCOMPARE(line, QStringLiteral("Seed %1 \u00B7 Continue 1 \u00B7 Dark").arg(kSeed));
 
-    OpenOutcome opened = opensystemfile(rawpath(path));
+    OpenOutcome opened = openSystemFile(rawPath(path));
     QVERIFY(opened.system && opened.system->generation.origin);
     QCOMPARE(opened.system->generation.origin->seed, kSeed);
     QCOMPARE(opened.system->generation.origin->again, 1U);
@@ -147,7 +147,7 @@ void SeedTest::orrinthSeedOpensTheSameSystem() {
 }
 
 // The arguments a POSIX shell makes of `command` after its first word.
-std::vector<std::string> shellarguments(const QString& command) {
+std::vector<std::string> shellArguments(const QString& command) {
     QProcess sh;
     const QString printer = QStringLiteral("printf '%s\\0'");
     sh.start(QStringLiteral("/bin/sh"),
@@ -198,7 +198,7 @@ void SeedTest::theMenuCopiesTheSeedAndACommandThatRemakesTheWindowsBytes() {
     QVERIFY(line->toolTip().contains(QStringLiteral("\norrinth --seed %1 ").arg(seed)));
 
     std::ostringstream out, err;
-    QCOMPARE(rungen(shellarguments(command), out, err), 0);
+    QCOMPARE(rungen(shellArguments(command), out, err), 0);
     QCOMPARE(out.str(), shown(driver.results));
 }
 
@@ -267,11 +267,11 @@ void SeedTest::theCommandLine() {
         {{"--bogus"}, A::bad, "unknown option --bogus (see --help)"},
     };
     for (const Case& c : cases) {
-        const Launch launch = parselaunch(c.args);
+        const Launch launch = parseLaunch(c.args);
         QCOMPARE(launch.action, c.action);
         QCOMPARE(describe(launch), c.expected);
     }
-    QVERIFY(launchhelp().find("--continue N") != std::string::npos);
+    QVERIFY(launchHelp().find("--continue N") != std::string::npos);
 }
 
 QTEST_MAIN(SeedTest)

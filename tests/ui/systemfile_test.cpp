@@ -30,19 +30,19 @@ namespace {
 
 constexpr std::array kBoxNames{"systemdetails", "RichEdit1", "RichEdit2", "RichEdit3", "RichEdit4"};
 
-QByteArray filebytes(const QString& path) {
+QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writefile(const QString& path, const QByteArray& data) {
+void writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(data);
 }
 
 // Types at the end of a box, as a person would.
-void typeinto(ResultsWindow* results, const char* name, const QString& text) {
+void typeInto(ResultsWindow* results, const char* name, const QString& text) {
     auto* box = control<QTextEdit>(results, name);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
@@ -54,15 +54,15 @@ void typeinto(ResultsWindow* results, const char* name, const QString& text) {
     }
 }
 
-void answersave(ResultsWindow* results, const QString& path, const QString& filter) {
+void answerSave(ResultsWindow* results, const QString& path, const QString& filter) {
     results->setSaveChooser([=](QWidget*, const QString&, const QStringList&) {
         return std::optional<SaveChoice>({path, filter});
     });
 }
 
 // The results windows open now (released ones are gone).
-QList<ResultsWindow*> openresults() {
-    releaseclosed();
+QList<ResultsWindow*> openResults() {
+    releaseClosed();
     QList<ResultsWindow*> out;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* r = qobject_cast<ResultsWindow*>(w); r && r->isVisible()) out << r;
@@ -74,7 +74,7 @@ std::string fields(const Generation& g) {
     return jsonline(systemjson(g, g.texts));
 }
 
-void expectsametexts(const ResultsTexts& a, const ResultsTexts& b) {
+void expectSameTexts(const ResultsTexts& a, const ResultsTexts& b) {
     QCOMPARE(a.label1, b.label1);
     QCOMPARE(a.systemdetails, b.systemdetails);
     for (std::size_t n = 0; n < 4; ++n) {
@@ -92,15 +92,15 @@ std::string systemfile(const std::string& name) {
 }
 
 // The one results window open now.
-ResultsWindow* theresults() {
-    const QList<ResultsWindow*> open = openresults();
+ResultsWindow* theResults() {
+    const QList<ResultsWindow*> open = openResults();
     if (open.size() != 1) return nullptr;
     open[0]->activateWindow();  // for its shortcuts
     return QTest::qWaitForWindowActive(open[0]) ? open[0] : nullptr;
 }
 
-std::string boxtext(const QString& path, std::size_t box) {
-    return nlohmann::json::parse(filebytes(path))["boxes"][box]["text"].get<std::string>();
+std::string boxText(const QString& path, std::size_t box) {
+    return nlohmann::json::parse(fileBytes(path))["boxes"][box]["text"].get<std::string>();
 }
 
 // A generation with notes typed into every box.
@@ -110,7 +110,7 @@ struct Annotated {
         driver.accept(name);
         driver.tick("CheckBox2");
         results = driver.proceed();
-        for (const char* box : kBoxNames) typeinto(results, box, QStringLiteral("\nnote ü, 7"));
+        for (const char* box : kBoxNames) typeInto(results, box, QStringLiteral("\nnote ü, 7"));
     }
     Driver driver;
     ResultsWindow* results = nullptr;
@@ -153,10 +153,10 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
     {
         Annotated annotated(48, name);  // four stars in three systems
         ResultsWindow* results = annotated.results;
-        answersave(results, dir.filePath(QStringLiteral("system")), jsonfilter());
+        answerSave(results, dir.filePath(QStringLiteral("system")), jsonFilter());
         click(results, "Save");
         QVERIFY(QFileInfo::exists(path));
-        left = results->currenttexts();
+        left = results->currentTexts();
         leftfields = fields(results->generation());
         bool asked = false;
         results->setDiscardAsker([&](QWidget*, const QString&) {
@@ -165,7 +165,7 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
         });
         click(results, "Cancel");
         QVERIFY(!asked);
-        QVERIFY(openresults().isEmpty());
+        QVERIFY(openResults().isEmpty());
     }
 
     Driver later(1);  // another run of the program
@@ -179,22 +179,22 @@ void SystemFileTest::savedSystemOpensAsItWasLeft() {
         QVERIFY(QTest::qWaitForWindowActive(&later.main));
         QTest::keyClick(&later.main, Qt::Key_O, Qt::ControlModifier);
     }
-    if (way == 2) later.main.openFile(rawpath(path));
+    if (way == 2) later.main.openFile(rawPath(path));
     QVERIFY(opened && opened->isVisible() && opened->isModal());
     QCOMPARE(opened->windowHandle()->title(),
              name + QStringLiteral(" System Readout \u2014 system.json"));
-    expectsametexts(opened->currenttexts(), left);
+    expectSameTexts(opened->currentTexts(), left);
     QCOMPARE(fields(opened->generation()), leftfields);
     QCOMPARE(opened->generation().starname, utf8(name));
     QVERIFY(!opened->hasUnsavedEdits());
 
     // Saved again, untouched: the same file; as text: the same readout.
-    answersave(opened, dir.filePath(QStringLiteral("again.json")), jsonfilter());
+    answerSave(opened, dir.filePath(QStringLiteral("again.json")), jsonFilter());
     click(opened, "SaveAs");
-    QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.json"))), filebytes(path));
-    answersave(opened, dir.filePath(QStringLiteral("again")), textfilter());
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("again.json"))), fileBytes(path));
+    answerSave(opened, dir.filePath(QStringLiteral("again")), textFilter());
     click(opened, "SaveAs");
-    QCOMPARE(filebytes(dir.filePath(QStringLiteral("again.txt"))),
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("again.txt"))),
              QByteArray::fromStdString(combinedtext(left)));
 }
 
@@ -206,22 +206,22 @@ void SystemFileTest::aGeneratorLineOpensWithItsSeed() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gen.jsonl"));
     // orrinth-gen --count 2: the first line opens.
-    writefile(path, QByteArray::fromStdString(line + "\n" + line + "\n"));
+    writeFile(path, QByteArray::fromStdString(line + "\n" + line + "\n"));
 
     Driver driver(1);
-    driver.main.openFile(rawpath(path));
-    const QList<ResultsWindow*> opened = openresults();
+    driver.main.openFile(rawPath(path));
+    const QList<ResultsWindow*> opened = openResults();
     QCOMPARE(opened.size(), 1);
     // Two systems in the file: saving back would lose one, so it belongs to no file.
     QCOMPARE(opened[0]->windowHandle()->title(), QStringLiteral("Gliese System Readout"));
     QVERIFY(!opened[0]->systemFile());
-    expectsametexts(opened[0]->currenttexts(), texts);
+    expectSameTexts(opened[0]->currentTexts(), texts);
     QCOMPARE(fields(opened[0]->generation()), fields(reference.generation));
 
-    typeinto(opened[0], "RichEdit1", QStringLiteral(" habitable?"));
-    answersave(opened[0], dir.filePath(QStringLiteral("kept")), jsonfilter());
+    typeInto(opened[0], "RichEdit1", QStringLiteral(" habitable?"));
+    answerSave(opened[0], dir.filePath(QStringLiteral("kept")), jsonFilter());
     click(opened[0], "Save");
-    const auto saved = nlohmann::json::parse(filebytes(dir.filePath(QStringLiteral("kept.json"))));
+    const auto saved = nlohmann::json::parse(fileBytes(dir.filePath(QStringLiteral("kept.json"))));
     QCOMPARE(saved["seed"].get<std::uint64_t>(), 2024u);
     QCOMPARE(saved["format"].get<int>(), 1);
     QCOMPARE(saved["generated"]["boxes"][0]["text"].get<std::string>(), texts.boxes[0]);
@@ -262,27 +262,27 @@ void SystemFileTest::badFilesShowOneMessageAndOpenNothing() {
     const QString path = dir.filePath(QStringLiteral("bad.json"));
     const QString row = QString::fromLatin1(QTest::currentDataTag());
     if (row == QLatin1String("huge")) {
-        writefile(path, {});
+        writeFile(path, {});
         // 1 GB that takes no disk: refused by its size, never read.
         std::filesystem::resize_file(QFile::encodeName(path).toStdString(), 1ULL << 30);
     } else if (row == QLatin1String("FIFO")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (row != QLatin1String("missing")) {
-        writefile(path, content);
+        writeFile(path, content);
     }
 
     Driver driver(5);
-    driver.main.openFile(rawpath(path));
+    driver.main.openFile(rawPath(path));
     const auto boxes = driver.main.findChildren<QMessageBox*>();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0]->isVisible());
     QVERIFY2(boxes[0]->text().contains(path), qPrintable(boxes[0]->text()));
     QVERIFY2(boxes[0]->text().contains(reason), qPrintable(boxes[0]->text()));
-    QVERIFY(openresults().isEmpty());
+    QVERIFY(openResults().isEmpty());
 
     // The program goes on as before.
     boxes[0]->accept();
-    releaseclosed();
+    releaseClosed();
     QVERIFY(driver.accept(QStringLiteral("Vega")) && driver.systemtype->isVisible());
     QVERIFY(driver.proceed() != nullptr);
 }
@@ -327,16 +327,16 @@ void SystemFileTest::closingAsksOnlyWhenTypedNotesWouldBeLost() {
     results->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(results));
     auto* box = control<QTextEdit>(results, "RichEdit3");
-    if (typing > 0) typeinto(results, "RichEdit3", QStringLiteral("x"));
+    if (typing > 0) typeInto(results, "RichEdit3", QStringLiteral("x"));
     if (typing == 3) QTest::keyClick(box, Qt::Key_Backspace);
     if (typing == 2) {
-        answersave(results, path, jsonfilter());
+        answerSave(results, path, jsonFilter());
         QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFile::remove(path));
     }
     const bool cancelsave = QByteArray(QTest::currentDataTag()).contains("Save cancelled");
     results->setSaveChooser([&](QWidget*, const QString&, const QStringList&) {
-        return cancelsave ? std::nullopt : std::optional<SaveChoice>({path, jsonfilter()});
+        return cancelsave ? std::nullopt : std::optional<SaveChoice>({path, jsonFilter()});
     });
     int questions = 0;
     results->setDiscardAsker([&](QWidget*, const QString&) {
@@ -347,7 +347,7 @@ void SystemFileTest::closingAsksOnlyWhenTypedNotesWouldBeLost() {
     if (way == 0) click(results, "Cancel");
     if (way == 1) results->close();
     if (way == 2) QTest::keyClick(box, Qt::Key_Escape);
-    releaseclosed();
+    releaseClosed();
     QCOMPARE(questions, asked ? 1 : 0);
     QCOMPARE(results.isNull(), closed);
     QCOMPARE(QFileInfo::exists(path), written);
@@ -369,7 +369,7 @@ void SystemFileTest::theQuestionOffersSaveDiscardCancel() {
         buttons = box->standardButtons();
         box->button(QMessageBox::Discard)->click();
     });
-    QCOMPARE(discardquestion()(results, {}), QMessageBox::Discard);
+    QCOMPARE(discardQuestion()(results, {}), QMessageBox::Discard);
     QCOMPARE(text, QStringLiteral("Discard your changes?"));
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
 }
@@ -381,10 +381,10 @@ void SystemFileTest::anOpenedSystemBelongsToItsFile() {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("kalora.json"));
     const QString copy = dir.filePath(QStringLiteral("copy"));
-    writefile(first, QByteArray::fromStdString(systemfile("Kalora")));
+    writeFile(first, QByteArray::fromStdString(systemfile("Kalora")));
     Driver driver(1);
-    driver.main.openFile(rawpath(first));
-    ResultsWindow* results = theresults();
+    driver.main.openFile(rawPath(first));
+    ResultsWindow* results = theResults();
     QVERIFY(results);
     QStringList proposed;
     QString filter;
@@ -396,32 +396,32 @@ void SystemFileTest::anOpenedSystemBelongsToItsFile() {
     const QString kalora = QStringLiteral("Kalora System Readout \u2014 ");
     QCOMPARE(title(), kalora + QStringLiteral("kalora.json"));
 
-    typeinto(results, "RichEdit1", QStringLiteral(" ice"));
+    typeInto(results, "RichEdit1", QStringLiteral(" ice"));
     QCOMPARE(title(), kalora + QStringLiteral("kalora.json*"));
     QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(proposed.isEmpty());
     QCOMPARE(title(), kalora + QStringLiteral("kalora.json"));
-    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice"));
+    QVERIFY(QByteArray::fromStdString(boxText(first, 0)).endsWith(" ice"));
 
-    filter = textfilter();  // an export: the window stays with kalora.json
+    filter = textFilter();  // an export: the window stays with kalora.json
     QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(proposed, QStringList{first});
-    QVERIFY(filebytes(copy + QStringLiteral(".txt")).contains(" ice"));
-    typeinto(results, "RichEdit1", QStringLiteral("!"));
+    QVERIFY(fileBytes(copy + QStringLiteral(".txt")).contains(" ice"));
+    typeInto(results, "RichEdit1", QStringLiteral("!"));
     QVERIFY(results->isWindowModified());
     QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice!"));
+    QVERIFY(QByteArray::fromStdString(boxText(first, 0)).endsWith(" ice!"));
 
-    filter = jsonfilter();  // a new system file: the window moves there
+    filter = jsonFilter();  // a new system file: the window moves there
     click(results, "SaveAs");
     QCOMPARE(title(), kalora + QStringLiteral("copy.json"));
-    typeinto(results, "RichEdit1", QStringLiteral("?"));
+    typeInto(results, "RichEdit1", QStringLiteral("?"));
     QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(proposed.size(), 2);
-    QVERIFY(QByteArray::fromStdString(boxtext(copy + QStringLiteral(".json"), 0)).endsWith("!?"));
-    QVERIFY(QByteArray::fromStdString(boxtext(first, 0)).endsWith(" ice!"));
+    QVERIFY(QByteArray::fromStdString(boxText(copy + QStringLiteral(".json"), 0)).endsWith("!?"));
+    QVERIFY(QByteArray::fromStdString(boxText(first, 0)).endsWith(" ice!"));
 
-    typeinto(results, "RichEdit1", QStringLiteral("x"));
+    typeInto(results, "RichEdit1", QStringLiteral("x"));
     QString named;
     results->setDiscardAsker([&](QWidget*, const QString& file) {
         named = file;
@@ -435,16 +435,16 @@ void SystemFileTest::anOpenedSystemBelongsToItsFile() {
 // titles and messages with replacement characters.
 void SystemFileTest::namesThatAreNotUtf8OpenAndSave() {
     QTemporaryDir dir;
-    const std::string folder = rawpath(dir.path()) + "/";
+    const std::string folder = rawPath(dir.path()) + "/";
     const std::string name = folder + "caf\xE9.json";
     std::ofstream(std::filesystem::path(name), std::ios::binary) << systemfile("Kalora");
     Driver driver(1);
     driver.main.openFile(name);
-    ResultsWindow* results = theresults();
+    ResultsWindow* results = theResults();
     QVERIFY(results);
     QVERIFY2(results->windowHandle()->title().endsWith(QStringLiteral("caf\uFFFD.json")),
              qPrintable(results->windowHandle()->title()));
-    typeinto(results, "RichEdit2", QStringLiteral(" noted"));
+    typeInto(results, "RichEdit2", QStringLiteral(" noted"));
     QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
     std::ifstream saved(std::filesystem::path(name), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
@@ -499,28 +499,28 @@ void SystemFileTest::onlyATextASavedSystemKeepsIsSavedAsOne() {
     QFETCH(QString, corner);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kalora.json"));
-    writefile(path, QByteArray::fromStdString(systemfile("Kalora")));
-    const QByteArray before = filebytes(path);
+    writeFile(path, QByteArray::fromStdString(systemfile("Kalora")));
+    const QByteArray before = fileBytes(path);
     Driver driver(1);
-    driver.main.openFile(rawpath(path));
-    ResultsWindow* results = theresults();
+    driver.main.openFile(rawPath(path));
+    ResultsWindow* results = theResults();
     QVERIFY(results);
     auto* edit = control<QTextEdit>(results, box.constData());
     edit->selectAll();
     edit->insertPlainText(pasted);  // as a paste does
     QVERIFY(results->isWindowModified());
-    const ResultsTexts texts = results->currenttexts();
+    const ResultsTexts texts = results->currentTexts();
     const std::size_t index = std::string_view(box.constData()).starts_with("RichEdit")
                                   ? static_cast<std::size_t>(box.back() - '1')
                                   : 4;
     const QString label = QString::fromUtf8(index < 4 ? texts.labels[index] : texts.label1);
-    answersave(results, dir.filePath(QStringLiteral("copy")), jsonfilter());
+    answerSave(results, dir.filePath(QStringLiteral("copy")), jsonFilter());
 
     QTest::keyClick(results, Qt::Key_S, Qt::ControlModifier);
     if (bound.isEmpty()) {
-        const SystemRead read = readsystemfile(rawpath(path));
+        const SystemRead read = readsystemfile(rawPath(path));
         QVERIFY2(read.system, read.error.c_str());
-        expectsametexts(read.system->texts, texts);
+        expectSameTexts(read.system->texts, texts);
         QVERIFY(!results->isWindowModified());
         QVERIFY(results->findChildren<QMessageBox*>().isEmpty());
         return;
@@ -533,10 +533,10 @@ void SystemFileTest::onlyATextASavedSystemKeepsIsSavedAsOne() {
     });
     click(results, "Cancel");  // saving first is refused: the window stays
     QVERIFY(asked && results->isVisible());
-    QCOMPARE(filebytes(path), before);
+    QCOMPARE(fileBytes(path), before);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("copy.json"))));
     QVERIFY(results->isWindowModified());
-    QVERIFY(results->currenttexts() == texts);
+    QVERIFY(results->currentTexts() == texts);
     const auto messages = results->findChildren<QMessageBox*>();
     QCOMPARE(messages.size(), 3);  // Save, Save As and Cancel's Save
     const QString text = messages[0]->text();
@@ -545,9 +545,9 @@ void SystemFileTest::onlyATextASavedSystemKeepsIsSavedAsOne() {
     QVERIFY2(text.contains(bound), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral(".txt or .rtf")), qPrintable(text));
 
-    answersave(results, dir.filePath(QStringLiteral("copy")), textfilter());
+    answerSave(results, dir.filePath(QStringLiteral("copy")), textFilter());
     click(results, "SaveAs");
-    QCOMPARE(filebytes(dir.filePath(QStringLiteral("copy.txt"))),
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("copy.txt"))),
              QByteArray::fromStdString(combinedtext(texts)));
 }
 

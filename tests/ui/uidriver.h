@@ -27,7 +27,7 @@ inline void click(const QWidget* window, const char* name) {
 }
 
 // Windows released on close go at the next turn of the event loop.
-inline void releaseclosed() {
+inline void releaseClosed() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -37,7 +37,7 @@ inline std::string utf8(const QString& text) {
 
 // The remembered folders go to a folder of the test run's own, never the
 // person's settings; a test may point them elsewhere after this.
-inline void isolatesettings() {
+inline void isolateSettings() {
     static QTemporaryDir dir;
     [[maybe_unused]] static const bool once = [] {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
@@ -50,7 +50,7 @@ inline void isolatesettings() {
 struct Driver {
     explicit Driver(std::uint64_t seed, NumFormat fmt = {})
         : main(Dice::seeded(seed), std::move(fmt)) {
-        isolatesettings();
+        isolateSettings();
         main.setSeedDrawer([seed] { return seed; });
         QObject::connect(&main, &StarNameWindow::systemTypeOpened, [this](SystemTypeWindow* w) {
             systemtype = w;

@@ -36,13 +36,13 @@ QString shown(const std::string& core) {
     return QString::fromUtf8(core).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void expectsummary(const SystemTypeWindow* window, const SystemSummary& expected) {
+void expectSummary(const SystemTypeWindow* window, const SystemSummary& expected) {
     QCOMPARE(text(window, "SysType"), shown(expected.systype));
     const char* names[] = {"Sys1", "Sys2", "Sys3", "Sys4"};
     for (std::size_t i = 0; i < 4; ++i) QCOMPARE(text(window, names[i]), shown(expected.sys[i]));
 }
 
-void expectresults(const ResultsWindow* window, const ResultsTexts& expected) {
+void expectResults(const ResultsWindow* window, const ResultsTexts& expected) {
     QCOMPARE(control<QLabel>(window, "Label1")->text(), shown(expected.label1));
     QCOMPARE(text(window, "systemdetails"), shown(expected.systemdetails));
     const char* labels[] = {"Label2", "Label3", "Label4", "Label5"};
@@ -53,7 +53,7 @@ void expectresults(const ResultsWindow* window, const ResultsTexts& expected) {
     }
 }
 
-QByteArray filebytes(const QString& path) {
+QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -87,8 +87,8 @@ void WindowFlowTest::nameToSavedFile_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("rtf");
-    QTest::newRow("text") << textfilter() << QStringLiteral("SystemReadout.txt") << false;
-    QTest::newRow("rtf") << rtffilter() << QStringLiteral("SystemReadout.rtf") << true;
+    QTest::newRow("text") << textFilter() << QStringLiteral("SystemReadout.txt") << false;
+    QTest::newRow("rtf") << rtfFilter() << QStringLiteral("SystemReadout.rtf") << true;
 }
 
 // The whole road: name, system type, ticked boxes, planets, results, file.
@@ -104,7 +104,7 @@ void WindowFlowTest::nameToSavedFile() {
     SystemTypeWindow* systemtype = driver.accept(name);
     QVERIFY(systemtype && systemtype->isVisible() && systemtype->isModal());
     QCOMPARE(systemtype->windowTitle(), QStringLiteral("Determine Number of Planets"));
-    expectsummary(systemtype, reference.accept(utf8(name)));
+    expectSummary(systemtype, reference.accept(utf8(name)));
 
     driver.tick("CheckBox1");
     driver.tick("CheckBox3");
@@ -114,7 +114,7 @@ void WindowFlowTest::nameToSavedFile() {
     QVERIFY((results->generation().flags == RegionFlags{true, false, true}));
     QCOMPARE(results->windowHandle()->title(), name + QStringLiteral(" System Readout"));
     const ResultsTexts expected = reference.proceed({true, false, true});
-    expectresults(results, expected);
+    expectResults(results, expected);
 
     QTemporaryDir dir;
     QString proposed;
@@ -127,10 +127,10 @@ void WindowFlowTest::nameToSavedFile() {
     click(results, "Save");
     QVERIFY2(proposed.endsWith(QStringLiteral("/SystemReadout")), qPrintable(proposed));
     QVERIFY(QFileInfo(proposed).absolutePath() != QCoreApplication::applicationDirPath());
-    QCOMPARE(offered, QStringList({textfilter(), rtffilter(), jsonfilter()}));
+    QCOMPARE(offered, QStringList({textFilter(), rtfFilter(), jsonFilter()}));
     const std::string combined = combinedtext(expected);
     const std::string content = rtf ? rtfdocument(combined) : combined;
-    QCOMPARE(filebytes(dir.filePath(file)), QByteArray::fromStdString(content));
+    QCOMPARE(fileBytes(dir.filePath(file)), QByteArray::fromStdString(content));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
 }
 
@@ -153,18 +153,18 @@ void WindowFlowTest::everyWayOutOfTheSystemTypeWindowClearsTheRun() {
     if (way == 0) click(first, "Cancel");
     if (way == 1) first->close();
     if (way == 2) QTest::keyClick(first, Qt::Key_Escape);
-    releaseclosed();
+    releaseClosed();
     QVERIFY(first.isNull());
 
     // The same name again: a new, independent system, with no tick in effect.
     SystemTypeWindow* second = driver.accept(QStringLiteral("Vega"));
     QVERIFY(second != nullptr && second != first);
-    expectsummary(second, reference.accept("Vega"));
+    expectSummary(second, reference.accept("Vega"));
     for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
         QVERIFY(!control<QCheckBox>(second, box)->isChecked());
     ResultsWindow* results = driver.proceed();
     QVERIFY((results->generation().flags == RegionFlags{}));
-    expectresults(results, reference.proceed({}));
+    expectResults(results, reference.proceed({}));
 }
 
 void WindowFlowTest::continueAgainRegeneratesPlanetsOfTheSameStars() {
@@ -174,11 +174,11 @@ void WindowFlowTest::continueAgainRegeneratesPlanetsOfTheSameStars() {
     reference.accept("Altair");
     driver.tick("CheckBox2");
     QPointer<ResultsWindow> first = driver.proceed();
-    expectresults(first, reference.proceed({false, true, false}));
+    expectResults(first, reference.proceed({false, true, false}));
     const StarSystem stars = first->generation().sys;
 
     click(first, "Cancel");
-    releaseclosed();
+    releaseClosed();
     QVERIFY(first.isNull());
     QVERIFY(driver.systemtype && driver.systemtype->isVisible());
     QVERIFY(control<QCheckBox>(driver.systemtype, "CheckBox2")->isChecked());
@@ -191,7 +191,7 @@ void WindowFlowTest::continueAgainRegeneratesPlanetsOfTheSameStars() {
         QCOMPARE(second->generation().sys.stars[static_cast<std::size_t>(k)].desc,
                  stars.stars[static_cast<std::size_t>(k)].desc);
     QCOMPARE(second->generation().origin->again, 1U);
-    expectresults(second, reference.proceed({false, true, false}));
+    expectResults(second, reference.proceed({false, true, false}));
 }
 
 // Typing in the boxes is the user's work: entering the stellar box again keeps
@@ -227,13 +227,13 @@ void WindowFlowTest::editsSurviveAVisitToTheStellarBoxAndAreSaved() {
 
     QTemporaryDir dir;
     results->setSaveChooser([&](QWidget*, const QString&, const QStringList&) {
-        return std::optional<SaveChoice>({dir.filePath(QStringLiteral("notes.txt")), textfilter()});
+        return std::optional<SaveChoice>({dir.filePath(QStringLiteral("notes.txt")), textFilter()});
     });
     click(results, "Save");
-    const QByteArray saved = filebytes(dir.filePath(QStringLiteral("notes.txt")));
+    const QByteArray saved = fileBytes(dir.filePath(QStringLiteral("notes.txt")));
     QVERIFY(saved.contains("Colony site, \r\nsee log 7\r\ndock 2"));
     QVERIFY(saved.contains(" (surveyed)"));
-    QCOMPARE(saved, QByteArray::fromStdString(combinedtext(results->currenttexts())));
+    QCOMPARE(saved, QByteArray::fromStdString(combinedtext(results->currentTexts())));
 }
 
 QTEST_MAIN(WindowFlowTest)

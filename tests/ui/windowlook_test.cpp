@@ -23,7 +23,7 @@ using namespace orrinth::test;
 namespace {
 
 // The controls the user tabs through, in order, from the window's first one.
-QStringList focusorder(QWidget* first, int count) {
+QStringList focusOrder(QWidget* first, int count) {
     QStringList names;
     QWidget* widget = first;
     while (names.size() < count) {
@@ -223,14 +223,14 @@ void WindowLookTest::facesColoursAndTexts() {
 void WindowLookTest::focusOrders() {
     Driver driver(5);
     SystemTypeWindow* systemtype = driver.accept(QStringLiteral("Spica"));
-    QCOMPARE(focusorder(control(systemtype, "SysType"), 10),
+    QCOMPARE(focusOrder(control(systemtype, "SysType"), 10),
              names({"SysType", "Sys1", "Sys2", "Sys3", "Sys4", "CheckBox1", "CheckBox2",
                     "CheckBox3", "Continue", "Cancel"}));
     ResultsWindow* results = driver.proceed();
     results->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(results));
     QCOMPARE(QApplication::focusWidget(), control(results, "systemdetails"));
-    QCOMPARE(focusorder(control(results, "systemdetails"), 8),
+    QCOMPARE(focusOrder(control(results, "systemdetails"), 8),
              names({"systemdetails", "Save", "Print", "Cancel", "RichEdit1", "RichEdit2",
                     "RichEdit3", "RichEdit4"}));
 }
@@ -273,7 +273,7 @@ void WindowLookTest::everyWindowDrawsSomething() {
 void WindowLookTest::numbersUseTheUserDecimalSeparator() {
     if (QLocale::system().decimalPoint() != QStringLiteral(","))
         QSKIP("needs a locale with a decimal comma, e.g. LC_ALL=de_DE.UTF-8");
-    Driver driver(48, localeformat());
+    Driver driver(48, localeFormat());
     driver.accept(QStringLiteral("Kepler"));
     ResultsWindow* results = driver.proceed();
     QString all;
