@@ -203,8 +203,9 @@ void heading(std::string& out, const NoteSystem& s, const NoteLinks& links) {
     appendmarkdownline(out, s.sys.systemtype);
     out += "\n\nOort Cloud: ";
     appendmarkdown(out, oortcloudtext(s.sys.oortcloud));
-    // The command is one line: no fence can close inside it.
-    out.append("\n\n```sh\n").append(links.command).append("\n```\n\n");
+    out += "\n\n";
+    // The command is one line: no fence can close inside it. The players' notes have none.
+    if (!links.command.empty()) out.append("```sh\n").append(links.command).append("\n```\n\n");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct NoteSystem {
 // Where the note stands among its files. Plain texts, escaped here.
 struct NoteLinks {
     std::string diagram;  // the orbit diagram's file, beside the note
-    std::string command;  // the orrinth-gen command that makes the system
+    std::string command;  // the orrinth-gen command that makes the system; empty: none
     std::string place;    // "Hex 0104 in subsector A"; empty: not on a map
     std::string up;       // the map's index note, beside the note; empty: none
     std::string uptitle;  // its title

@@ -7,6 +7,8 @@
 #include "diagram/textfit.h"
 #include "readout/remakecommand.h"
 #include "region/maplayout.h"
+#include "region/playersmap.h"
+#include "region/zonering.h"
 
 namespace orrinth {
 
@@ -160,6 +162,25 @@ Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFl
             markgroup("Breathable air: " + plural(hex.breathable, "world", "worlds"),
                       {airmark(placex(centre, Place::air), y, kAirR)}));
     }
+    return g;
+}
+
+Group hexgroup(const RegionMap& map, const HexSummary& hex, Point centre) {
+    const HexSummary shown = shownsummary(map, hex);
+    Group g = hexgroup(shown, centre, map.request.size, map.request.flags);
+    if (!showswhole(map, hex.site.hex)) {
+        g.facts = {g.facts.front(), starsline(shown), "Not visited"};
+    } else if (map.audience == MapAudience::players) {
+        g.facts.erase(g.facts.begin() + 1);  // the command
+    }
+    const HexMarks* marks = marksat(map, hex.site.hex);
+    if (marks == nullptr) return g;
+    if (marks->zone != TravelZone::none) {
+        g.shapes.insert(g.shapes.begin(), zonering(marks->zone, centre.x, centre.y, kZoneRing));
+        g.facts.push_back("Travel zone: " + std::string(zoneword(marks->zone)));
+    }
+    if (map.audience == MapAudience::gm && !marks->note.empty())
+        g.facts.push_back("Game master's note: " + marks->note);
     return g;
 }
 

@@ -7,6 +7,7 @@
 #include "diagram/scene.h"
 #include "planets/regionflags.h"
 #include "region/hexsummary.h"
+#include "region/regionmap.h"
 
 namespace orrinth {
 
@@ -42,5 +43,13 @@ std::vector<std::string> hexfacts(const HexSummary& hex, MapSize size, const Reg
 
 // One occupied hex, titled "0101 Kalora", drawn around `centre`.
 Group hexgroup(const HexSummary& hex, Point centre, MapSize size, const RegionFlags& flags);
+
+// An occupied hex of `map` as its files' audience may see it, ringed when in
+// a travel zone: the players' map shows an unvisited hex's star and name
+// alone, and no command; the game master's note is among the GM's facts.
+Group hexgroup(const RegionMap& map, const HexSummary& hex, Point centre);
+
+// How far from a hex's centre its travel zone's ring runs.
+inline constexpr double kZoneRing = 35;
 
 }  // namespace orrinth

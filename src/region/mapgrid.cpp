@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "diagram/palette.h"
+#include "diagram/textfit.h"
 #include "region/maplayout.h"
 
 namespace orrinth {
@@ -16,6 +17,8 @@ const double kRowStep = std::sqrt(3.0) * kRadius;
 constexpr Colour kHexEdge{0xB9B4AA};
 constexpr Colour kBorder{0x5A5F66};
 constexpr Colour kLetterInk{0xECE8DF};
+constexpr Colour kNameInk{0xC9C2B4};  // a subsector's name: read, yet behind the hexes
+constexpr double kSubsectorName = 30;
 constexpr double kBorderWidth = 2;
 
 bool inside(const MapShape& shape, Hex hex) {
@@ -129,6 +132,22 @@ Group gridgroup(const MapShape& shape, GridOrigin origin) {
         }
     }
     return g;
+}
+
+void subsectornames(Group& grid, GridOrigin origin, const MapNames& names) {
+    for (int s = 0; s < kSubsectorLetters; ++s) {
+        const std::string& name = names.subsectors[static_cast<std::size_t>(s)];
+        if (name.empty()) continue;
+        const int left = 1 + s % kSubsectorsAcross * kSubsectorColumns;
+        const int top = 1 + s / kSubsectorsAcross * kSubsectorRows;
+        const Point a = hexcentre({left, top}, origin);
+        const Point b = hexcentre({left + kSubsectorColumns - 1, top + kSubsectorRows - 1}, origin);
+        const double room = b.x - a.x;
+        grid.shapes.emplace_back(Text{(a.x + b.x) / 2,
+                                      (a.y + b.y) / 2 + kLetter * 0.36 + kSubsectorName * 1.4,
+                                      fittext(cleantext(name), kSubsectorName, true, room),
+                                      kSubsectorName, true, Anchor::middle, kNameInk});
+    }
 }
 
 }  // namespace orrinth

@@ -5,6 +5,7 @@
 
 #include "diagram/scene.h"
 #include "region/hexgrid.h"
+#include "region/regionmap.h"
 
 namespace orrinth {
 
@@ -28,5 +29,8 @@ std::array<Point, 6> hexcorners(Point centre);
 // Every hex's outline and number, and on a sector its subsectors: a large faint
 // letter in each and a darker line along their borders.
 Group gridgroup(const MapShape& shape, GridOrigin origin);
+
+// A sector's subsector names, each under its letter, fitted to its width.
+void subsectornames(Group& grid, GridOrigin origin, const MapNames& names);
 
 }  // namespace orrinth

@@ -2,7 +2,9 @@
 
 #include "readout/frontmatter.h"
 #include "readout/markdowntext.h"
+#include "region/mapnames.h"
 #include "region/mapscene.h"
+#include "region/playersmap.h"
 #include "region/systemnote.h"
 
 namespace orrinth {
@@ -14,7 +16,10 @@ constexpr int kSubsectors = 16;
 void frontmatter(std::string& out, const RegionMap& map) {
     FrontMatter yaml(out);
     yaml.text("map", mapshape(map.request.size).name);
-    yaml.number("seed", map.request.seed);
+    if (map.audience == MapAudience::gm) yaml.number("seed", map.request.seed);
+    if (!map.names.sector.empty()) yaml.text("sectorname", map.names.sector);
+    if (map.request.size == MapSize::subsector && !map.names.subsector('A').empty())
+        yaml.text("subsectorname", map.names.subsector('A'));
     yaml.text("density", densityinfo(map.request.density).name);
     yaml.list("flags", flagwords(map.request.flags));
     yaml.number("systems", map.hexes.size());
@@ -29,28 +34,29 @@ void cell(std::string& out, std::string_view text) {
     out += " |";
 }
 
-void row(std::string& out, const HexSummary& hex) {
+void row(std::string& out, const RegionMap& map, const HexSummary& hex) {
+    const bool whole = showswhole(map, hex.site.hex);
     out += '|';
     cell(out, hexcode(hex.site.hex));
     out += " [";
     appendmarkdown(out, hex.site.name);
     out.append("](").append(linktarget(hexfilestem(hex.site) + ".md")).append(") |");
-    cell(out, std::to_string(hex.stars.size()));
+    cell(out, whole ? std::to_string(hex.stars.size()) : "");
     cell(out, hex.stars.empty() ? "-" : hex.stars.front().type);
-    cell(out, std::to_string(hex.planets));
-    cell(out, bestworldline(hex));
+    cell(out, whole ? std::to_string(hex.planets) : "");
+    cell(out, whole ? bestworldline(hex) : "not visited");
     out += '\n';
 }
 
-void table(std::string& out, const std::vector<const HexSummary*>& hexes) {
+void table(std::string& out, const RegionMap& map, const std::vector<const HexSummary*>& hexes) {
     out += "| Hex | Star | Stars | Primary | Planets | Best world |\n";
     out += "|---|---|--:|---|--:|---|\n";
-    for (const HexSummary* hex : hexes) row(out, *hex);
+    for (const HexSummary* hex : hexes) row(out, map, *hex);
     out += '\n';
 }
 
 void heading(std::string& out, const RegionMap& map) {
-    const std::string title = maptitle(map.request.size, map.request.seed);
+    const std::string title = maptitle(map);
     out += "# ";
     appendmarkdown(out, title);
     out += "\n\n![";
@@ -62,7 +68,9 @@ void heading(std::string& out, const RegionMap& map) {
     const std::size_t n = map.hexes.size();
     appendmarkdownline(out, density + " density (" + std::string(d.chance) +
                                 "): " + std::to_string(n) + (n == 1 ? " system" : " systems"));
-    out.append("\n\n```sh\n")
+    out += "\n\n";
+    if (map.audience == MapAudience::players) return;
+    out.append("```sh\n")
         .append(
             mapcommand(map.request.size, map.request.seed, map.request.density, map.request.flags))
         .append("\n```\n\n");
@@ -78,7 +86,7 @@ void appendmapindex(std::string& out, const RegionMap& map) {
     } else if (map.request.size == MapSize::subsector) {
         std::vector<const HexSummary*> all;
         for (const HexSummary& hex : map.hexes) all.push_back(&hex);
-        table(out, all);
+        table(out, map, all);
     } else {
         for (int s = 0; s < kSubsectors; ++s) {
             const char letter = static_cast<char>('A' + s);
@@ -87,8 +95,10 @@ void appendmapindex(std::string& out, const RegionMap& map) {
                 if (subsectorof(hex.site.hex) == letter) inside.push_back(&hex);
             }
             if (inside.empty()) continue;
-            out.append("## Subsector ").append(1, letter).append("\n\n");
-            table(out, inside);
+            out += "## ";
+            appendmarkdown(out, subsectortitle(map, letter));
+            out += "\n\n";
+            table(out, map, inside);
         }
     }
     out.pop_back();  // one line end at the end of the file

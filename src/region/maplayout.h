@@ -18,7 +18,7 @@ inline constexpr double kTitle = 16;
 inline constexpr double kText = 11;
 inline constexpr double kLine = 15;     // between the heading's lines
 inline constexpr double kLetter = 150;  // a sector's subsector letters
-inline constexpr double kLegendRow = 19;
+inline constexpr double kLegendRow = 18;
 
 // Inside a hex, from its centre.
 inline constexpr double kCodeBase = -25;  // the hex number's baseline

@@ -9,6 +9,8 @@
 #include "diagram/textfit.h"
 #include "region/hexdrawing.h"
 #include "region/maplayout.h"
+#include "region/reach.h"
+#include "region/zonering.h"
 
 namespace orrinth {
 
@@ -53,7 +55,8 @@ HexStar star(std::string_view colour, double radius, double halo = 0) {
 
 }  // namespace
 
-Group maplegend(double width, double top, double& bottom, const std::set<LifeCode>& drawn) {
+Group maplegend(double width, double top, double& bottom, const std::set<LifeCode>& drawn,
+                const std::set<TravelZone>& zones) {
     Group g;
     g.kind = GroupKind::legend;
     g.title = "Legend";
@@ -89,9 +92,14 @@ Group maplegend(double width, double top, double& bottom, const std::set<LifeCod
     const double sample = textwidth("Name", kText, true);
     flow.place({hexname("Name", sample / 2, kText * 0.35, true)}, sample,
                "bold: breathable air or intellect");
+    for (const TravelZone zone : zones) {
+        if (zone == TravelZone::none) continue;
+        flow.place({zonering(zone, 7, 0, 7)}, 14, std::string(zoneword(zone)) + " zone");
+    }
     flow.place({}, -kSwatchGap,
                "Marks cover the planets and moons the readout lists; life is the most advanced.");
     flow.place({}, -kSwatchGap, "0208: column 02, row 08.");
+    flow.place({}, -kSwatchGap, kMapScale);
     bottom = flow.y + kLegendRow / 2;
     return g;
 }

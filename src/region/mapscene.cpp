@@ -9,6 +9,9 @@
 #include "region/mapgrid.h"
 #include "region/maplayout.h"
 #include "region/maplegend.h"
+#include "region/mapnames.h"
+#include "region/playersmap.h"
+#include "region/zonering.h"
 
 namespace orrinth {
 
@@ -23,10 +26,6 @@ double mapwidth(const MapShape& shape) {
     return std::max(kPageWidth, gridwidth(shape) + 2 * kMargin);
 }
 
-std::string titleof(const MapRequest& in) {
-    return std::string(mapshape(in.size).title) + " of seed " + std::to_string(in.seed);
-}
-
 std::string regions(const RegionFlags& flags) {
     std::string out;
     for (const RegionFlagNames& f : kRegionFlags) {
@@ -39,10 +38,12 @@ std::string regions(const RegionFlags& flags) {
     return out;
 }
 
-Group heading(const MapRequest& in, std::size_t n, double width, double& y) {
+Group heading(const RegionMap& map, double width, double& y) {
+    const MapRequest& in = map.request;
+    const std::size_t n = map.hexes.size();
     Group g;
     g.kind = GroupKind::heading;
-    g.title = titleof(in);
+    g.title = maptitle(map);
     const DensityInfo& d = densityinfo(in.density);
     std::string density(d.name);
     density[0] = static_cast<char>(density[0] - 'a' + 'A');
@@ -55,6 +56,8 @@ Group heading(const MapRequest& in, std::size_t n, double width, double& y) {
     g.shapes.emplace_back(Text{kMargin, y, g.title, kTitle, true, Anchor::start, kInk});
     for (const std::string& line : lines) {
         y += kLine;
+        // The players' map never tells how to make it again.
+        if (map.audience == MapAudience::players && &line == &lines[1]) continue;
         g.shapes.emplace_back(Text{kMargin, y, fittext(line, kText, false, width - 2 * kMargin),
                                    kText, false, Anchor::start, kSoftInk});
     }
@@ -86,19 +89,31 @@ Scene mapscene(const RegionMap& map) {
     scene.width = mapwidth(shape);
     scene.widthmm = scene.width * kMmPerPixel;
     scene.background = kPanelFill;
-    scene.title = titleof(in);
+    scene.title = maptitle(map);
     double y = kMargin;
-    scene.groups.push_back(heading(in, map.hexes.size(), scene.width, y));
+    scene.groups.push_back(heading(map, scene.width, y));
     const GridOrigin origin = gridorigin(in.size);
-    scene.groups.push_back(gridgroup(shape, origin));
+    Group grid = gridgroup(shape, origin);
+    if (in.size == MapSize::sector) subsectornames(grid, origin, map.names);
+    std::set<TravelZone> zones;
+    for (const HexMarks& marks : map.marks) {
+        if (marks.zone == TravelZone::none) continue;
+        zones.insert(marks.zone);
+        // An empty hex's ring; an occupied hex's is drawn with the hex.
+        if (hexat(map, marks.hex) != nullptr) continue;
+        const Point c = hexcentre(marks.hex, origin);
+        grid.shapes.push_back(zonering(marks.zone, c.x, c.y, kZoneRing));
+    }
+    scene.groups.push_back(std::move(grid));
     std::set<LifeCode> drawn;
     for (const HexSummary& hex : map.hexes) {
-        scene.groups.push_back(hexgroup(hex, hexcentre(hex.site.hex, origin), in.size, in.flags));
-        drawn.insert(hex.life);
+        const Group g = hexgroup(map, hex, hexcentre(hex.site.hex, origin));
+        drawn.insert(shownsummary(map, hex).life);
+        scene.groups.push_back(std::move(g));
     }
     double bottom = 0;
     scene.groups.push_back(
-        maplegend(scene.width, origin.top + gridheight(shape) + kGridGap, bottom, drawn));
+        maplegend(scene.width, origin.top + gridheight(shape) + kGridGap, bottom, drawn, zones));
     scene.height = bottom + kMargin;
     return scene;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "region/hexgrid.h"
@@ -7,8 +8,8 @@
 
 namespace orrinth {
 
-// One hex is one parsec (3.26 light years), as the map's legend says.
-inline constexpr double kLightYearsPerParsec = 3.26;
+// The map's scale, as its legend and each note say it.
+inline constexpr std::string_view kMapScale = "1 hex = 1 parsec (3.26 light years)";
 
 // The jumps between two hexes on the map's grid, each to a hex sharing an
 // edge; one jump is one parsec.

@@ -34,6 +34,11 @@ struct MapNames {
     std::string& subsector(char letter) { return subsectors.at(letter - 'A'); }
 };
 
+// Whom a map's files are written for: the game master sees everything; the
+// players see each occupied hex's place, name and primary star, the whole
+// system only where they have been, and never a seed, a command or a note.
+enum class MapAudience { gm, players };
+
 // A map as the game master keeps it: how it was asked for, the names given,
 // each occupied hex in the order of its number with its seed, name and the
 // summary the picture, the listing and the notes show, and the marks on hexes.
@@ -43,6 +48,10 @@ struct RegionMap {
     MapNames names;
     std::vector<HexSummary> hexes;
     std::vector<HexMarks> marks;  // in the order of the hex numbers, none blank
+    // How its files are written, kept in no file: for whom, and how far the
+    // text listing lists each hex's neighbours (0: not at all).
+    MapAudience audience = MapAudience::gm;
+    int reach = 0;
 };
 
 // A hex's summary from its system, which only the caller can make.

@@ -8,7 +8,7 @@
 
 #include "diagram/bounds.h"
 #include "diagram/palette.h"
-#include "mapfile/hexmaker.h"
+#include "flow/systemmaker.h"
 #include "region/mapgrid.h"
 #include "region/maplayout.h"
 #include "region/maplegend.h"
@@ -17,10 +17,10 @@ namespace orrinth {
 namespace {
 
 std::vector<HexSummary> summaries(std::uint64_t seed, MapSize size, Density density) {
-    HexMaker maker({});
+    SystemMaker maker;
     std::vector<HexSummary> out;
     for (const HexSite& site : occupiedhexes(seed, size, density)) {
-        const Generation& g = maker.make(site);
+        const Generation& g = maker.make(site.seed, site.name);
         out.push_back(summarisehex(site, g.sys, g.passes));
     }
     return out;
@@ -50,10 +50,13 @@ TEST(MapScene, OneTitledGroupPerOccupiedHex) {
 // 190 x 259 mm: what A4 (210 x 297) and US Letter (216 x 279) both leave
 // inside 10 mm margins.
 TEST(MapScene, ASubsectorPrintsOnOnePage) {
+    // Zones add their legend's entries.
+    const std::vector<HexMarks> zones = {{{1, 1}, "", TravelZone::amber, false},
+                                         {{1, 2}, "", TravelZone::red, false}};
     for (const Density density : {Density::rift, Density::dense}) {
         const std::vector<HexSummary> hexes = summaries(3, MapSize::subsector, density);
         const Scene scene =
-            mapscene({{MapSize::subsector, 3, density, {true, true, true}}, {}, hexes, {}});
+            mapscene({{MapSize::subsector, 3, density, {true, true, true}}, {}, hexes, zones});
         const double mm = scene.widthmm / scene.width;
         EXPECT_LE(scene.width * mm, 190.01);
         EXPECT_LE(scene.height * mm, 259);
