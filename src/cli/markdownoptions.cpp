@@ -44,6 +44,9 @@ std::optional<std::string> markdownrefusal(const GenOptions& opts) {
         return "--into-existing goes with an --output folder: of --format markdown, or of "
                "pictures with --count above 1";
     }
+    if (opts.replaceedited && !(notes && opts.intoexisting)) {
+        return "--replace-edited goes with --into-existing, re-running notes into their folder";
+    }
     if (!markdown) return std::nullopt;
     if (opts.count > 1) {
         return "--format markdown writes one system's note, or a map's notes with --map: "

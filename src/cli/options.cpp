@@ -33,6 +33,7 @@ enum class Key {
     map,
     density,
     intoexisting,
+    replaceedited,
     decimalcomma,
     regionflag  // the first box's option; the others follow in kRegionFlags' order
 };
@@ -48,7 +49,7 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 12> kOwnOptions = {{
+constexpr std::array<OptionSpec, 13> kOwnOptions = {{
     {"--name",     Key::name,   "NAME"},
     {"--seed",     Key::seed,   "N"},
     {"--continue", Key::again,  "N"},
@@ -60,6 +61,7 @@ constexpr std::array<OptionSpec, 12> kOwnOptions = {{
     {"--map",      Key::map,     "SIZE"},
     {"--density",  Key::density, "DENSITY"},
     {"--into-existing", Key::intoexisting, ""},
+    {"--replace-edited", Key::replaceedited, ""},
     {"--decimal-comma", Key::decimalcomma, ""},
 }};
 // clang-format on
@@ -282,6 +284,7 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         if (*output != "-") opts.output = std::move(*output);
     }
     opts.intoexisting = rawvalue(raw, Key::intoexisting).has_value();
+    opts.replaceedited = rawvalue(raw, Key::replaceedited).has_value();
     opts.decimalcomma = rawvalue(raw, Key::decimalcomma).has_value();
     if (auto failure = checkmap(raw, opts)) return failure;
     if (auto why = markdownrefusal(opts)) return Failure{*why};

@@ -62,12 +62,19 @@ constexpr std::string_view kMiddle =
                    written straight
   --into-existing  Let markdown, or svg with --count above 1, write into an
                    --output folder that holds files; unchanged files stay untouched
+  --replace-edited Re-running notes with --into-existing, also rewrite the parts
+                   of notes the game master edited (their own words stay)
 )";
 
 constexpr std::string_view kTail =
     R"(  --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
                    (1 in 6), scattered (1 in 3), standard (1 in 2, the default) or
                    dense (2 in 3)
+  --players        Write a map's players' half: each hex's place, name and primary
+                   star, the whole system only where they have visited; no seed,
+                   command or game master's note
+  --reach N        In a map's text listing, each hex's neighbours within N parsecs
+                   (1 to 6); one hex is one parsec (3.26 light years)
   --help           Show this help and exit
   --version        Show the version and exit
 

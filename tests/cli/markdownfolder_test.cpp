@@ -104,6 +104,8 @@ TEST_F(MarkdownFolder, BadInputIsOneLineAndStatusTwoAndWritesNothing) {
         {"--format", "markdown", "--into-existing"},
         {"--format", "markdown", "--into-existing", "--output", (dir_ / "n.md").string()},
         {"--format", "svg", "--into-existing", "--output", full.string()},
+        with(kSubsector, {"--output", full.string(), "--replace-edited"}),
+        {"--format", "markdown", "--replace-edited", "--into-existing"},
         {"--format", "markdown", "--layout", "print"},
     };
     for (const auto& args : cases) {
