@@ -14,111 +14,89 @@
 
 namespace orrinth {
 
-void appendnote(std::string &out, const Generation &g,
-                const HexSummary &summary, const NoteOrigin &origin,
-                std::string_view diagram) {
-  const NoteSystem system{g.starname, g.sys, g.passes, g.texts.labels};
-  const std::size_t start = out.size();
-  appendsystemnote(out, summary, origin, system, diagram);
-  marknote(out, start);
+void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
+                const NoteOrigin& origin, std::string_view diagram) {
+    const NoteSystem system{g.starname, g.sys, g.passes, g.texts.labels};
+    const std::size_t start = out.size();
+    appendsystemnote(out, summary, origin, system, diagram);
+    marknote(out, start);
 }
 
 bool NotesFolder::add(std::string_view name, std::string_view bytes) {
-  if (failure_)
-    return false;
-  if (!name.ends_with(".md"))
-    return batch_.add(std::string(name), bytes);
-  const FolderRead old = readinfolder(folder_, name);
-  if (old.failure.error != 0) {
-    failure_ = FolderFailure{folder_.pathof(name), reasonof(old.failure)};
-    return false;
-  }
-  const MergedNote merged = mergenote(old.bytes, bytes, replaceedited_);
-  if (merged.edited)
-    kept_.emplace_back(name);
-  if (merged.kept)
-    return true;
-  if (merged.edited)
-    kept_.pop_back();
-  return batch_.add(std::string(name), merged.bytes);
+    if (failure_) return false;
+    if (!name.ends_with(".md")) return batch_.add(std::string(name), bytes);
+    const FolderRead old = readinfolder(folder_, name);
+    if (old.failure.error != 0) {
+        failure_ = FolderFailure{folder_.pathof(name), reasonof(old.failure)};
+        return false;
+    }
+    const MergedNote merged = mergenote(old.bytes, bytes, replaceedited_);
+    if (merged.edited) kept_.emplace_back(name);
+    if (merged.kept) return true;
+    if (merged.edited) kept_.pop_back();
+    return batch_.add(std::string(name), merged.bytes);
 }
 
 std::optional<FolderFailure> NotesFolder::finish() {
-  const bool placed = batch_.finish();
-  if (failure_)
-    return failure_;
-  if (placed)
-    return std::nullopt;
-  return FolderFailure{batch_.where(), reasonof(batch_.failure())};
+    const bool placed = batch_.finish();
+    if (failure_) return failure_;
+    if (placed) return std::nullopt;
+    return FolderFailure{batch_.where(), reasonof(batch_.failure())};
 }
 
-HexFileSizes appendhexfiles(std::string &out, const Generation &g,
-                            const MapRequest &map, HexSummary &hex) {
-  hex = summarisehex(hex.site, g.sys, g.passes);
-  const NoteOrigin origin{.seed = hex.site.seed,
-                          .flags = map.flags,
-                          .map = map.size,
-                          .mapseed = map.seed};
-  const std::size_t start = out.size();
-  appendnote(out, g, hex, origin, hexfilestem(hex.site) + ".svg");
-  const std::size_t note = out.size() - start;
-  out += systemsvg(g);
-  return {note, out.size() - start - note};
+HexFileSizes appendhexfiles(std::string& out, const Generation& g, const MapRequest& map,
+                            HexSummary& hex) {
+    hex = summarisehex(hex.site, g.sys, g.passes);
+    const NoteOrigin origin{
+        .seed = hex.site.seed, .flags = map.flags, .map = map.size, .mapseed = map.seed};
+    const std::size_t start = out.size();
+    appendnote(out, g, hex, origin, hexfilestem(hex.site) + ".svg");
+    const std::size_t note = out.size() - start;
+    out += systemsvg(g);
+    return {note, out.size() - start - note};
 }
 
-bool addhexfiles(NotesFolder &files, const HexSite &site, HexFileSizes sizes,
-                 std::string_view &made) {
-  const std::string stem = hexfilestem(site);
-  if (!files.add(stem + ".md", made.substr(0, sizes.note)))
-    return false;
-  if (!files.add(stem + ".svg", made.substr(sizes.note, sizes.diagram)))
-    return false;
-  made.remove_prefix(sizes.note + sizes.diagram);
-  return true;
+bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
+                 std::string_view& made) {
+    const std::string stem = hexfilestem(site);
+    if (!files.add(stem + ".md", made.substr(0, sizes.note))) return false;
+    if (!files.add(stem + ".svg", made.substr(sizes.note, sizes.diagram))) return false;
+    made.remove_prefix(sizes.note + sizes.diagram);
+    return true;
 }
 
-std::optional<FolderFailure> finishmapfolder(NotesFolder &files,
-                                             const RegionMap &map) {
-  files.add(kMapPicture,
-            writesvg(mapscene(map))); // nothing more once a file failed
-  if (auto failure = files.finish())
-    return failure;
-  std::string index;
-  appendmapindex(index, map);
-  marknote(index, 0);
-  files.add(kIndexNote, index);
-  return files.finish();
+std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const RegionMap& map) {
+    files.add(kMapPicture, writesvg(mapscene(map)));  // nothing more once a file failed
+    if (auto failure = files.finish()) return failure;
+    std::string index;
+    appendmapindex(index, map);
+    marknote(index, 0);
+    files.add(kIndexNote, index);
+    return files.finish();
 }
 
-std::optional<FolderFailure> writemapfolder(const std::string &folder,
-                                            const MapRequest &request,
-                                            LeftoverSweep &sweep,
-                                            EditedNotes *edited) {
-  WriteFailure failure;
-  const std::unique_ptr<OutputFolder> opened =
-      openfolder(folder, MissingFolder::make, sweep, failure);
-  if (!opened)
-    return FolderFailure{folder, reasonof(failure)};
-  RegionMap map = regionmap(request);
-  if (const std::string other = othermapnotes(*opened, map); !other.empty())
-    return FolderFailure{opened->pathof(kIndexNote),
-                         "it is the index of another map's notes (" + other +
-                             ")"};
-  HexMaker maker(request.flags);
-  NotesFolder files(*opened, sweep, edited != nullptr && edited->replace);
-  std::string made;
-  for (HexSummary &hex : map.hexes) {
-    made.clear();
-    const HexFileSizes sizes =
-        appendhexfiles(made, maker.make(hex.site), request, hex);
-    std::string_view rest = made;
-    if (!addhexfiles(files, hex.site, sizes, rest))
-      break;
-  }
-  std::optional<FolderFailure> written = finishmapfolder(files, map);
-  if (edited != nullptr)
-    edited->kept = files.kept();
-  return written;
+std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& request,
+                                            LeftoverSweep& sweep, EditedNotes* edited) {
+    WriteFailure failure;
+    const std::unique_ptr<OutputFolder> opened =
+        openfolder(folder, MissingFolder::make, sweep, failure);
+    if (!opened) return FolderFailure{folder, reasonof(failure)};
+    RegionMap map = regionmap(request);
+    if (const std::string other = othermapnotes(*opened, map); !other.empty())
+        return FolderFailure{opened->pathof(kIndexNote),
+                             "it is the index of another map's notes (" + other + ")"};
+    HexMaker maker(request.flags);
+    NotesFolder files(*opened, sweep, edited != nullptr && edited->replace);
+    std::string made;
+    for (HexSummary& hex : map.hexes) {
+        made.clear();
+        const HexFileSizes sizes = appendhexfiles(made, maker.make(hex.site), request, hex);
+        std::string_view rest = made;
+        if (!addhexfiles(files, hex.site, sizes, rest)) break;
+    }
+    std::optional<FolderFailure> written = finishmapfolder(files, map);
+    if (edited != nullptr) edited->kept = files.kept();
+    return written;
 }
 
-} // namespace orrinth
+}  // namespace orrinth

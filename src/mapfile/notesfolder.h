@@ -20,81 +20,75 @@ namespace orrinth {
 
 // A file of a folder that could not be written, and the system's reason.
 struct FolderFailure {
-  std::string path;
-  std::string reason;
+    std::string path;
+    std::string reason;
 };
 
 // The note of a system, with the summary made of it, linking `diagram`; what
 // Orrinth writes in it between markers (mapfile/noteparts.h).
-void appendnote(std::string &out, const Generation &g,
-                const HexSummary &summary, const NoteOrigin &origin,
-                std::string_view diagram);
+void appendnote(std::string& out, const Generation& g, const HexSummary& summary,
+                const NoteOrigin& origin, std::string_view diagram);
 
 // The notes of a re-run whose generated part the game master edited.
 struct EditedNotes {
-  bool replace = false; // replaced all the same (--replace-edited)
-  std::vector<std::string>
-      kept; // the file names of those left as they were, in order
+    bool replace = false;           // replaced all the same (--replace-edited)
+    std::vector<std::string> kept;  // the file names of those left as they were, in order
 };
 
 // Each file of an open folder by its name, put in place by finish(). A note
 // (".md") goes in merged with the file it replaces (mapfile/notemerge.h): the
 // game master's words outside its markers stay, an edited one stays whole.
 class NotesFolder {
-public:
-  NotesFolder(const OutputFolder &folder, LeftoverSweep &sweep,
-              bool replaceedited = false)
-      : folder_(folder), batch_(sweep, folder), replaceedited_(replaceedited) {}
+  public:
+    NotesFolder(const OutputFolder& folder, LeftoverSweep& sweep, bool replaceedited = false)
+        : folder_(folder), batch_(sweep, folder), replaceedited_(replaceedited) {}
 
-  // False once a file has failed: the folder takes no more.
-  bool add(std::string_view name, std::string_view bytes);
-  // Puts the files still waiting in place; the first failure, if any.
-  std::optional<FolderFailure> finish();
+    // False once a file has failed: the folder takes no more.
+    bool add(std::string_view name, std::string_view bytes);
+    // Puts the files still waiting in place; the first failure, if any.
+    std::optional<FolderFailure> finish();
 
-  const OutputFolder &folder() const { return folder_; }
-  // The notes kept as they were, the game master having edited them.
-  const std::vector<std::string> &kept() const { return kept_; }
+    const OutputFolder& folder() const { return folder_; }
+    // The notes kept as they were, the game master having edited them.
+    const std::vector<std::string>& kept() const { return kept_; }
 
-private:
-  const OutputFolder &folder_;
-  ReplaceBatch batch_;
-  bool replaceedited_;
-  std::vector<std::string> kept_;
-  std::optional<FolderFailure> failure_;
+  private:
+    const OutputFolder& folder_;
+    ReplaceBatch batch_;
+    bool replaceedited_;
+    std::vector<std::string> kept_;
+    std::optional<FolderFailure> failure_;
 };
 
 // Where a hex's note ends and its orbit diagram in the bytes made for it.
 struct HexFileSizes {
-  std::size_t note = 0;
-  std::size_t diagram = 0;
+    std::size_t note = 0;
+    std::size_t diagram = 0;
 };
 
 // The note ("0104 Iiefc.md") and orbit diagram ("0104 Iiefc.svg") of the hex,
 // whose system is `g`, one after the other at the end of `out`; `hex`, which
 // holds the hex's site, gets its summary, for the index and the map picture.
-HexFileSizes appendhexfiles(std::string &out, const Generation &g,
-                            const MapRequest &map, HexSummary &hex);
+HexFileSizes appendhexfiles(std::string& out, const Generation& g, const MapRequest& map,
+                            HexSummary& hex);
 
 // The hex's two files from the front of `made`, which loses them.
-bool addhexfiles(NotesFolder &files, const HexSite &site, HexFileSizes sizes,
-                 std::string_view &made);
+bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
+                 std::string_view& made);
 
 // Once every hex's files are added: the map picture, all of them in place,
 // then the index note. A folder with an index holds every note it links; a
 // failed folder keeps the files already in place and gets no index.
 // Whether the folder holds another map's notes is for the caller to ask
 // first (mapfile/mapowner.h).
-std::optional<FolderFailure> finishmapfolder(NotesFolder &files,
-                                             const RegionMap &map);
+std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const RegionMap& map);
 
 // A map's whole folder of notes, its hexes made one after another: the files
 // of orrinth-gen --map ... --format markdown --output `folder` --into-existing
 // (made when missing; its parent must be there). A folder holding another
 // map's notes is refused before anything is written. The notes the game
 // master edited are kept, or replaced as `edited` asks, and listed in it.
-std::optional<FolderFailure> writemapfolder(const std::string &folder,
-                                            const MapRequest &map,
-                                            LeftoverSweep &sweep,
-                                            EditedNotes *edited = nullptr);
+std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& map,
+                                            LeftoverSweep& sweep, EditedNotes* edited = nullptr);
 
-} // namespace orrinth
+}  // namespace orrinth
