@@ -32,14 +32,18 @@ inline constexpr std::size_t kMaxHexNoteBytes = std::size_t{64} << 10;
 //   "darknebula": false,
 //   "novaremnant": false,
 //   "sectorname": "The Reach",
-//   "subsectornames": {"A": "Kalora Drift", "C": "Vess"},
+//   "subsectornames": {
+//     "A": "Kalora Drift",
+//     "C": "Vess"
+//   },
 //   "hexes": [
 //     {"hex": "0304", "name": "New Hope"},
 //     {"hex": "0506", "empty": true},
 //     {"hex": "0708", "seed": 123, "name": "Placed"}
 //   ],
 //   "marks": [
-//     {"hex": "0304", "note": "Pirates.", "zone": "amber", "visited": true}
+//     {"hex": "0304", "note": "Pirates.", "zone": "amber", "visited": true},
+//     {"hex": "0910", "zone": "red"}
 //   ]
 // }
 //
@@ -54,6 +58,11 @@ struct KeptMapRead {
 };
 
 KeptMapRead readkeptmap(std::string_view text);
+
+// A kept map, or a map's JSON Lines as orrinth-gen --map ... --format json
+// writes them (readmap), which hold no edits of hexes: the two files a map
+// opens from.
+KeptMapRead readanymap(std::string_view text);
 
 // Every hex's summary, from its system made as the map makes it, one after
 // another: what a map read from a file needs before it is drawn or listed.

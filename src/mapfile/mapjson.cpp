@@ -1,12 +1,16 @@
 #include "mapfile/mapjson.h"
 
+#include "mapfile/namesandmarks.h"
 #include "region/density.h"
 #include "region/hexgrid.h"
 #include "systemfile/jsonout.h"
 
 namespace orrinth {
 
-void appendmapheader(std::string& out, const MapRequest& map, std::size_t systems) {
+namespace {
+
+// The header's members of the request, its object left open.
+void appendrequest(std::string& out, const MapRequest& map, std::size_t systems) {
     const MapShape& shape = mapshape(map.size);
     const DensityInfo& density = densityinfo(map.density);
     {
@@ -26,10 +30,21 @@ void appendmapheader(std::string& out, const MapRequest& map, std::size_t system
             json.boolean(map.flags.*f.member);
         }
         json.member("systems", static_cast<std::int64_t>(systems));
-        json.endobject();
         json.finish();
     }
-    out += '\n';
+}
+
+}  // namespace
+
+void appendmapheader(std::string& out, const MapRequest& map, std::size_t systems) {
+    appendrequest(out, map, systems);
+    out += "}\n";
+}
+
+void appendmapheader(std::string& out, const RegionMap& map) {
+    appendrequest(out, map.request, map.hexes.size());
+    appendnamesandmarks(out, map);
+    out += "}\n";
 }
 
 }  // namespace orrinth

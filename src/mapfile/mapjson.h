@@ -5,6 +5,7 @@
 #include <string>
 
 #include "region/maprequest.h"
+#include "region/regionmap.h"
 
 namespace orrinth {
 
@@ -15,5 +16,9 @@ inline constexpr int kMapFormat = 1;
 // {"mapformat":1,"map":"subsector","columns":8,"rows":10,"seed":42,
 //  "density":"standard","chance":0.5,"coreregion":false,...,"systems":41}
 void appendmapheader(std::string& out, const MapRequest& map, std::size_t systems);
+// The same of a kept map, its names and marks after "systems" when it has any:
+// ...,"systems":41,"sectorname":"The Reach","subsectornames":{"A":"Kalora"},
+// "marks":[{"hex":"0304","note":"Pirates.","zone":"amber","visited":true}]}
+void appendmapheader(std::string& out, const RegionMap& map);
 
 }  // namespace orrinth

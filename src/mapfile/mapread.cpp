@@ -5,7 +5,9 @@
 #include <new>
 #include <utility>
 
+#include "mapfile/keptmap.h"
 #include "mapfile/mapjson.h"
+#include "mapfile/namesandmarks.h"
 #include "systemfile/boundedjson.h"
 #include "systemfile/systemread.h"
 
@@ -24,13 +26,19 @@ struct Refusal {
 }
 
 // The header's members, in the order the writer puts them; the flags' keys
-// follow "chance".
-constexpr std::array kHeaderKeys{"mapformat", "map",     "columns", "rows",
-                                 "seed",      "density", "chance",  "systems"};
+// follow "chance", and the names and marks, when there are any, "systems".
+constexpr std::array kHeaderKeys{"mapformat", "map",    "columns", "rows",       "seed",
+                                 "density",   "chance", "systems", "sectorname", "subsectornames",
+                                 "marks"};
 
-// A header is a flat object of a dozen short members.
-constexpr JsonBounds kHeaderBounds{
-    .depth = 1, .events = 64, .lists = {}, .otherlists = 0, .texts = {.bytes = 64}};
+// A header is a dozen short members, the names of a sector's subsectors, and
+// the marks on each of its hexes.
+constexpr std::array kHeaderLists{ListBound{"marks", 32 * 40, "marked hexes"}};
+constexpr JsonBounds kHeaderBounds{.depth = 3,
+                                   .events = 65536,
+                                   .lists = kHeaderLists,
+                                   .otherlists = 0,
+                                   .texts = {.bytes = kMaxHexNoteBytes}};
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -216,6 +224,8 @@ MapRead readlines(std::string_view text) {
     read.map = regionmap(requestof(header));
     RegionMap& map = *read.map;
     checkstated(header, map);
+    if (std::string problem = readnamesandmarks(header, map); !problem.empty())
+        refuse("the header: " + problem);
     // Counted before any is held: a text of a million short lines is no map.
     const std::size_t hexlines =
         static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) +
