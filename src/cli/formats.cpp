@@ -4,6 +4,7 @@
 
 #include "cli/markdownrun.h"
 #include "flow/diagramof.h"
+#include "mapfile/t5writers.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
 #include "systemfile/jsonout.h"
@@ -80,12 +81,14 @@ std::unique_ptr<SystemWriter> makesvg(const GenOptions& opts) {
 
 // clang-format off
 // format                   bytes  name uses  writer            map writer    own run
-constexpr std::array<FormatInfo, 5> kFormats = {{
+constexpr std::array<FormatInfo, 7> kFormats = {{
     {OutputFormat::text,      4800, 13,        make<TextWriter>, maplisting,   nullptr},
     {OutputFormat::rtf,       5600, 13,        make<RtfWriter>,  nullptr,      nullptr},
     {OutputFormat::json,     21000, 29,        make<JsonWriter>, mapjsonlines, nullptr},
     {OutputFormat::svg,      13500,  7,        makesvg,          mappicture,   nullptr},
     {OutputFormat::markdown, 40000, 20,        nullptr,          nullptr,      runmarkdown},
+    {OutputFormat::t5,          90,  1,        nullptr,          mapt5,        nullptr},
+    {OutputFormat::t5metadata,   0,  0,        nullptr,          mapt5metadata, nullptr},
 }};
 // clang-format on
 

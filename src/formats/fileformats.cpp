@@ -26,6 +26,10 @@ constexpr std::array kFileFormats{
                                                                {map,     "Folder of Markdown notes (*)", {}}},
     FileFormatRow{png,      "",         Holds::one,     false, {diagram, "PNG picture (*.png)",      {".png"}},
                                                                {}},
+    FileFormatRow{t5,       "t5",       Holds::map,     true,  {},
+                                                               {}},
+    FileFormatRow{t5metadata, "t5-metadata", Holds::map, true, {},
+                                                               {}},
 };
 // clang-format on
 

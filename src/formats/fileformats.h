@@ -9,13 +9,14 @@ namespace orrinth {
 
 // Every kind of file the two programs write; orrinth-gen's writers and the
 // windows' saves switch on it.
-enum class FileFormat { text, rtf, json, svg, markdown, png };
+enum class FileFormat { text, rtf, json, svg, markdown, png, t5, t5metadata };
 
 // What one file of a format holds, which decides where several systems go.
 enum class Holds {
     systems,  // one after another in one file
     one,      // one system, a picture: several go into a folder, a file each
     folder,   // a folder of files, notes with their pictures
+    map,      // a map alone, without its systems: only --map or --from writes it
 };
 
 // The save dialogs, one a window: results, diagram, map.

@@ -34,7 +34,8 @@ struct Survey {
     std::optional<Rank> bestrank;
 
     template <typename Body>
-    void body(const Body& b, const std::string& name, const std::string& classletter, bool giant) {
+    void body(const Body& b, const std::string& name, const std::string& classletter, bool giant,
+              BestWorld place) {
         const LifeCode life = lifecode(b.life);
         const bool air = breathable(b);
         out.life = std::max(out.life, life);
@@ -42,10 +43,17 @@ struct Survey {
         const Rank rank = rankof(b, life.level, air, giant);
         if (bestrank && rank <= *bestrank) return;
         bestrank = rank;
-        out.best = BestWorld{name, classletter, b.surftemp, b.hydro, b.life, life, air};
+        place.name = name;
+        place.classletter = classletter;
+        place.surftemp = b.surftemp;
+        place.hydro = b.hydro;
+        place.life = b.life;
+        place.code = life;
+        place.breathable = air;
+        out.best = std::move(place);
     }
 
-    void star(const StarPass& pass, const std::string& prefix) {
+    void star(const StarPass& pass, std::size_t passno, const std::string& prefix) {
         const int slots = lastslot(pass.numorbits, pass.planetlist);
         int number = 0;
         for (int i = 1; i <= slots; ++i) {
@@ -58,10 +66,15 @@ struct Survey {
             ++out.planets;
             out.gasgiants += giant;
             const std::string name = prefix + " " + std::to_string(++number);
-            body(p, name, p.pclass, giant);
+            BestWorld place;
+            place.pass = passno;
+            place.slot = i;
+            body(p, name, p.pclass, giant, place);
             int moonno = 0;
-            for (const moon* m : reportedmoons(p))
-                body(*m, name + " moon " + std::to_string(++moonno), m->mclass, false);
+            for (const moon* m : reportedmoons(p)) {
+                place.moonslot = static_cast<int>(m - p.moons.data());
+                body(*m, name + " moon " + std::to_string(++moonno), m->mclass, false, place);
+            }
         }
     }
 };
@@ -82,7 +95,7 @@ HexSummary summarisehex(const HexSite& site, const StarSystem& sys,
         const int first = info.groups[static_cast<std::size_t>(n)].members[0];
         const auto i = static_cast<std::size_t>(first - 1);
         if (i >= passes.size()) continue;
-        survey.star(passes[i], site.name + starletter(first, sys.numsystems));
+        survey.star(passes[i], i, site.name + starletter(first, sys.numsystems));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ struct BestWorld {
     std::string life;
     LifeCode code;
     bool breathable = false;
+    // Where it is, for what the summary leaves out: the star's pass (from 0),
+    // the planet's slot and the moon's slot, 0 for the planet itself.
+    std::size_t pass = 0;
+    int slot = 0;
+    int moonslot = 0;
 };
 
 // What a map shows and lists of one hex's system. Planets, belts, life and air

@@ -27,15 +27,24 @@ TEST(FileFormats, EveryFormatWordRunsItsRowsWritersAndOptions) {
         if (row.name.empty()) continue;
         const std::string name(row.name);
         SCOPED_TRACE(name);
+        // A format that holds a map alone needs one.
+        const bool maponly = row.holds == Holds::map;
         const auto alone = parsed({"--format", name});
-        ASSERT_TRUE(alone);
-        EXPECT_EQ(alone->format, row.format);
+        ASSERT_EQ(alone.has_value(), !maponly);
+        if (alone) {
+            EXPECT_EQ(alone->format, row.format);
+        }
 
         const FormatInfo& info = formatinfo(row.format);
         EXPECT_EQ(info.format, row.format);
-        // A folder is written by a run of its own; anything else system by system.
-        EXPECT_EQ(info.run != nullptr, row.holds == Holds::folder);
-        EXPECT_EQ(info.writer != nullptr, row.holds != Holds::folder);
+        // A folder is written by a run of its own; a map alone by its own run or
+        // its map writer; anything else system by system.
+        if (row.holds == Holds::folder) {
+            EXPECT_NE(info.run, nullptr);
+        } else if (!maponly) {
+            EXPECT_EQ(info.run, nullptr);
+        }
+        EXPECT_EQ(info.writer != nullptr, row.holds != Holds::folder && !maponly);
         EXPECT_EQ(row.map, info.mapwriter != nullptr || info.run != nullptr);
 
         std::vector<std::string> map{"--map", "subsector", "--format", name};

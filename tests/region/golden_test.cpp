@@ -1,5 +1,6 @@
-// A subsector kept whole under tests/fixtures/: its listing, its JSON and its
-// picture. After an intended change, regenerate with
+// A subsector kept whole under tests/fixtures/: its listing, its JSON, its
+// picture and the map site's T5 data and metadata. After an intended change,
+// regenerate with
 //   cmake --build <build dir> --target regenerate-fixtures
 // and look at the picture before committing.
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ TEST(MapGolden, ASubsectorMatchesItsFixtures) {
     };
     const std::vector<std::string> map = {"--map", "subsector", "--seed",
                                           "177",   "--density", "sparse"};
-    const FormatFile formats[] = {{"text", "txt"}, {"json", "jsonl"}, {"svg", "svg"}};
+    const FormatFile formats[] = {
+        {"text", "txt"}, {"json", "jsonl"}, {"svg", "svg"}, {"t5", "t5"}, {"t5-metadata", "xml"}};
     const bool regenerate = std::getenv("ORRINTH_REGENERATE") != nullptr;
     for (const FormatFile& f : formats) {
         std::vector<std::string> args = map;
