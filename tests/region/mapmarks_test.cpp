@@ -176,6 +176,34 @@ RegionMap markedmap() {
     return map;
 }
 
+TEST(Listing, AReachListsEachHexsNeighboursNearestFirst) {
+    struct Row {
+        int reach;
+        Hex hex;
+        std::string line;
+    };
+    const Row rows[] = {
+        {1, {2, 1}, "      within 1 parsec: 0101 Star 0101 (1)\r\n"},
+        {2, {2, 1}, "      within 2 parsecs: 0101 Star 0101 (1), 0303 Star 0303 (2)\r\n"},
+        {2, {5, 5}, "      within 2 parsecs: none\r\n"},
+        {6,
+         {5, 5},
+         "      within 6 parsecs: 0303 Star 0303 (3), 0201 Star 0201 (5), "
+         "0101 Star 0101 (6)\r\n"},
+    };
+    RegionMap map = markedmap();
+    for (const Row& row : rows) {
+        map.reach = row.reach;
+        std::string lines;
+        appendlistingline(lines, map, *hexat(map, row.hex), listingcolumns(map));
+        EXPECT_EQ(lines.substr(lines.find("\r\n") + 2), row.line);
+    }
+    map.reach = 0;
+    std::string line;
+    appendlistingline(line, map, map.hexes.front(), listingcolumns(map));
+    EXPECT_EQ(line.find("within"), std::string::npos);
+}
+
 std::string noteof(const RegionMap& map, Hex hex) {
     SystemMaker maker;
     const HexSummary& summary = *hexat(map, hex);
