@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-30}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for target in generation_fuzz writers_fuzz systemread_fuzz mapread_fuzz; do
+for target in generation_fuzz writers_fuzz systemread_fuzz mapread_fuzz keptmap_fuzz; do
     case "$target" in
-        systemread_fuzz | mapread_fuzz) limits=(-max_len=2097152 -timeout=10) ;;
+        systemread_fuzz | mapread_fuzz | keptmap_fuzz) limits=(-max_len=2097152 -timeout=10) ;;
         *) limits=(-max_len=4096) ;;
     esac
     bin="build-fuzz/fuzz/$target"
