@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,13 @@ class MapFrom : public testing::Test {
     fs::path dir_;
 };
 
+std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 TEST_F(MapFrom, AMapWithoutEditsWritesWhatMapWrites) {
     const std::string kept = file("kept.orrmap", map("orrmap").out);
     const std::string lines = file("lines.jsonl", map("json").out);
@@ -61,6 +70,17 @@ TEST_F(MapFrom, AMapWithoutEditsWritesWhatMapWrites) {
             EXPECT_EQ(from.out, map(format).out);
         }
     }
+    // The notes folder, file by file.
+    ASSERT_EQ(map("markdown", {"--output", path("made")}).status, 0);
+    ASSERT_EQ(gen({"--from", kept, "--format", "markdown", "--output", path("from")}).status, 0);
+    std::size_t files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path("made"))) {
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(read(entry.path()), read(fs::path(path("from")) / entry.path().filename()));
+        ++files;
+    }
+    EXPECT_EQ(files, static_cast<std::size_t>(std::distance(fs::directory_iterator(path("from")),
+                                                            fs::directory_iterator())));
 }
 
 TEST_F(MapFrom, AMapFilesEditsReachEveryFormat) {
