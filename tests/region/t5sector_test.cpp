@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/generation.h"
+#include "mapfile/t5writers.h"
 #include "maptestutil.h"
 
 namespace orrinth {
@@ -80,6 +82,27 @@ TEST(T5Sector, ANameNeverBreaksARow) {
     std::string row;
     appendt5row(row, hex, T5World{"X000000-0", "Ba", "000", 0, ""}, TravelZone::amber);
     EXPECT_EQ(row, "0921\tTab here and there\tX000000-0\t\tBa\tA\t000\t--\t\t\t\t\t\t0\tJ\n");
+}
+
+// The game master's zones reach the Zone column and the remarks they earn.
+TEST(T5Sector, ZonesComeFromTheGameMastersMarks) {
+    RegionMap map = regionmap({MapSize::subsector, 177, Density::sparse, {}});
+    ASSERT_GE(map.hexes.size(), 3u);
+    editmarks(map, map.hexes[0].site.hex).zone = TravelZone::amber;
+    editmarks(map, map.hexes[1].site.hex).zone = TravelZone::red;
+    editmarks(map, map.hexes[2].site.hex).note = "a note alone";
+    const std::unique_ptr<MapWriter> writer = mapt5(map);
+    const std::pair<const char*, const char*> expected[] = {{"A", " Da"}, {"R", " Fo"}, {"", ""}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const HexSite& site = map.hexes[i].site;
+        std::string row;
+        writer->hex(i, generate({site.seed, 0, site.name, {}, {}}), row);
+        const std::vector<std::string> f = fields(row.substr(0, row.size() - 1));
+        ASSERT_EQ(f.size(), 15u);
+        EXPECT_EQ(f[5], expected[i].first) << row;
+        EXPECT_EQ(f[4].ends_with(expected[i].second), true) << row;
+        EXPECT_EQ(f[4].find(i == 0 ? "Fo" : "Da"), std::string::npos) << row;
+    }
 }
 
 // xmllint, where it is installed, reads the file as any XML parser would.
