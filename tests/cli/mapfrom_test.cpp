@@ -2,6 +2,7 @@
 // --subsector-name: the same bytes as --map for a map without edits, names
 // carried and overridden, and every bad input in one line with nothing written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,8 @@ TEST_F(MapFrom, BadInputIsOneLineStatusTwoAndNothingWritten) {
     const std::string kept = file("kept.orrmap", map("orrmap").out);
     const std::string system = file("system.json", gen({"--seed", "5", "--format", "json"}).out);
     const std::string later = file("later.orrmap", "{\"orrinthmap\": 2}");
+    const std::string fifo = path("map.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::vector<BadRun> runs = {
         {{"--from", "FILE", "--map", "sector"},
          "--map does not go with --from: the map file holds its size"},
@@ -155,6 +158,7 @@ TEST_F(MapFrom, BadInputIsOneLineStatusTwoAndNothingWritten) {
          "--from 'LATER': a map file of a later Orrinth (format 2); this one reads format 1"},
         {{"--from", "MISSING"}, "--from 'MISSING': No such file or directory"},
         {{"--from", "DIR"}, "--from 'DIR': not a file, so not a map"},
+        {{"--from", "FIFO"}, "--from 'FIFO': not a file, so not a map"},  // never waits on it
         {{"--from", ""}, "--from needs a map file's name, not ''"},
         {{"--format", "orrmap"}, "--format orrmap writes a map: give --map or --from"},
         {{"--sector-name", "Reach"}, "--sector-name names a map: give it with --map or --from"},
@@ -194,7 +198,8 @@ TEST_F(MapFrom, BadInputIsOneLineStatusTwoAndNothingWritten) {
                                          {"SYSTEM", system},
                                          {"LATER", later},
                                          {"MISSING", path("missing.orrmap")},
-                                         {"DIR", dir_.string()}}) {
+                                         {"DIR", dir_.string()},
+                                         {"FIFO", fifo}}) {
             for (std::string& arg : args)
                 if (arg == word) arg = real;
             if (const auto at = error.find("'" + word + "'"); at != std::string::npos)
