@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/keptmaprun.h"
 #include "cli/markdownrun.h"
 #include "flow/diagramof.h"
 #include "mapfile/t5writers.h"
@@ -81,12 +82,13 @@ std::unique_ptr<SystemWriter> makesvg(const GenOptions& opts) {
 
 // clang-format off
 // format                   bytes  name uses  writer            map writer    own run
-constexpr std::array<FormatInfo, 7> kFormats = {{
+constexpr std::array<FormatInfo, 8> kFormats = {{
     {OutputFormat::text,      4800, 13,        make<TextWriter>, maplisting,   nullptr},
     {OutputFormat::rtf,       5600, 13,        make<RtfWriter>,  nullptr,      nullptr},
     {OutputFormat::json,     21000, 29,        make<JsonWriter>, mapjsonlines, nullptr},
     {OutputFormat::svg,      13500,  7,        makesvg,          mappicture,   nullptr},
     {OutputFormat::markdown, 40000, 20,        nullptr,          nullptr,      runmarkdown},
+    {OutputFormat::orrmap,     200,  1,        nullptr,          nullptr,      runkeptmap},
     {OutputFormat::t5,          90,  1,        nullptr,          mapt5,        nullptr},
     {OutputFormat::t5metadata,   0,  0,        nullptr,          mapt5metadata, nullptr},
 }};

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <string_view>
 
 #include <sys/stat.h>
 
 #include "cli/formats.h"
+#include "cli/mapnames.h"
 #include "cli/markdownoptions.h"
 #include "cli/namecheck.h"
 #include "cli/quote.h"
 #include "cli/usage.h"
+#include "mapfile/keptmap.h"
+#include "mapfile/mapread.h"
+#include "region/playersmap.h"
 
 namespace orrinth {
 
@@ -20,6 +27,12 @@ namespace {
 
 constexpr std::uint64_t kMaxUnsigned = std::numeric_limits<std::uint64_t>::max();
 constexpr std::size_t kShownValue = 40;  // characters of a bad value quoted back
+constexpr std::uint64_t kMaxReach = 6;   // parsecs: past it a hex's line lists half a subsector
+
+bool playersformat(OutputFormat format) {
+    return format == OutputFormat::text || format == OutputFormat::json ||
+           format == OutputFormat::svg || format == OutputFormat::markdown;
+}
 
 enum class Key {
     name,
@@ -32,8 +45,13 @@ enum class Key {
     output,
     map,
     density,
+    from,
+    sectorname,
+    subsectorname,  // repeatable: its values are gathered apart
     intoexisting,
     replaceedited,
+    players,
+    reach,
     decimalcomma,
     regionflag  // the first box's option; the others follow in kRegionFlags' order
 };
@@ -49,7 +67,7 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 13> kOwnOptions = {{
+constexpr std::array<OptionSpec, 18> kOwnOptions = {{
     {"--name",     Key::name,   "NAME"},
     {"--seed",     Key::seed,   "N"},
     {"--continue", Key::again,  "N"},
@@ -60,8 +78,13 @@ constexpr std::array<OptionSpec, 13> kOwnOptions = {{
     {"--output",   Key::output, "FILE"},
     {"--map",      Key::map,     "SIZE"},
     {"--density",  Key::density, "DENSITY"},
+    {"--from",     Key::from,    "FILE"},
+    {"--sector-name",    Key::sectorname,    "NAME"},
+    {"--subsector-name", Key::subsectorname, "L=NAME"},
     {"--into-existing", Key::intoexisting, ""},
     {"--replace-edited", Key::replaceedited, ""},
+    {"--players",  Key::players, ""},
+    {"--reach",    Key::reach,   "N"},
     {"--decimal-comma", Key::decimalcomma, ""},
 }};
 // clang-format on
@@ -87,11 +110,16 @@ constexpr std::array<LayoutName, 2> kLayouts = {{
 }};
 // clang-format on
 
-// The values as typed, by option; checked once the whole line is split.
-using RawValues = std::array<std::optional<std::string>, kOptions.size()>;
+// The values as typed, by option; checked once the whole line is split. A
+// repeatable option's values are gathered in `repeated`, its own slot holding
+// the last.
+struct RawValues {
+    std::array<std::optional<std::string>, kOptions.size()> values;
+    std::vector<std::string> subsectornames;
+};
 
 std::optional<std::string>& rawvalue(RawValues& raw, Key key) {
-    return raw[static_cast<std::size_t>(key)];
+    return raw.values[static_cast<std::size_t>(key)];
 }
 
 struct Failure {
@@ -180,8 +208,10 @@ std::optional<Failure> split(const std::vector<std::string>& args, RawValues& ra
             return Failure{"unknown option " + quoted(flag, kShownValue) + " (see --help)"};
         }
         std::optional<std::string>& value = rawvalue(raw, known->key);
-        if (value) return Failure{std::string(flag) + " is given more than once"};
+        const bool repeatable = known->key == Key::subsectorname;
+        if (value && !repeatable) return Failure{std::string(flag) + " is given more than once"};
         if (auto failure = takevalue(*known, args, i, value)) return failure;
+        if (repeatable) raw.subsectornames.push_back(*value);
     }
     return std::nullopt;
 }
@@ -204,10 +234,112 @@ std::optional<Failure> checkfolder(const GenOptions& opts) {
     return std::nullopt;
 }
 
+std::optional<Failure> mapformat(const GenOptions& opts, std::string_view option) {
+    if (const FileFormatRow& format = fileformat(opts.format); !format.map) {
+        return Failure{"--format " + std::string(format.name) + " does not go with " +
+                       std::string(option) + ": use " + formatnames(true)};
+    }
+    return std::nullopt;
+}
+
+// The map file named by --from, a kept map or a map's JSON Lines, read whole:
+// no larger than the largest map, and never a device or FIFO that could wait
+// for ever or never end.
+std::optional<Failure> readfrom(const std::string& path, GenOptions& opts) {
+    const std::string shown = "--from " + quoted(path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return Failure{shown + ": " + std::strerror(errno)};
+    if (!S_ISREG(info.st_mode)) return Failure{shown + ": not a file, so not a map"};
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxMapBytes)
+        return Failure{shown + ": it is larger than any Orrinth map (over " +
+                       std::to_string(kMaxMapBytes >> 20) + " MB)"};
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in) return Failure{shown + ": it could not be read to its end"};
+    KeptMapRead read = readanymap(text);
+    if (!read.map) return Failure{shown + ": " + read.error};
+    const MapRequest& request = read.map->request;
+    opts.map = request.size;
+    opts.seed = request.seed;
+    opts.density = request.density;
+    opts.flags = request.flags;
+    opts.from = std::move(read.map);
+    return std::nullopt;
+}
+
+// A map file holds its map's request: the options that would make another
+// map, or systems of their own, are refused beside it.
+std::optional<Failure> checkfrom(RawValues& raw, GenOptions& opts) {
+    const auto& from = rawvalue(raw, Key::from);
+    if (!from) return std::nullopt;
+    if (from->empty()) return Failure{"--from needs a map file's name, not ''"};
+    // clang-format off
+    // option             why it cannot go with --from
+    constexpr std::array<std::pair<Key, std::string_view>, 8> kNotWithFrom = {{
+        {Key::map,          "--map does not go with --from: the map file holds its size"},
+        {Key::seed,         "--seed does not go with --from: the map file holds its seed"},
+        {Key::density,      "--density does not go with --from: the map file holds its density"},
+        {Key::count,        "--count does not go with --from: a map makes one system per occupied hex"},
+        {Key::name,         "--name does not go with --from: every hex names its own star"},
+        {Key::again,        "--continue does not go with --from: a hex is its seed's first Continue"},
+        {Key::layout,       "--layout does not go with --from: a map has one layout"},
+        {Key::decimalcomma, "--decimal-comma does not go with --from: a map's files write a decimal point"},
+    }};
+    // clang-format on
+    for (const auto& [key, message] : kNotWithFrom) {
+        if (rawvalue(raw, key)) return Failure{std::string(message)};
+    }
+    for (std::size_t box = 0; box < kRegionFlags.size(); ++box) {
+        if (rawvalue(raw, flagkey(box)))
+            return Failure{std::string(kRegionFlags[box].option) +
+                           " does not go with --from: the map file holds its boxes"};
+    }
+    if (auto failure = mapformat(opts, "--from")) return failure;
+    return readfrom(*from, opts);
+}
+
+// The names are given to a map, whose size says which letters it has.
+std::optional<Failure> checknames(RawValues& raw, GenOptions& opts) {
+    const auto& sector = rawvalue(raw, Key::sectorname);
+    if (!sector && raw.subsectornames.empty()) return std::nullopt;
+    if (!opts.map) {
+        return Failure{std::string(sector ? "--sector-name" : "--subsector-name") +
+                       " names a map: give it with --map or --from"};
+    }
+    MapNamesTaken taken = takemapnames(sector, raw.subsectornames, *opts.map);
+    if (taken.error) return Failure{*taken.error};
+    opts.names = std::move(taken.names);
+    return std::nullopt;
+}
+
+// The players' half and the listing's neighbours are a map's.
+std::optional<Failure> checkplayers(RawValues& raw, GenOptions& opts) {
+    opts.players = rawvalue(raw, Key::players).has_value();
+    if (opts.players && !opts.map) {
+        return Failure{"--players writes the players' half of a map: give it with --map or --from"};
+    }
+    if (opts.players && !playersformat(opts.format)) {
+        return Failure{"--players writes a map's text, json, svg or markdown, not --format " +
+                       std::string(fileformat(opts.format).name)};
+    }
+    std::optional<std::uint64_t> reach;
+    if (auto f = number(rawvalue(raw, Key::reach), "--reach", 1, kMaxReach, reach)) return f;
+    if (!reach) return std::nullopt;
+    if (!opts.map || opts.format != OutputFormat::text) {
+        return Failure{
+            "--reach lists neighbours in a map's text listing: give it with --map or "
+            "--from and --format text"};
+    }
+    opts.reach = static_cast<int>(*reach);
+    return std::nullopt;
+}
+
 // A map names its own stars, one system per occupied hex, and has one picture.
 std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
     const auto& map = rawvalue(raw, Key::map);
     const auto& density = rawvalue(raw, Key::density);
+    if (opts.from) return std::nullopt;
     if (!map) {
         if (density) return Failure{"--density needs --map"};
         return std::nullopt;
@@ -238,11 +370,7 @@ std::optional<Failure> checkmap(RawValues& raw, GenOptions& opts) {
     for (const auto& [key, message] : kNotWithMap) {
         if (rawvalue(raw, key)) return Failure{std::string(message)};
     }
-    if (const FileFormatRow& format = fileformat(opts.format); !format.map) {
-        return Failure{"--format " + std::string(format.name) + " does not go with --map: use " +
-                       formatnames(true)};
-    }
-    return std::nullopt;
+    return mapformat(opts, "--map");
 }
 
 std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
@@ -286,12 +414,27 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
     opts.intoexisting = rawvalue(raw, Key::intoexisting).has_value();
     opts.replaceedited = rawvalue(raw, Key::replaceedited).has_value();
     opts.decimalcomma = rawvalue(raw, Key::decimalcomma).has_value();
+    if (auto failure = checkfrom(raw, opts)) return failure;
     if (auto failure = checkmap(raw, opts)) return failure;
+    if (auto failure = checknames(raw, opts)) return failure;
+    if (auto failure = checkplayers(raw, opts)) return failure;
+    if (fileformat(opts.format).holds == Holds::map && !opts.map) {
+        return Failure{"--format " + std::string(fileformat(opts.format).name) +
+                       " writes a map: give --map or --from"};
+    }
     if (auto why = markdownrefusal(opts)) return Failure{*why};
     return checkfolder(opts);
 }
 
 }  // namespace
+
+RegionMap runmapof(const GenOptions& opts, std::uint64_t seed) {
+    RegionMap map = opts.from ? *opts.from : regionmap({*opts.map, seed, opts.density, opts.flags});
+    laynames(map.names, opts.names);
+    if (opts.players) map = playersmap(map);
+    map.reach = opts.reach;
+    return map;
+}
 
 ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& err) {
     RawValues raw;

@@ -12,6 +12,7 @@
 #include "planets/regionflags.h"
 #include "region/density.h"
 #include "region/hexgrid.h"
+#include "region/regionmap.h"
 
 namespace orrinth {
 
@@ -32,9 +33,13 @@ struct GenOptions {
     std::optional<unsigned> jobs;                  // none: one per core
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
     std::optional<MapSize> map;         // a region map instead of --count systems
+    std::optional<RegionMap> from;      // --from: the map read, whose request fills those above
+    MapNames names;                     // --sector-name, --subsector-name; empty: not given
     Density density = Density::standard;
     bool intoexisting = false;   // markdown: write into a folder that holds files already
     bool replaceedited = false;  // markdown: a re-run replaces the notes the game master edited
+    bool players = false;        // --players: the map's files as its players may see them
+    int reach = 0;               // --reach: the listing's neighbours within this many parsecs
     bool decimalcomma = false;   // numbers for people with a comma, as the windows in such a locale
 };
 
@@ -51,6 +56,10 @@ struct ParsedOptions {
     std::string reply;
     int exitcode = 0;
 };
+
+// The map a --map or --from run writes, its names laid over by those given;
+// `seed` is the map seed of --map.
+RegionMap runmapof(const GenOptions& opts, std::uint64_t seed);
 
 // `args` without the program name.
 ParsedOptions parseoptions(const std::vector<std::string>& args, std::ostream& err);

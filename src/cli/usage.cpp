@@ -70,6 +70,14 @@ constexpr std::string_view kTail =
     R"(  --density D      How many hexes of a map hold a system: rift (1 in 36), sparse
                    (1 in 6), scattered (1 in 3), standard (1 in 2, the default) or
                    dense (2 in 3)
+  --from FILE      The map of a map file (.orrmap, or a map's JSON Lines) instead of
+                   --map, with the game master's names, hexes and marks; not with
+                   --map, --seed, --density or the boxes, which the file holds
+  --sector-name NAME
+                   The sector's name, with --map sector or --from
+  --subsector-name L=NAME
+                   The name of subsector L (A to P; A on a subsector map), with
+                   --map or --from; repeatable
   --players        Write a map's players' half: each hex's place, name and primary
                    star, the whole system only where they have visited; no seed,
                    command or game master's note

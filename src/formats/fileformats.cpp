@@ -24,6 +24,8 @@ constexpr std::array kFileFormats{
                                                                {map,     "SVG picture (*.svg)",          {".svg"},  kFirst}},
     FileFormatRow{markdown, "markdown", Holds::folder,  true,  {},
                                                                {map,     "Folder of Markdown notes (*)", {}}},
+    FileFormatRow{orrmap,   "orrmap",   Holds::map,     true,  {},
+                                                               {map,     "Orrinth map (*.orrmap)",       {".orrmap"}}},
     FileFormatRow{png,      "",         Holds::one,     false, {diagram, "PNG picture (*.png)",      {".png"}},
                                                                {}},
     FileFormatRow{t5,       "t5",       Holds::map,     true,  {},

@@ -81,7 +81,8 @@ TEST(Gen, MistakesNameTheOptionAndTheFault) {
         {{"--seed", "--count", "3"}, "--seed needs a value: --seed N"},
         {{"--count"}, "--count needs a value: --count N"},
         {{"--format=json=x"},
-         "--format must be text, rtf, json, svg, markdown, t5 or t5-metadata, not 'json=x'"},
+         "--format must be text, rtf, json, svg, markdown, orrmap, t5 or t5-metadata, not "
+         "'json=x'"},
         {{"--format", "svg", "--count", "2"},
          "--format svg with --count above 1 writes one file per system: name an existing "
          "folder with --output FOLDER"},
