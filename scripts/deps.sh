@@ -7,6 +7,7 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpcg-cpp-d
             nlohmann-json3-dev libunistring-dev fonts-dejavu-core scdoc librsvg2-bin)
 package_pkgs=(dpkg-dev desktop-file-utils appstream lintian man-db bash-completion xvfb xauth)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth pandoc libyaml-cpp-dev poppler-utils
+           libxml2-utils
            clang libclang-rt-14-dev acl attr "${package_pkgs[@]}")
 
 pkgs=("${build_pkgs[@]}")
