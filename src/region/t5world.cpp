@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace orrinth {
 
@@ -60,18 +62,18 @@ long double shareof(const BodyFields& b, std::string_view gas) {
     return shareof(b, std::array<std::string_view, 1>{gas});
 }
 
-// A set of codes 0..15 as bits.
+// A set of digits 0..31 (X, unknown, the last) as bits.
 constexpr std::uint32_t codes(std::initializer_list<int> list) {
     std::uint32_t bits = 0;
     for (const int c : list) bits |= 1u << c;
     return bits;
 }
-constexpr std::uint32_t span(int lo, int hi) {
+constexpr std::uint32_t between(int lo, int hi) {
     std::uint32_t bits = 0;
     for (int c = lo; c <= hi; ++c) bits |= 1u << c;
     return bits;
 }
-constexpr std::uint32_t kAny = span(0, kUnknownDigit);
+constexpr std::uint32_t kAny = between(0, kUnknownDigit);
 
 // A remark earned by the physical digits alone.
 struct PhysicalRemark {
@@ -79,25 +81,27 @@ struct PhysicalRemark {
     std::uint32_t size, atmosphere, hydrographics;
 };
 // clang-format off
-// The planetary codes, then Po, the one economic code that asks no population.
-//     code  size              atmosphere                      hydrographics
+// The planetary codes; then, after Ba, Po, the one economic code that asks
+// nothing of a population.
+//     code  size               atmosphere                        hydrographics
 constexpr std::array<PhysicalRemark, 9> kPlanetary{{
-    {"As", codes({0}),        kAny,                           kAny},
-    {"De", kAny,              span(2, 9),                     codes({0})},
-    {"Fl", kAny,              span(10, 12),                   span(1, 10)},
-    {"Ga", span(6, 8),        codes({5, 6, 8}),               span(5, 7)},
-    {"He", span(3, 15),       codes({2, 4, 7, 9, 10, 11, 12}), span(0, 2)},
-    {"Ic", kAny,              span(0, 1),                     span(1, 10)},
-    {"Oc", span(10, 15),      kAny,                           codes({10})},
-    {"Va", kAny,              codes({0}),                     kAny},
-    {"Wa", span(3, 9),        span(3, 9),                     codes({10})},
+    {"As", codes({0}),        kAny,                             kAny},
+    {"De", kAny,              between(2, 9),                    codes({0})},
+    {"Fl", kAny,              between(10, 12),                  between(1, 10)},
+    {"Ga", between(6, 8),     codes({5, 6, 8}),                 between(5, 7)},
+    {"He", between(3, 15),    codes({2, 4, 7, 9, 10, 11, 12}),  between(0, 2)},
+    {"Ic", kAny,              between(0, 1),                    between(1, 10)},
+    {"Oc", between(10, 15),   kAny,                             codes({10})},
+    {"Va", kAny,              codes({0}),                       kAny},
+    {"Wa", between(3, 9),     between(3, 9),                    codes({10})},
 }};
-constexpr PhysicalRemark kPoor{"Po", kAny, span(2, 5), span(0, 3)};
+constexpr PhysicalRemark kPoor{"Po", kAny, between(2, 5), between(0, 3)};
 // clang-format on
 
 bool earns(const PhysicalRemark& r, int size, int atmosphere, int hydrographics) {
-    return (r.size >> size & 1u) && (r.atmosphere >> atmosphere & 1u) &&
-           (r.hydrographics >> hydrographics & 1u);
+    const auto has = [](std::uint32_t set, int digit) { return ((set >> digit) & 1u) != 0; };
+    return has(r.size, size) && has(r.atmosphere, atmosphere) &&
+           has(r.hydrographics, hydrographics);
 }
 
 // clang-format off
