@@ -13,7 +13,7 @@
 
 #include "cli/formats.h"
 #include "cli/gen.h"
-#include "cli/systemmaker.h"
+#include "flow/systemmaker.h"
 
 namespace {
 
@@ -59,13 +59,14 @@ void BM_PicturesIntoOneStream(benchmark::State& state) {
     const fs::path folder = benchfolder("stream");
     GenOptions opts;
     opts.format = OutputFormat::svg;
-    SystemMaker maker(GenerationRequest{}, formatinfo(OutputFormat::svg).writer(opts));
+    SystemMaker maker;
+    const std::unique_ptr<SystemWriter> writer = formatinfo(OutputFormat::svg).writer(opts);
     std::string svg;
     for (auto _ : state) {
         std::ofstream out(folder / "pictures.svg", std::ios::binary | std::ios::trunc);
         for (std::uint64_t i = 0; i < kPictures; ++i) {
             svg.clear();
-            maker.write(kFirstSeed + i, i, svg);
+            writer->system(maker.make(kFirstSeed + i), i, svg);
             out << svg;
         }
     }

@@ -13,8 +13,8 @@
 
 #include "cli/formats.h"
 #include "cli/gen.h"
-#include "cli/systemmaker.h"
 #include "flow/generation.h"
+#include "flow/systemmaker.h"
 #include "naming/starname.h"
 #include "planets/perstarloop.h"
 #include "stars/stellartype.h"
@@ -88,12 +88,13 @@ void BM_Generation(benchmark::State& state) {
 void makeandwrite(benchmark::State& state, OutputFormat format) {
     GenOptions opts;
     opts.format = format;
-    SystemMaker maker(GenerationRequest{}, formatinfo(format).writer(opts));
+    SystemMaker maker;
+    const std::unique_ptr<SystemWriter> writer = formatinfo(format).writer(opts);
     std::uint64_t seed = 0;
     std::string out;
     for (auto _ : state) {
         out.clear();
-        maker.write(seed++ % kSeeds, 0, out);
+        writer->system(maker.make(seed++ % kSeeds), 0, out);
         benchmark::DoNotOptimize(out.data());
     }
     counters(state);

@@ -9,7 +9,7 @@
 
 #include "cli/gen.h"
 #include "diagram/svgwriter.h"
-#include "mapfile/hexmaker.h"
+#include "flow/systemmaker.h"
 #include "region/mapscene.h"
 
 namespace orrinth {
@@ -42,10 +42,10 @@ void BM_Sector(benchmark::State& state, const char* format) {
 }
 
 void BM_SectorPictureAlone(benchmark::State& state) {
-    HexMaker maker({});
+    SystemMaker maker;
     std::vector<HexSummary> hexes;
     for (const HexSite& site : occupiedhexes(kMapSeed, MapSize::sector, Density::standard)) {
-        const Generation& g = maker.make(site);
+        const Generation& g = maker.make(site.seed, site.name);
         hexes.push_back(summarisehex(site, g.sys, g.passes));
     }
     for (auto _ : state) {

@@ -11,11 +11,9 @@
 #include "cli/maprun.h"
 #include "cli/markdownoptions.h"
 #include "cli/options.h"
-#include "cli/orderedbatch.h"
 #include "cli/outputsinks.h"
 #include "cli/progress.h"
 #include "cli/runitems.h"
-#include "cli/systemmaker.h"
 #include "files/replacebatch.h"
 
 namespace orrinth {
@@ -65,8 +63,16 @@ std::uint64_t drawnseed(std::uint64_t entropy, std::uint64_t count) {
 
 namespace {
 
+// A writer for each thread of a run of systems, `items` of them.
+NewItemWriter systemwriters(const GenOptions& opts, std::uint64_t master, RunItems items) {
+    return [&opts, master, items, request = runrequest(opts)] {
+        return std::make_unique<SystemItems>(request, master, items,
+                                             formatinfo(opts.format).writer(opts));
+    };
+}
+
 // The whole run into one output: a file, a device, or the output stream.
-int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out, std::ostream& err,
+int runtoone(const GenOptions& opts, std::uint64_t master, std::ostream& out, std::ostream& err,
              const GenEnvironment& env, LeftoverSweep& sweep) {
     std::string error;
     std::unique_ptr<OutputSink> sink =
@@ -75,25 +81,16 @@ int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out
     // On the terminal the readout goes to, a progress line would land inside it.
     Progress progress(err, opts.count, env.stderrterminal && !sink->terminal());
     const RunItems items = runitems(opts);
-    const NewMaker runmaker = [&] {
-        return [make = newmaker(), items](std::uint64_t item, std::string& bytes) mutable {
-            const SystemRange range = items.systems(item);
-            for (std::uint64_t i = range.first; i < range.end; ++i) make(i, bytes);
-        };
-    };
-    const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t item) {
-        sink->write(bytes);
-        progress.done(items.systems(item).end);
-        return sink->ok();
-    };
-    const std::unique_ptr<SystemWriter> ends = formatinfo(opts.format).writer(opts);
-    std::string bytes;
-    ends->header(bytes);
-    sink->write(bytes);
-    runinorder({items.items(), jobsfor(opts, env)}, runmaker, deliver);
-    bytes.clear();
-    ends->footer(bytes);
-    sink->write(bytes);
+    const RunOutput output{[&](std::string_view bytes) {
+                               sink->write(bytes);
+                               return sink->ok();
+                           },
+                           [&](std::string_view bytes, std::uint64_t item) {
+                               sink->write(bytes);
+                               progress.done(items.systems(item).end);
+                               return sink->ok();
+                           }};
+    runinorder({items.items(), jobsfor(opts, env)}, systemwriters(opts, master, items), output);
     progress.finish();
     if (!sink->finish(error)) return fail(err, error);
     return 0;
@@ -101,8 +98,8 @@ int runtoone(const GenOptions& opts, const NewMaker& newmaker, std::ostream& out
 
 // One file per system, FOLDER/<seed>.svg, each put in place with the same care
 // as a single output file.
-int runtofolder(const GenOptions& opts, std::uint64_t master, const NewMaker& newmaker,
-                std::ostream& err, const GenEnvironment& env, LeftoverSweep& sweep) {
+int runtofolder(const GenOptions& opts, std::uint64_t master, std::ostream& err,
+                const GenEnvironment& env, LeftoverSweep& sweep) {
     FolderRefusal refusal;
     const std::unique_ptr<OutputFolder> folder = outputfolder(
         *opts.output, opts.intoexisting, MissingFolder::refuse, "the pictures", sweep, refusal);
@@ -113,12 +110,14 @@ int runtofolder(const GenOptions& opts, std::uint64_t master, const NewMaker& ne
     reportseed(opts, master, err);
     Progress progress(err, opts.count, env.stderrterminal);
     ReplaceBatch batch(sweep, *folder);
-    const DeliverItem deliver = [&](std::string_view bytes, std::uint64_t i) {
-        if (!batch.add(std::to_string(master + i) + ".svg", bytes)) return false;
-        progress.done(i + 1);
-        return true;
-    };
-    runinorder({opts.count, jobsfor(opts, env)}, newmaker, deliver);
+    const RunOutput output{{}, [&](std::string_view bytes, std::uint64_t i) {
+                               if (!batch.add(std::to_string(master + i) + ".svg", bytes))
+                                   return false;
+                               progress.done(i + 1);
+                               return true;
+                           }};
+    const RunItems items{opts.count, 1};  // a file each
+    runinorder({items.items(), jobsfor(opts, env)}, systemwriters(opts, master, items), output);
     const bool placed = batch.finish();
     progress.finish();
     if (!placed) return fail(err, cannotwrite(batch.where(), batch.failure()));
@@ -133,21 +132,9 @@ int run(const GenOptions& opts, std::ostream& out, std::ostream& err, const GenE
     if (const auto ownrun = formatinfo(opts.format).run)
         return ownrun(opts, master, jobsfor(opts, env), out, err, env);
     if (opts.map) return runmap(opts, master, jobsfor(opts, env), out, err, env);
-
-    GenerationRequest request;
-    request.name = opts.name;
-    request.again = opts.again;
-    request.flags = opts.flags;
-    request.fmt = numformat(opts);
-    const NewMaker newmaker = [&] {
-        auto maker = std::make_shared<SystemMaker>(request, formatinfo(opts.format).writer(opts));
-        return [maker, master](std::uint64_t i, std::string& bytes) {
-            maker->write(master + i, i, bytes);  // wraps past the top: still one seed each
-        };
-    };
     LeftoverSweep sweep(env.swept);
-    return filepersystem(opts) ? runtofolder(opts, master, newmaker, err, env, sweep)
-                               : runtoone(opts, newmaker, out, err, env, sweep);
+    return filepersystem(opts) ? runtofolder(opts, master, err, env, sweep)
+                               : runtoone(opts, master, out, err, env, sweep);
 }
 
 }  // namespace

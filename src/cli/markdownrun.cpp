@@ -4,20 +4,16 @@
 #include <vector>
 
 #include "cli/markdownoptions.h"
-#include "cli/orderedbatch.h"
 #include "cli/outputsinks.h"
 #include "cli/quote.h"
+#include "cli/runitems.h"
 #include "flow/diagramof.h"
-#include "mapfile/hexmaker.h"
 #include "mapfile/mapowner.h"
 #include "mapfile/notesfolder.h"
 
 namespace orrinth {
 
 namespace {
-
-// A hex's note and picture weigh about 40 KB: a handful of hexes per hand-over.
-constexpr std::uint64_t kHexesPerItem = 4;
 
 int fail(std::ostream& err, const std::string& message) {
     err << "orrinth-gen: " << message << '\n';
@@ -49,26 +45,45 @@ std::unique_ptr<OutputFolder> notesoutput(const GenOptions& opts, std::uint64_t 
     return folder;
 }
 
+// One system's note and, for a folder, its orbit diagram after it.
+class NoteWriter final : public ItemWriter {
+  public:
+    NoteWriter(const GenOptions& opts, std::uint64_t seed, bool diagram, std::size_t& notesize)
+        : maker_(runrequest(opts)),
+          fmt_(numformat(opts)),
+          origin_{.seed = seed,
+                  .again = opts.again,
+                  .flags = opts.flags,
+                  .namerolled = !opts.name,
+                  .decimalcomma = opts.decimalcomma},
+          diagram_(diagram),
+          notesize_(notesize) {}
+
+    void item(std::uint64_t, std::string& out) override {
+        const Generation& g = maker_.make(origin_.seed);
+        const HexSummary summary = summarisehex({{}, origin_.seed, g.starname}, g.sys, g.passes);
+        const std::string stem = std::to_string(origin_.seed);
+        appendnote(out, g, summary, origin_, stem + ".svg");
+        notesize_ = out.size();
+        if (diagram_) out += systemsvg(g, fmt_);
+    }
+
+  private:
+    SystemMaker maker_;
+    NumFormat fmt_;
+    NoteOrigin origin_;
+    bool diagram_;
+    std::size_t& notesize_;
+};
+
 int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std::ostream& err,
               const GenEnvironment& env) {
     const bool folder = notesfolder(opts);
-    GenerationRequest request;
-    request.seed = seed;
-    request.again = opts.again;
-    request.name = opts.name;
-    request.flags = opts.flags;
-    request.fmt = numformat(opts);
-    const Generation g = generate(request);
-    const HexSummary summary = summarisehex({{}, seed, g.starname}, g.sys, g.passes);
-    const NoteOrigin origin{.seed = seed,
-                            .again = opts.again,
-                            .flags = opts.flags,
-                            .namerolled = !opts.name,
-                            .decimalcomma = opts.decimalcomma};
+    std::size_t notesize = 0;
+    const NewItemWriter newwriter = [&] {
+        return std::make_unique<NoteWriter>(opts, seed, folder, notesize);
+    };
     const std::string stem = std::to_string(seed);
-    std::string note;
-    appendnote(note, g, summary, origin, stem + ".svg");
-
     std::string error;
     LeftoverSweep sweep(env.swept);
     if (folder) {
@@ -76,13 +91,21 @@ int runsystem(const GenOptions& opts, std::uint64_t seed, std::ostream& out, std
         const std::unique_ptr<OutputFolder> opened = notesoutput(opts, seed, sweep, err, code);
         if (!opened) return code;
         NotesFolder files(*opened, sweep, opts.replaceedited);
-        if (files.add(stem + ".svg", systemsvg(g, request.fmt))) files.add(stem + ".md", note);
+        const auto add = [&](std::string_view made, std::uint64_t) {
+            return files.add(stem + ".svg", made.substr(notesize)) &&
+                   files.add(stem + ".md", made.substr(0, notesize));
+        };
+        runinorder({1, 1}, newwriter, {{}, add});
         return status(err, files, files.finish());
     }
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
-    sink->write(note);
+    const auto write = [&](std::string_view made, std::uint64_t) {
+        sink->write(made);
+        return sink->ok();
+    };
+    runinorder({1, 1}, newwriter, {{}, write});
     if (!sink->finish(error)) return fail(err, error);
     return 0;
 }
@@ -101,33 +124,8 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
                       "): write this map into a folder of its own");
         return 2;
     }
-    const std::uint64_t count = map.hexes.size();
-    // Only the summaries wait for the end, for the index and the picture; each
-    // hex's note and picture go out as it is delivered, the note's size telling
-    // where its picture starts.
-    std::vector<HexFileSizes> sizes(count);
-
-    const NewMaker newmaker = [&] {
-        return [&, maker = std::make_shared<HexMaker>(opts.flags)](std::uint64_t item,
-                                                                   std::string& made) {
-            const std::uint64_t first = item * kHexesPerItem;
-            const std::uint64_t end = std::min(first + kHexesPerItem, count);
-            for (std::uint64_t i = first; i < end; ++i)
-                sizes[i] =
-                    appendhexfiles(made, maker->make(map.hexes[i].site), map.request, map.hexes[i]);
-        };
-    };
     NotesFolder files(*opened, sweep, opts.replaceedited);
-    const DeliverItem deliver = [&](std::string_view made, std::uint64_t item) {
-        const std::uint64_t first = item * kHexesPerItem;
-        const std::uint64_t end = std::min(first + kHexesPerItem, count);
-        for (std::uint64_t i = first; i < end; ++i) {
-            if (!addhexfiles(files, map.hexes[i].site, sizes[i], made)) return false;
-        }
-        return true;
-    };
-    runinorder({(count + kHexesPerItem - 1) / kHexesPerItem, jobs}, newmaker, deliver);
-    return status(err, files, finishmapfolder(files, map));
+    return status(err, files, writemapnotes(files, map, jobs));
 }
 
 }  // namespace

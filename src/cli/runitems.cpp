@@ -1,7 +1,5 @@
 #include "cli/runitems.h"
 
-#include "cli/formats.h"
-
 #include <algorithm>
 #include <array>
 
@@ -24,6 +22,21 @@ RunItems runitems(const GenOptions& opts) {
     const std::uint64_t system = format.systembytes + format.nameuses * name;
     return {opts.count,
             std::clamp<std::uint64_t>(RunItems::kItemBytes / system, 1, RunItems::kMostSystems)};
+}
+
+GenerationRequest runrequest(const GenOptions& opts) {
+    GenerationRequest request;
+    request.name = opts.name;
+    request.again = opts.again;
+    request.flags = opts.flags;
+    request.fmt = numformat(opts);
+    return request;
+}
+
+void SystemItems::item(std::uint64_t index, std::string& out) {
+    const SystemRange range = items_.systems(index);
+    for (std::uint64_t i = range.first; i < range.end; ++i)
+        writer_->system(maker_.make(master_ + i), i, out);
 }
 
 }  // namespace orrinth

@@ -1,6 +1,9 @@
 #include "mapfile/mapwriters.h"
 
+#include <algorithm>
+
 #include "diagram/svgwriter.h"
+#include "flow/systemmaker.h"
 #include "mapfile/mapjson.h"
 #include "region/maplisting.h"
 #include "region/mapscene.h"
@@ -61,6 +64,28 @@ class PictureWriter final : public MapWriter {
     RegionMap& map_;
 };
 
+// A thread's share of a map's run: each hex's system made and handed to the writer.
+class MapItems final : public ItemWriter {
+  public:
+    MapItems(const RegionMap& map, std::uint64_t perhex, std::unique_ptr<MapWriter> writer)
+        : map_(map), perhex_(perhex), maker_(map.request.flags), writer_(std::move(writer)) {}
+    void header(std::string& out) override { writer_->header(out); }
+    void item(std::uint64_t index, std::string& out) override {
+        const HexRange hexes = hexrange(map_, index, perhex_);
+        for (std::size_t i = hexes.first; i < hexes.end; ++i) {
+            const HexSite& site = map_.hexes[i].site;
+            writer_->hex(i, maker_.make(site.seed, site.name), out);
+        }
+    }
+    void footer(std::string& out) override { writer_->footer(out); }
+
+  private:
+    const RegionMap& map_;
+    std::uint64_t perhex_;
+    SystemMaker maker_;
+    std::unique_ptr<MapWriter> writer_;
+};
+
 }  // namespace
 
 std::unique_ptr<MapWriter> maplisting(RegionMap& map) {
@@ -73,20 +98,35 @@ std::unique_ptr<MapWriter> mappicture(RegionMap& map) {
     return std::make_unique<PictureWriter>(map);
 }
 
-std::string mapbytes(RegionMap& map, NewMapWriter newwriter, HexMaker& maker) {
-    const std::unique_ptr<MapWriter> writer = newwriter(map);
+HexRange hexrange(const RegionMap& map, std::uint64_t item, std::uint64_t perhex) {
+    const std::size_t count = map.hexes.size();
+    const auto first = static_cast<std::size_t>(std::min<std::uint64_t>(item * perhex, count));
+    return {first, static_cast<std::size_t>(std::min<std::uint64_t>(first + perhex, count))};
+}
+
+bool writemap(RegionMap& map, const MapWriters& newwriter, const RunOutput& output, unsigned jobs,
+              std::uint64_t perhex) {
+    const std::uint64_t items = (map.hexes.size() + perhex - 1) / perhex;
+    return runinorder(
+        {items, jobs}, [&] { return std::make_unique<MapItems>(map, perhex, newwriter()); },
+        output);
+}
+
+std::string mapbytes(RegionMap& map, NewMapWriter newwriter) {
     std::string out;
-    writer->header(out);
-    for (std::size_t i = 0; i < map.hexes.size(); ++i)
-        writer->hex(i, maker.make(map.hexes[i].site), out);
-    writer->footer(out);
+    const auto append = [&](std::string_view bytes, auto...) {
+        out += bytes;
+        return true;
+    };
+    writemap(
+        map, [&] { return newwriter(map); }, {append, append}, 1);
     return out;
 }
 
 RegionMap summarisedmap(const MapRequest& request) {
-    HexMaker maker(request.flags);
+    SystemMaker maker(request.flags);
     return regionmap(request, [&](const HexSite& site) {
-        const Generation& g = maker.make(site);
+        const Generation& g = maker.make(site.seed, site.name);
         return summarisehex(site, g.sys, g.passes);
     });
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "flow/generation.h"
-#include "mapfile/hexmaker.h"
+#include "flow/orderedrun.h"
 #include "region/regionmap.h"
 
 namespace orrinth {
@@ -31,8 +32,28 @@ std::unique_ptr<MapWriter> maplisting(RegionMap& map);
 std::unique_ptr<MapWriter> mapjsonlines(RegionMap& map);
 std::unique_ptr<MapWriter> mappicture(RegionMap& map);
 
-// The whole map in one format, its hexes made one after another by `maker`.
-std::string mapbytes(RegionMap& map, NewMapWriter newwriter, HexMaker& maker);
+// A writer for each thread of a map's run.
+using MapWriters = std::function<std::unique_ptr<MapWriter>()>;
+
+// Hexes are handed over `perhex` at a time, like the systems of --count.
+inline constexpr std::uint64_t kHexesPerItem = 16;
+
+// The run of a map (flow/orderedrun.h): every hex's system made on `jobs`
+// threads, each with a maker and a writer of its own, and handed to `output`
+// in the order of the hex numbers between the writer's header and footer.
+// True when the output took everything.
+bool writemap(RegionMap& map, const MapWriters& newwriter, const RunOutput& output, unsigned jobs,
+              std::uint64_t perhex = kHexesPerItem);
+
+// The hexes first..end of item `item` of a map's run.
+struct HexRange {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+HexRange hexrange(const RegionMap& map, std::uint64_t item, std::uint64_t perhex);
+
+// The whole map in one format, on the calling thread.
+std::string mapbytes(RegionMap& map, NewMapWriter newwriter);
 
 // The map of `request` with every hex's summary, its systems made one after
 // another and let go.

@@ -5,8 +5,8 @@
 #include "diagram/svgwriter.h"
 #include "files/folderread.h"
 #include "flow/diagramof.h"
-#include "mapfile/hexmaker.h"
 #include "mapfile/mapowner.h"
+#include "mapfile/mapwriters.h"
 #include "mapfile/notemerge.h"
 #include "mapfile/noteparts.h"
 #include "region/mapindex.h"
@@ -75,26 +75,51 @@ std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const RegionMap
     return files.finish();
 }
 
-std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& request,
+namespace {
+
+// A hex's note and diagram, one after the other; their sizes wait for the hand-over.
+class HexFilesWriter final : public MapWriter {
+  public:
+    HexFilesWriter(RegionMap& map, std::vector<HexFileSizes>& sizes) : map_(map), sizes_(sizes) {}
+    void hex(std::size_t i, const Generation& g, std::string& out) override {
+        sizes_[i] = appendhexfiles(out, g, map_.request, map_.hexes[i]);
+    }
+
+  private:
+    RegionMap& map_;
+    std::vector<HexFileSizes>& sizes_;
+};
+
+}  // namespace
+
+std::optional<FolderFailure> writemapnotes(NotesFolder& files, RegionMap& map, unsigned jobs) {
+    // Only the summaries wait for the end, for the index and the picture; each
+    // hex's files go out as they are handed over, the note's size telling
+    // where its picture starts.
+    std::vector<HexFileSizes> sizes(map.hexes.size());
+    const auto newwriter = [&] { return std::make_unique<HexFilesWriter>(map, sizes); };
+    const auto add = [&](std::string_view made, std::uint64_t item) {
+        const HexRange hexes = hexrange(map, item, kNotedHexesPerItem);
+        for (std::size_t i = hexes.first; i < hexes.end; ++i) {
+            if (!addhexfiles(files, map.hexes[i].site, sizes[i], made)) return false;
+        }
+        return true;
+    };
+    writemap(map, newwriter, {{}, add}, jobs, kNotedHexesPerItem);
+    return finishmapfolder(files, map);
+}
+
+std::optional<FolderFailure> writemapfolder(const std::string& folder, RegionMap map,
                                             LeftoverSweep& sweep, EditedNotes* edited) {
     WriteFailure failure;
     const std::unique_ptr<OutputFolder> opened =
         openfolder(folder, MissingFolder::make, sweep, failure);
     if (!opened) return FolderFailure{folder, reasonof(failure)};
-    RegionMap map = regionmap(request);
     if (const std::string other = othermapnotes(*opened, map); !other.empty())
         return FolderFailure{opened->pathof(kIndexNote),
                              "it is the index of another map's notes (" + other + ")"};
-    HexMaker maker(request.flags);
     NotesFolder files(*opened, sweep, edited != nullptr && edited->replace);
-    std::string made;
-    for (HexSummary& hex : map.hexes) {
-        made.clear();
-        const HexFileSizes sizes = appendhexfiles(made, maker.make(hex.site), request, hex);
-        std::string_view rest = made;
-        if (!addhexfiles(files, hex.site, sizes, rest)) break;
-    }
-    std::optional<FolderFailure> written = finishmapfolder(files, map);
+    std::optional<FolderFailure> written = writemapnotes(files, map, 1);
     if (edited != nullptr) edited->kept = files.kept();
     return written;
 }

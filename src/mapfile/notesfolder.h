@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,12 +84,18 @@ bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
 // first (mapfile/mapowner.h).
 std::optional<FolderFailure> finishmapfolder(NotesFolder& files, const RegionMap& map);
 
-// A map's whole folder of notes, its hexes made one after another: the files
-// of orrinth-gen --map ... --format markdown --output `folder` --into-existing
-// (made when missing; its parent must be there). A folder holding another
-// map's notes is refused before anything is written. The notes the game
-// master edited are kept, or replaced as `edited` asks, and listed in it.
-std::optional<FolderFailure> writemapfolder(const std::string& folder, const MapRequest& map,
+// A hex's note and picture weigh about 40 KB: a handful of hexes per hand-over.
+inline constexpr std::uint64_t kNotedHexesPerItem = 4;
+
+// A map's notes into `files`: every hex's note and orbit diagram made on `jobs`
+// threads and added as they come in the order of the hex numbers, then
+// finishmapfolder(). `map` gets its hexes' summaries.
+std::optional<FolderFailure> writemapnotes(NotesFolder& files, RegionMap& map, unsigned jobs);
+
+// A map's whole folder of notes, made on the calling thread: the files of
+// orrinth-gen --map ... --format markdown --output `folder` --into-existing
+// (made when missing; its parent must be there).
+std::optional<FolderFailure> writemapfolder(const std::string& folder, RegionMap map,
                                             LeftoverSweep& sweep, EditedNotes* edited = nullptr);
 
 }  // namespace orrinth

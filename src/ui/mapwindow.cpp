@@ -20,7 +20,7 @@
 #include "diagram/svgwriter.h"
 #include "files/leftoversweep.h"
 #include "files/outputfolder.h"
-#include "mapfile/hexmaker.h"
+#include "flow/systemmaker.h"
 #include "mapfile/mapwriters.h"
 #include "mapfile/notesfolder.h"
 #include "region/mapscene.h"
@@ -258,8 +258,8 @@ void MapWindow::openHex(Hex hex) {
     const auto found = std::find_if(map_.hexes.begin(), map_.hexes.end(),
                                     [&](const HexSummary& h) { return h.site.hex == hex; });
     if (found == map_.hexes.end()) return;
-    HexMaker maker(map_.request.flags, fmt_);
-    const Generation& made = maker.make(found->site);
+    SystemMaker maker(map_.request.flags, fmt_);
+    const Generation& made = maker.make(found->site.seed, found->site.name);
     std::erase(results_, nullptr);
     for (const QPointer<ResultsWindow>& open : results_) {
         if (open->generation() == made) {  // one window a system: its notes stay in one place
@@ -313,7 +313,7 @@ void MapWindow::writeMap(const QString& shown, FileFormat format) {
     const std::string path = rawPath(shown);
     if (format == FileFormat::markdown) {
         LeftoverSweep sweep;
-        if (const auto failure = writemapfolder(path, map_.request, sweep)) {
+        if (const auto failure = writemapfolder(path, map_, sweep)) {
             showFileError(this, QStringLiteral("The map's notes could not be written to %1."),
                           failure->path, QString::fromLocal8Bit(failure->reason));
             return;
@@ -324,8 +324,7 @@ void MapWindow::writeMap(const QString& shown, FileFormat format) {
             bytes = writesvg(scene_);
         } else {
             RegionMap map = map_;
-            HexMaker maker(map.request.flags);
-            bytes = mapbytes(map, mapjsonlines, maker);
+            bytes = mapbytes(map, mapjsonlines);
         }
         if (const auto reason = writeAtomically(path, QByteArray::fromStdString(bytes))) {
             showFileError(this, QStringLiteral("The map could not be saved to %1."), path, *reason);

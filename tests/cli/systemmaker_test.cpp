@@ -1,12 +1,14 @@
-// A thread of a batch lends one system's storage to the next (planet slots past
-// the count, gas and moon entries, passes of systems with more stars), and its
-// writer keeps its caches. None of it may show through in what is written.
+// A maker lends one system's storage to the next (planet slots past the count,
+// gas and moon entries, passes of systems with more stars, the last hex's
+// name), and a writer keeps its caches. None of it may show through in what
+// is written.
+#include "flow/systemmaker.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "cli/formats.h"
-#include "cli/systemmaker.h"
 
 namespace orrinth {
 namespace {
@@ -20,11 +22,16 @@ TEST(SystemMaker, ASystemAfterOthersIsWrittenAsOnItsOwn) {
         SCOPED_TRACE(fileformat(format).name);
         GenOptions opts;
         opts.format = format;
-        SystemMaker batch(request, info.writer(opts));
+        SystemMaker batch(request);
+        const std::unique_ptr<SystemWriter> writer = info.writer(opts);
         for (std::uint64_t seed = 0; seed < 120; ++seed) {
+            // Every third system a hex's, named, between systems that roll their names.
+            const bool hex = seed % 3 == 1;
+            const std::string name = "Hex " + std::to_string(seed);
             std::string alone, after;
-            SystemMaker(request, info.writer(opts)).write(seed, 0, alone);
-            batch.write(seed, 0, after);
+            SystemMaker fresh(request);
+            info.writer(opts)->system(hex ? fresh.make(seed, name) : fresh.make(seed), 0, alone);
+            writer->system(hex ? batch.make(seed, name) : batch.make(seed), 0, after);
             ASSERT_EQ(after, alone) << "seed " << seed;
         }
     }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "diagram/svgwriter.h"
-#include "mapfile/hexmaker.h"
 #include "mapfile/mapread.h"
 #include "mapfile/mapwriters.h"
 #include "region/mapscene.h"
@@ -38,8 +37,7 @@ std::string writtenagain(MapRead& read) {
 
 std::string made(const MapRequest& request, NewMapWriter format) {
     RegionMap map = regionmap(request);
-    HexMaker maker(request.flags);
-    return mapbytes(map, format, maker);
+    return mapbytes(map, format);
 }
 
 TEST(MapRead, WrittenAgainByteForByte) {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "cli/clitestutil.h"
-#include "mapfile/hexmaker.h"
+#include "flow/systemmaker.h"
 #include "maptestutil.h"
 #include "region/hexdrawing.h"
 #include "region/mapscene.h"
@@ -266,10 +266,10 @@ int occurrences(const std::string& text, const std::string& what) {
 // Every hex of a map against the text readout orrinth-gen writes for its seed
 // and name: the same planets, belts, giants, life, and a best world it lists.
 TEST(HexSummary, AgreesWithTheReadout) {
-    HexMaker maker({true, false, true});
+    SystemMaker maker(RegionFlags{true, false, true});
     for (const HexSite& site : occupiedhexes(11, MapSize::subsector, Density::dense)) {
         SCOPED_TRACE(hexcode(site.hex));
-        const Generation& g = maker.make(site);
+        const Generation& g = maker.make(site.seed, site.name);
         const HexSummary hex = summarisehex(site, g.sys, g.passes);
         const GenRun run =
             gen({"--seed", std::to_string(site.seed), "--name", site.name, "--core", "--nova"});

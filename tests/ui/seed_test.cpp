@@ -13,7 +13,7 @@
 
 #include "cli/formats.h"
 #include "cli/gen.h"
-#include "cli/systemmaker.h"
+#include "flow/systemmaker.h"
 #include "ui/commandline.h"
 #include "ui/opensystem.h"
 #include "ui/safewrite.h"
@@ -30,10 +30,9 @@ constexpr std::uint64_t kSeed = (std::uint64_t{1} << 53) - 5;
 // What orrinth-gen writes for these options, as text.
 std::string generated(std::optional<std::string> name, RegionFlags flags, std::uint64_t again) {
     const GenOptions text;
-    SystemMaker maker({kSeed, again, std::move(name), flags, {}},
-                      formatinfo(OutputFormat::text).writer(text));
+    SystemMaker maker({kSeed, again, std::move(name), flags, {}});
     std::string out;
-    maker.write(kSeed, 0, out);
+    formatinfo(OutputFormat::text).writer(text)->system(maker.make(kSeed), 0, out);
     return out;
 }
 

@@ -1,4 +1,4 @@
-#include "cli/orderedbatch.h"
+#include "flow/orderedrun.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -14,13 +14,21 @@ namespace orrinth {
 
 namespace {
 
-void runalone(std::uint64_t count, const MakeItem& make, const DeliverItem& deliver) {
+bool runalone(std::uint64_t items, ItemWriter& writer, const RunOutput& output) {
     std::string bytes;
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (std::uint64_t i = 0; i < items; ++i) {
         bytes.clear();
-        make(i, bytes);
-        if (!deliver(bytes, i)) return;
+        writer.item(i, bytes);
+        if (!output.item(bytes, i)) return false;
     }
+    return true;
+}
+
+// The header or the footer, when the writer has one.
+bool writeend(ItemWriter& writer, void (ItemWriter::*end)(std::string&), const RunOutput& output) {
+    std::string bytes;
+    (writer.*end)(bytes);
+    return bytes.empty() || output.ends(bytes);
 }
 
 // Item i waits in slot i % window. A slot that is ready belongs to the
@@ -30,7 +38,7 @@ class Batch {
   public:
     Batch(std::uint64_t count, std::size_t window) : count_(count), slots_(window) {}
 
-    void work(const MakeItem& make) {
+    void work(ItemWriter& writer) {
         Storage bytes;
         for (;;) {
             std::uint64_t index = 0;
@@ -40,14 +48,14 @@ class Batch {
                 if (stop_ || next_ >= count_) return;
                 index = next_++;
             }
-            if (!makeone(make, index, bytes)) return;
+            if (!makeone(writer, index, bytes)) return;
         }
     }
 
-    // The calling thread delivers and, while the next item is not ready,
-    // makes items itself: one thread fewer than makers, so the deliveries do
-    // not take a core from the workers.
-    void deliverall(const DeliverItem& deliver, const MakeItem& make) {
+    // The calling thread hands over and, while the next item is not ready,
+    // writes items itself: one thread fewer than writers, so the hand-overs do
+    // not take a core from the workers. True when the output took every item.
+    bool deliverall(const RunOutput& output, ItemWriter& writer) {
         Storage bytes;
         for (std::uint64_t i = 0; i < count_; ++i) {
             Slot& slot = slots_[i % slots_.size()];
@@ -59,16 +67,16 @@ class Batch {
                         return stop_ || slot.ready || (next_ < count_ && next_ < windowend());
                     });
                     if (slot.ready) break;
-                    if (stop_) return;
+                    if (stop_) return false;
                     index = next_++;
                 }
-                if (!makeone(make, index, bytes)) break;
+                if (!makeone(writer, index, bytes)) break;
             }
             {
                 std::lock_guard lock(mutex_);
-                if (!slot.ready) return;
+                if (!slot.ready) return false;
             }
-            const bool more = deliver(slot.bytes, i);
+            const bool more = output.item(slot.bytes, i);
             {
                 std::lock_guard lock(mutex_);
                 slot.ready = false;
@@ -76,8 +84,9 @@ class Batch {
                 stop_ = stop_ || !more;
             }
             roomy_.notify_all();
-            if (!more) return;
+            if (!more) return false;
         }
+        return true;
     }
 
     void stop() {
@@ -94,21 +103,21 @@ class Batch {
     }
 
   private:
-    // A maker's string and the largest item it has made.
+    // A writer's string and the largest item it has written.
     struct Storage {
         std::string bytes;
         std::size_t largest = 0;
     };
 
-    // Item `index` into its slot; false when the maker threw (the batch stops).
-    bool makeone(const MakeItem& make, std::uint64_t index, Storage& storage) {
+    // Item `index` into its slot; false when the writer threw (the run stops).
+    bool makeone(ItemWriter& writer, std::uint64_t index, Storage& storage) {
         std::string& bytes = storage.bytes;
         bytes.clear();
         // The storage comes from whichever slot it was swapped with: room for the
         // largest item yet spares copying it over each time it grows.
         bytes.reserve(storage.largest);
         try {
-            make(index, bytes);
+            writer.item(index, bytes);
         } catch (...) {
             fail(std::current_exception());
             return false;
@@ -150,39 +159,47 @@ class Batch {
     std::exception_ptr failure_;
 };
 
-// Stops the batch however the delivering loop ends, before the workers are joined.
+// Stops the run however the delivering loop ends, before the workers are joined.
 struct StopOnExit {
     Batch& batch;
     ~StopOnExit() { batch.stop(); }
 };
 
-}  // namespace
-
-void runinorder(const BatchPlan& plan, const NewMaker& newmaker, const DeliverItem& deliver) {
-    const auto jobs = static_cast<unsigned>(
-        std::min<std::uint64_t>(std::max(plan.jobs, 1U), std::max<std::uint64_t>(plan.count, 1)));
-    if (jobs == 1) {
-        runalone(plan.count, newmaker(), deliver);
-        return;
-    }
-    Batch batch(plan.count, std::size_t{kWindowPerJob} * jobs);
+bool runparallel(std::uint64_t items, const std::vector<std::unique_ptr<ItemWriter>>& writers,
+                 const RunOutput& output) {
+    Batch batch(items, std::size_t{kWindowPerJob} * writers.size());
+    bool all = false;
     {
-        std::vector<MakeItem> makers;
-        for (unsigned j = 0; j < jobs; ++j) makers.push_back(newmaker());
         std::vector<std::jthread> workers;
         StopOnExit stopper{batch};
-        // The last maker is the calling thread's.
-        for (unsigned j = 0; j + 1 < jobs; ++j) {
+        // The last writer is the calling thread's.
+        for (std::size_t j = 0; j + 1 < writers.size(); ++j) {
             try {
-                workers.emplace_back([&batch, &make = makers[j]] { batch.work(make); });
+                workers.emplace_back([&batch, &writer = *writers[j]] { batch.work(writer); });
             } catch (const std::system_error& e) {
-                throw std::runtime_error("cannot start " + std::to_string(jobs) +
+                throw std::runtime_error("cannot start " + std::to_string(writers.size()) +
                                          " threads for --jobs: " + e.code().message());
             }
         }
-        batch.deliverall(deliver, makers.back());
+        all = batch.deliverall(output, *writers.back());
     }
     batch.rethrow();
+    return all;
+}
+
+}  // namespace
+
+bool runinorder(const RunPlan& plan, const NewItemWriter& newwriter, const RunOutput& output) {
+    const auto jobs = static_cast<unsigned>(
+        std::min<std::uint64_t>(std::max(plan.jobs, 1U), std::max<std::uint64_t>(plan.items, 1)));
+    std::vector<std::unique_ptr<ItemWriter>> writers;
+    for (unsigned j = 0; j < jobs; ++j) writers.push_back(newwriter());
+    ItemWriter& own = *writers.back();
+    if (!writeend(own, &ItemWriter::header, output)) return false;
+    const bool all =
+        jobs == 1 ? runalone(plan.items, own, output) : runparallel(plan.items, writers, output);
+    // Every thread has ended: the footer sees all that the items left behind.
+    return all && writeend(own, &ItemWriter::footer, output);
 }
 
 }  // namespace orrinth
