@@ -182,4 +182,8 @@ void growToFit(QLabel& label) {
     if (needed > label.height()) label.resize(label.width(), needed);
 }
 
+QString inTitle(QString text) {
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 }  // namespace orrinth

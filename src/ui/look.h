@@ -39,6 +39,10 @@ void elideToFit(QLabel& label, const QString& full);
 // A word-wrapped label grows downwards until every line shows, never shrinks.
 void growToFit(QLabel& label);
 
+// A name as a window's title shows it: Qt hides a "[*]" in a title unless it
+// is doubled.
+QString inTitle(QString text);
+
 // Where a control sits: its name and its rectangle.
 struct Spot {
     const char* name;

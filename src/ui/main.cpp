@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "core/dice.h"
 #include "ui/commandline.h"
 #include "ui/localeformat.h"
+#include "ui/mapwindow.h"
 #include "ui/resultswindow.h"
 #include "ui/starnamewindow.h"
 #include "version.h"
@@ -40,10 +42,17 @@ int answer(std::string_view text) {
 }
 
 // With ORRINTH_REPORT_OPENED set, the tests learn which system the windows
-// opened: its results window's title and seed line on stdout, then the end.
+// opened: its results window's title and seed line, a map window's title, a
+// message's text, on stdout, then the end.
 void reportOpened() {
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) continue;
+            if (qobject_cast<orrinth::MapWindow*>(window))
+                std::cout << window->windowTitle().remove(QStringLiteral("[*]")).toStdString()
+                          << '\n';
+            if (auto* box = qobject_cast<QMessageBox*>(window))
+                std::cout << box->text().toStdString() << '\n';
             if (auto* results = qobject_cast<orrinth::ResultsWindow*>(window)) {
                 const auto* seed = results->findChild<QLabel*>(QStringLiteral("Seed"));
                 std::cout << results->windowTitle().remove(QStringLiteral("[*]")).toStdString()

@@ -107,4 +107,30 @@ ReplaceAsker intoFolderQuestion() {
     };
 }
 
+OpenChooser mapFileOpener() {
+    return [](QWidget* parent, const QString& folder) {
+        QFileDialog dialog(parent, QStringLiteral("Open map"), folder,
+                           QStringLiteral("Orrinth maps (*.orrmap *.jsonl);;All files (*)"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        fitToScreen(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+}
+
+std::function<void(QWidget* parent, const QString& names)> keptNotesMessage() {
+    return [](QWidget* parent, const QString& names) {
+        auto* box = new QMessageBox(
+            QMessageBox::Information, parent->windowTitle(),
+            QStringLiteral("These notes were kept as they were: you edited what Orrinth wrote "
+                           "in them.\n\n") +
+                names,
+            QMessageBox::Ok, parent);
+        box->setTextFormat(Qt::PlainText);  // a file name is never markup
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    };
+}
+
 }  // namespace orrinth

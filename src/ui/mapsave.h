@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "ui/opensystem.h"
 #include "ui/savereadout.h"
 
 namespace orrinth {
@@ -32,6 +33,13 @@ FolderChooser folderDialogChooser();
 // folder (a name ending in a separator: one refused for the notes), so that a
 // "No" goes back to the choice of folder, never to another type.
 SaveChooser mapDialogChooser(FolderChooser folders = folderDialogChooser());
+
+// The dialog behind the map window's Open…: a kept map or a map's JSON Lines.
+OpenChooser mapFileOpener();
+
+// Tells which notes a save into a folder kept as they were, the game master
+// having edited them (`names`, a line each). Shown without blocking.
+std::function<void(QWidget* parent, const QString& names)> keptNotesMessage();
 
 // Asks whether to write a map's notes into `shown`, a folder that holds files
 // already (files of the same names are replaced). Tests hand in their own.

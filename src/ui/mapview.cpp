@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -139,9 +140,13 @@ QPoint MapView::pointOf(Hex hex) const {
     return (QPointF(centre.x, centre.y) * scale() + offset()).toPoint();
 }
 
-const Group* MapView::hexgroupAt(QPoint at, Hex* hex) const {
+std::optional<Hex> MapView::hexAt(QPoint at) const {
     const QPointF p = (QPointF(at) - offset()) / scale();
-    const std::optional<Hex> found = hexat(mapshape(size_), gridorigin(size_), {p.x(), p.y()});
+    return hexat(mapshape(size_), gridorigin(size_), {p.x(), p.y()});
+}
+
+const Group* MapView::hexgroupAt(QPoint at, Hex* hex) const {
+    const std::optional<Hex> found = hexAt(at);
     if (!found) return nullptr;
     const auto it = hexes_.find(hexcode(*found));
     if (it == hexes_.end()) return nullptr;
@@ -155,6 +160,28 @@ void MapView::paintEvent(QPaintEvent* event) {
     const QPointF at = offset();
     const double s = scale();
     tiles_.paint(painter, QTransform(s, 0, 0, s, at.x(), at.y()), event->rect());
+    paintPicked(painter);
+}
+
+void MapView::setPicked(std::optional<Hex> hex) {
+    picked_ = hex;
+    viewport()->update();
+}
+
+// A ring just inside the hex's edge, in a colour no map draws.
+void MapView::paintPicked(QPainter& painter) const {
+    if (!picked_) return;
+    const Point centre = hexcentre(*picked_, gridorigin(size_));
+    const double s = scale();
+    const QPointF middle(centre.x, centre.y);
+    constexpr double kInside = (maplayout::kRadius - 3) / maplayout::kRadius;
+    QPolygonF hex;
+    for (const Point& corner : hexcorners(centre))
+        hex << (middle + (QPointF(corner.x, corner.y) - middle) * kInside) * s + offset();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xFF, 0x8C, 0x00), std::max(2.0, 4 * s)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(hex);
 }
 
 void MapView::scrollContentsBy(int dx, int dy) {
@@ -164,8 +191,15 @@ void MapView::scrollContentsBy(int dx, int dy) {
 bool MapView::viewportEvent(QEvent* e) {
     if (e->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(e);
     auto* help = static_cast<QHelpEvent*>(e);
-    if (const Group* hex = hexgroupAt(help->pos())) {
-        QToolTip::showText(help->globalPos(), bodyTip(*hex), viewport());
+    const std::optional<Hex> hex = hexAt(help->pos());
+    QString tip;
+    if (const Group* group = hexgroupAt(help->pos())) tip = bodyTip(*group);
+    if (hex && tiplines_) {
+        const QString more = tiplines_(*hex);
+        if (!more.isEmpty()) tip += (tip.isEmpty() ? QString() : QStringLiteral("<br>")) + more;
+    }
+    if (!tip.isEmpty()) {
+        QToolTip::showText(help->globalPos(), tip, viewport());
     } else {
         QToolTip::hideText();
         e->ignore();
@@ -174,16 +208,38 @@ bool MapView::viewportEvent(QEvent* e) {
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
-    viewport()->setCursor(hexgroupAt(event->position().toPoint()) ? Qt::PointingHandCursor
-                                                                  : Qt::ArrowCursor);
+    const QPoint at = event->position().toPoint();
+    viewport()->setCursor(hexgroupAt(at) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const std::optional<Hex> hex = hexAt(at);
+    if (hex != hovered_) {
+        hovered_ = hex;
+        if (hex) {
+            emit hexHovered(*hex);
+        } else {
+            emit hexLeft();
+        }
+    }
     QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        if (const std::optional<Hex> hex = hexAt(at)) emit hexPicked(*hex);
+    }
     Hex hex;
-    if (event->button() == Qt::LeftButton && hexgroupAt(event->position().toPoint(), &hex))
-        emit hexClicked(hex);
+    if (event->button() == Qt::LeftButton && hexgroupAt(at, &hex)) emit hexClicked(hex);
     QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void MapView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::optional<Hex> hex =
+        event->reason() == QContextMenuEvent::Mouse ? hexAt(event->pos()) : picked_;
+    if (!hex) return;
+    emit hexPicked(*hex);
+    emit hexMenuAsked(*hex, event->reason() == QContextMenuEvent::Mouse
+                                ? event->globalPos()
+                                : viewport()->mapToGlobal(pointOf(*hex)));
 }
 
 // Ctrl+wheel steps the zoom about the mouse; a touchpad's small turns add up to a step.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <QAbstractScrollArea>
@@ -13,7 +15,8 @@ namespace orrinth {
 
 // A map picture, fitted to the view or at a zoom, scrolling when larger:
 // Ctrl+wheel zooms about the mouse, the arrow and Page keys scroll. Resting the
-// mouse on an occupied hex shows its summary, clicking it reports the hex.
+// mouse on an occupied hex shows its summary, clicking it reports the hex; any
+// hex can be picked (outlined) and asks for its menu with the right button.
 class MapView : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -34,9 +37,22 @@ class MapView : public QAbstractScrollArea {
     QPoint pointOf(Hex hex) const;
     // The occupied hex at a point of the viewport, by its group in the picture.
     const Group* hexgroupAt(QPoint at, Hex* hex = nullptr) const;
+    // Any hex of the map at a point of the viewport, occupied or not.
+    std::optional<Hex> hexAt(QPoint at) const;
+
+    // The hex outlined as the one the keys act on; none outlines nothing.
+    void setPicked(std::optional<Hex> hex);
+    // More lines for a hex's tooltip (rich text; empty: none), after its summary.
+    void setTipLines(std::function<QString(Hex)> lines) { tiplines_ = std::move(lines); }
 
   signals:
     void hexClicked(orrinth::Hex hex);
+    // Any hex clicked with either button; the right one asks for its menu at `global`.
+    void hexPicked(orrinth::Hex hex);
+    void hexMenuAsked(orrinth::Hex hex, QPoint global);
+    // The mouse rests on a hex, or on none of the map's.
+    void hexHovered(orrinth::Hex hex);
+    void hexLeft();
     void zoomChanged(double zoom);
 
   protected:
@@ -44,6 +60,7 @@ class MapView : public QAbstractScrollArea {
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -54,6 +71,7 @@ class MapView : public QAbstractScrollArea {
     void zoomAbout(double zoom, QPointF anchor);
     void placeBars();
     void open();
+    void paintPicked(QPainter& painter) const;
 
     Scene scene_;
     SceneTiles tiles_;
@@ -62,6 +80,9 @@ class MapView : public QAbstractScrollArea {
     bool opening_ = true;  // until the user zooms or scrolls, resizes open the map afresh
     int wheel_ = 0;        // a wheel's eighths of a degree not yet a step
     std::map<std::string, const Group*> hexes_;  // by hex number
+    std::optional<Hex> picked_;
+    std::optional<Hex> hovered_;
+    std::function<QString(Hex)> tiplines_;
 };
 
 }  // namespace orrinth

@@ -11,28 +11,25 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "diagram/svgwriter.h"
-#include "files/leftoversweep.h"
-#include "files/outputfolder.h"
-#include "flow/systemmaker.h"
+#include "mapfile/hexmaker.h"
 #include "mapfile/mapwriters.h"
-#include "mapfile/notesfolder.h"
+#include "region/mapnames.h"
 #include "region/mapscene.h"
 #include "ui/enterkey.h"
 #include "ui/fileerror.h"
-#include "ui/folders.h"
 #include "ui/look.h"
 #include "ui/mapview.h"
 #include "ui/mapzoom.h"
 #include "ui/quitkey.h"
-#include "ui/resultswindow.h"
-#include "ui/safewrite.h"
 
 namespace orrinth {
 
@@ -49,12 +46,6 @@ struct BusyCursor {
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
-
-QString proposedName(const MapRequest& map) {
-    return QStringLiteral("%1-seed%2")
-        .arg(QLatin1String(mapshape(map.size).name.data(), mapshape(map.size).name.size()))
-        .arg(map.seed);
-}
 
 // A push button that Enter presses only when it has the focus.
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
@@ -78,24 +69,29 @@ void cascade(QWidget& window, const QWidget& last) {
     window.move(at);
 }
 
-bool isFolder(const std::string& path) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
-}
-
 }  // namespace
 
-MapWindow::MapWindow(SeedDrawer seeds, NumFormat fmt, QWidget* parent)
+MapWindow::MapWindow(SeedDrawer seeds, NumFormat fmt, QWidget* parent,
+                     std::optional<OpenedMap> opened)
     : QDialog(parent), seeds_(std::move(seeds)), fmt_(std::move(fmt)) {
     setObjectName(QStringLiteral("MapWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
     setWindowTitle(QStringLiteral("Orrinth Map"));
+    edits_ = new QUndoStack(this);
     buildControls();
+    buildMenus();
     addQuitKey(*this);
     resize(kStartSize);
     fitToScreen(*this);
-    seed_->setText(QString::number(seeds_()));
-    draw();
+    connect(edits_, &QUndoStack::cleanChanged, this,
+            [this] { setWindowModified(hasUnsavedEdits()); });
+    if (opened && opened->map) {
+        setMap(std::move(*opened->map), std::move(opened->file));
+    } else {
+        seed_->setText(QString::number(seeds_()));
+        draw();
+    }
 }
 
 void MapWindow::buildControls() {
@@ -184,6 +180,12 @@ void MapWindow::buildControls() {
             [this](int i) { view_->setZoom(zoom_->itemData(i).toDouble()); });
     connect(view_, &MapView::zoomChanged, this, &MapWindow::showZoom);
     connect(view_, &MapView::hexClicked, this, &MapWindow::openHex);
+    connect(view_, &MapView::hexPicked, this, &MapWindow::pickHex);
+    connect(view_, &MapView::hexMenuAsked, this,
+            [this](Hex, QPoint global) { hexMenu_->popup(global); });
+    connect(view_, &MapView::hexHovered, this, &MapWindow::showHovered);
+    connect(view_, &MapView::hexLeft, this, [this] { status_->setText(statusText_); });
+    view_->setTipLines([this](Hex hex) { return tipLines(hex); });
     connect(save, &QPushButton::clicked, this, &MapWindow::saveMap);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     enterPressesButtons(*this);
@@ -219,32 +221,67 @@ std::optional<std::uint64_t> MapWindow::typedSeed() const {
     return seed;
 }
 
-void MapWindow::draw() {
-    const std::optional<std::uint64_t> seed = typedSeed();
-    if (!seed) {
-        status_->setText(
-            QStringLiteral("The seed is a whole number from 0 to 18446744073709551615."));
-        return;
-    }
-    const BusyCursor busy;
+MapRequest MapWindow::typedRequest() const {
     MapRequest request;
-    request.seed = *seed;
+    request.seed = typedSeed().value_or(0);
     request.size = size_->currentIndex() == 1 ? MapSize::sector : MapSize::subsector;
     request.density = static_cast<Density>(density_->currentData().toInt());
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         request.flags.*kRegionFlags[i].member = boxes_[i]->isChecked();
+    return request;
+}
+
+// The controls as the map was asked for, without drawing it again.
+void MapWindow::showRequest() {
+    const MapRequest& request = map_.request;
+    const QSignalBlocker quietsize(size_);
+    const QSignalBlocker quietdensity(density_);
+    size_->setCurrentIndex(request.size == MapSize::sector ? 1 : 0);
+    density_->setCurrentIndex(density_->findData(static_cast<int>(request.density)));
+    seed_->setText(QString::number(request.seed));
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const QSignalBlocker quiet(boxes_[i]);
+        boxes_[i]->setChecked(request.flags.*kRegionFlags[i].member);
+    }
+}
+
+void MapWindow::draw() {
+    if (!typedSeed()) {
+        status_->setText(
+            QStringLiteral("The seed is a whole number from 0 to 18446744073709551615."));
+        return;
+    }
+    if (!askToKeepEdits()) {
+        showRequest();
+        return;
+    }
+    const BusyCursor busy;
     // Only the summaries stay: a clicked hex's system is made again.
-    map_ = summarisedmap(request);
+    setMap(summarisedmap(typedRequest()), std::nullopt);
+}
+
+// A new map in the window: drawn, or opened from `file`; no edit to undo.
+void MapWindow::setMap(RegionMap map, std::optional<std::string> file) {
+    map_ = std::move(map);
+    file_ = std::move(file);
+    picked_.reset();
+    view_->setPicked(std::nullopt);
+    edits_->clear();
+    showRequest();
+    showMap();
+}
+
+void MapWindow::showMap() {
     scene_ = mapscene(map_);
-    view_->setScene(scene_, request.size);
+    view_->setScene(scene_, map_.request.size);
     const std::size_t n = map_.hexes.size();
     const QString systems =
         n == 1 ? QStringLiteral("1 system") : QStringLiteral("%1 systems").arg(n);
-    status_->setText(
-        systems +
-        QStringLiteral(": rest the mouse on a hex for its summary, click it for its system"));
-    setWindowTitle(QString::fromUtf8(maptitle(request.size, request.seed)) +
-                   QStringLiteral(" - Orrinth Map"));
+    statusText_ = systems + QStringLiteral(
+                                ": rest the mouse on a hex for its summary, click it for its "
+                                "system, right-click it to edit it");
+    status_->setText(statusText_);
+    showTitle();
 }
 
 void MapWindow::drawNewSeed() {
@@ -258,8 +295,8 @@ void MapWindow::openHex(Hex hex) {
     const auto found = std::find_if(map_.hexes.begin(), map_.hexes.end(),
                                     [&](const HexSummary& h) { return h.site.hex == hex; });
     if (found == map_.hexes.end()) return;
-    SystemMaker maker(map_.request.flags, fmt_);
-    const Generation& made = maker.make(found->site.seed, found->site.name);
+    HexMaker maker(map_.request.flags, fmt_);
+    const Generation& made = maker.make(found->site);
     std::erase(results_, nullptr);
     for (const QPointer<ResultsWindow>& open : results_) {
         if (open->generation() == made) {  // one window a system: its notes stay in one place
@@ -276,9 +313,10 @@ void MapWindow::openHex(Hex hex) {
     emit systemOpened(results);
 }
 
-// The hexes' windows close with the map; one holding unsaved notes asks, and
-// its Cancel keeps it and the map open.
+// The map's own edits are asked about first; then the hexes' windows close with
+// the map, one holding unsaved notes asking, and its Cancel keeps it and the map open.
 void MapWindow::reject() {
+    if (!askToKeepEdits()) return;
     bool kept = false;
     for (const QPointer<ResultsWindow>& results : results_) {
         if (!results) continue;
@@ -289,49 +327,6 @@ void MapWindow::reject() {
         kept = !results->close() || kept;
     }
     if (!kept) QDialog::reject();
-}
-
-void MapWindow::saveMap() {
-    MapTarget target;
-    const auto asker = [&](QWidget* parent, const QString& shown) {
-        if (fileformat(target.format).holds != Holds::folder) return replaceAsker_(parent, shown);
-        // As orrinth-gen --into-existing: an empty folder takes the notes unasked.
-        const std::string path = rawPath(target.path);
-        return !isFolder(path) || !holdsfiles(path) || folderAsker_(parent, shown);
-    };
-    const QString proposed = QDir(startFolder(FileKind::map)).filePath(proposedName(map_.request));
-    const std::optional<SaveChoice> choice =
-        confirmedChoice(this, proposed, mapFilters(), chooser_, asker, [&](const SaveChoice& c) {
-            target = mapTarget(c);
-            return target.path;
-        });
-    if (choice) writeMap(target.path, target.format);
-}
-
-void MapWindow::writeMap(const QString& shown, FileFormat format) {
-    const BusyCursor busy;
-    const std::string path = rawPath(shown);
-    if (format == FileFormat::markdown) {
-        LeftoverSweep sweep;
-        if (const auto failure = writemapfolder(path, map_, sweep)) {
-            showFileError(this, QStringLiteral("The map's notes could not be written to %1."),
-                          failure->path, QString::fromLocal8Bit(failure->reason));
-            return;
-        }
-    } else {
-        std::string bytes;
-        if (format == FileFormat::svg) {
-            bytes = writesvg(scene_);
-        } else {
-            RegionMap map = map_;
-            bytes = mapbytes(map, mapjsonlines);
-        }
-        if (const auto reason = writeAtomically(path, QByteArray::fromStdString(bytes))) {
-            showFileError(this, QStringLiteral("The map could not be saved to %1."), path, *reason);
-            return;
-        }
-    }
-    rememberFolder(FileKind::map, path);
 }
 
 }  // namespace orrinth

@@ -45,8 +45,9 @@ OpenOutcome openSystemFile(const std::string& path) {
 
 OpenChooser fileDialogOpener() {
     return [](QWidget* parent, const QString& folder) {
-        QFileDialog dialog(parent, QStringLiteral("Open"), folder,
-                           jsonFilter() + QStringLiteral(";;All files (*)"));
+        QFileDialog dialog(
+            parent, QStringLiteral("Open"), folder,
+            jsonFilter() + QStringLiteral(";;Orrinth maps (*.orrmap *.jsonl);;All files (*)"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         fitToScreen(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -142,11 +142,6 @@ bool sameTyping(const ResultsTexts& a, const ResultsTexts& b) {
     return a.systemdetails == b.systemdetails && a.boxes == b.boxes;
 }
 
-// Qt hides a "[*]" in a title unless it is doubled: a name shows as it is.
-QString inTitle(QString text) {
-    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-}
-
 // What Save As proposes: the system's own file, its bytes kept and made whole,
 // since the dialog hands back a whole name; else a readout in the last folder.
 std::string proposedName(const std::optional<std::string>& file) {

@@ -140,6 +140,10 @@ void StarNameWindow::openSystem() {
 }
 
 void StarNameWindow::openFile(const std::string& path) {
+    if (isMapFile(path)) {
+        openMapFile(path);
+        return;
+    }
     OpenOutcome outcome = openSystemFile(path);
     if (!outcome.system) {
         showFileError(this, QStringLiteral("The system in %1 could not be opened."), path,
@@ -150,6 +154,27 @@ void StarNameWindow::openFile(const std::string& path) {
     opened_ = new ResultsWindow(std::move(*outcome.system), fmt_);
     opened_->show();
     emit systemOpened(opened_);
+}
+
+// The one map window shows the file; without one open, a window opens only
+// on a map that could be read.
+void StarNameWindow::openMapFile(const std::string& path) {
+    if (map_) {
+        map_->raise();
+        map_->activateWindow();
+        map_->openFile(path);
+        return;
+    }
+    OpenedMap opened = readMapFile(path);
+    if (!opened.map) {
+        showFileError(this, QStringLiteral("The map in %1 could not be opened."), path,
+                      opened.error);
+        return;
+    }
+    rememberFolder(FileKind::map, path);
+    map_ = new MapWindow(seeds_, fmt_, nullptr, std::move(opened));
+    map_->show();
+    emit mapOpened(map_);
 }
 
 void StarNameWindow::openMap() {

@@ -45,7 +45,8 @@ class StarNameWindow : public QWidget {
     // "Open…": asks for a saved system and opens it.
     void openSystem();
     // Opens the system saved in `path` (the name's bytes) in a results window,
-    // or says in a message box why it cannot, and opens nothing.
+    // or a map file in the map window, or says in a message box why it cannot,
+    // and opens nothing.
     void openFile(const std::string& path);
     // The system orrinth-gen makes from the same seed, name, boxes and
     // --continue, shown in the system-type and results windows.
@@ -63,6 +64,7 @@ class StarNameWindow : public QWidget {
 
   private:
     void openSystemType(GenerationRequest request);
+    void openMapFile(const std::string& path);
 
     Dice dice_;
     NumFormat fmt_;

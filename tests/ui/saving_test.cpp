@@ -135,7 +135,8 @@ void SavingTest::eachDialogOffersItsTypesInOrder() {
                                             QStringLiteral("PNG picture (*.png)")}));
     QCOMPARE(mapFilters(), QStringList({QStringLiteral("SVG picture (*.svg)"),
                                         QStringLiteral("JSON Lines (*.jsonl *.json)"),
-                                        QStringLiteral("Folder of Markdown notes (*)")}));
+                                        QStringLiteral("Folder of Markdown notes (*)"),
+                                        QStringLiteral("Orrinth map (*.orrmap)")}));
 }
 
 void SavingTest::aNameGetsTheTypeOfItsExtensionOrFilter_data() {
