@@ -20,7 +20,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "mapfile/hexmaker.h"
+#include "flow/systemmaker.h"
 #include "mapfile/mapwriters.h"
 #include "region/mapnames.h"
 #include "region/mapscene.h"
@@ -295,8 +295,11 @@ void MapWindow::openHex(Hex hex) {
     const auto found = std::find_if(map_.hexes.begin(), map_.hexes.end(),
                                     [&](const HexSummary& h) { return h.site.hex == hex; });
     if (found == map_.hexes.end()) return;
-    HexMaker maker(map_.request.flags, fmt_);
-    const Generation& made = maker.make(found->site);
+    GenerationRequest request;
+    request.flags = map_.request.flags;
+    request.fmt = fmt_;
+    SystemMaker maker(std::move(request));
+    const Generation& made = maker.make(found->site.seed, found->site.name);
     std::erase(results_, nullptr);
     for (const QPointer<ResultsWindow>& open : results_) {
         if (open->generation() == made) {  // one window a system: its notes stay in one place

@@ -9,7 +9,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "mapfile/hexmaker.h"
+#include "flow/systemmaker.h"
 #include "mapfile/keptmap.h"
 #include "region/reach.h"
 #include "ui/mapview.h"
@@ -175,8 +175,10 @@ void MapWindow::editHex(HexState after, const QString& text) {
 
 // As the map summarises its hexes: the system of orrinth-gen --seed S --name N.
 HexSummary MapWindow::summarised(const HexSite& site) const {
-    HexMaker maker(map_.request.flags);
-    const Generation& g = maker.make(site);
+    GenerationRequest request;
+    request.flags = map_.request.flags;
+    SystemMaker maker(std::move(request));
+    const Generation& g = maker.make(site.seed, site.name);
     return summarisehex(site, g.sys, g.passes);
 }
 

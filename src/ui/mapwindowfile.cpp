@@ -15,7 +15,6 @@
 #include "diagram/svgwriter.h"
 #include "files/leftoversweep.h"
 #include "files/outputfolder.h"
-#include "mapfile/hexmaker.h"
 #include "mapfile/keptmap.h"
 #include "mapfile/mapread.h"
 #include "mapfile/mapwriters.h"
@@ -228,7 +227,7 @@ bool MapWindow::writeMap(const QString& shown, FileFormat format, const RegionMa
     if (format == FileFormat::markdown) {
         LeftoverSweep sweep;
         EditedNotes edited;
-        if (const auto failure = writemapfolder(path, map.request, sweep, &edited)) {
+        if (const auto failure = writemapfolder(path, map, sweep, &edited)) {
             showFileError(this, QStringLiteral("The map's notes could not be written to %1."),
                           failure->path, QString::fromLocal8Bit(failure->reason));
             return false;
@@ -246,8 +245,7 @@ bool MapWindow::writeMap(const QString& shown, FileFormat format, const RegionMa
             bytes = writesvg(&map == &map_ ? scene_ : mapscene(map));
         } else {
             RegionMap copy = map;
-            HexMaker maker(copy.request.flags);
-            bytes = mapbytes(copy, mapjsonlines, maker);
+            bytes = mapbytes(copy, mapjsonlines);
         }
         if (const auto reason = writeAtomically(path, QByteArray::fromStdString(bytes))) {
             showFileError(this, QStringLiteral("The map could not be saved to %1."), path, *reason);
