@@ -267,6 +267,7 @@ std::string launchHelp() {
 Generates random fictional star systems in windows.
 
   FILE.json        Open a saved Orrinth system (or a line of orrinth-gen's JSON)
+  FILE.orrmap      Open a kept map (or a map's JSON Lines) in the map window
   --seed N         Open the windows on the system that orrinth-gen --seed N makes
                    with the same options (0 to 18446744073709551615)
   --name NAME      The star's name (default: the one rolled for the seed)

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "flow/generation.h"
+#include "mapfile/keptmap.h"
+#include "region/mapnames.h"
 #include "version.h"
 
 namespace {
@@ -60,6 +62,8 @@ class LaunchTest : public QObject {
     void answersWithoutADisplay();
     void seededLaunchOpensTheNamedSystem_data();
     void seededLaunchOpensTheNamedSystem();
+    void aMapFileOpensInTheMapWindow_data();
+    void aMapFileOpensInTheMapWindow();
 };
 
 void LaunchTest::answersWithoutADisplay_data() {
@@ -164,6 +168,46 @@ void LaunchTest::seededLaunchOpensTheNamedSystem() {
     const Ran ran = run(args, env, Output::pipe);
     QCOMPARE(ran.status, 0);
     QCOMPARE(ran.out, name + QStringLiteral(" System Readout\nSeed 651\n"));
+}
+
+void LaunchTest::aMapFileOpensInTheMapWindow_data() {
+    orrinth::RegionMap map;
+    map.request.seed = 7;
+    map.names.subsector('A') = "Kalora Drift";
+    const QByteArray kept = QByteArray::fromStdString(orrinth::keptmapbytes(map));
+    QByteArray later = kept;
+    later.replace("\"orrinthmap\": 1,", "\"orrinthmap\": 2,");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("out");  // without a "\n" at the end, its start
+    QTest::newRow("a kept map") << kept
+                                << QString::fromUtf8(orrinth::maptitle(map)) +
+                                       QStringLiteral(" \u2014 reach.orrmap - Orrinth Map\n");
+    QTest::newRow("a later format") << later << QStringLiteral("The map in ");
+}
+
+// orrinth FILE.orrmap: the map window on that map, its file in the title; a map
+// file of a later Orrinth: one message, and no map window.
+void LaunchTest::aMapFileOpensInTheMapWindow() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, out);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reach.orrmap"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ORRINTH_REPORT_OPENED"), QStringLiteral("1"));
+    const Ran ran = run({path}, env, Output::pipe);
+    QCOMPARE(ran.status, 0);
+    if (out.endsWith(QLatin1Char('\n'))) {
+        QCOMPARE(ran.out, out);
+    } else {
+        QVERIFY2(ran.out.startsWith(out + path + QStringLiteral(" could not be opened.")) &&
+                     ran.out.contains(QStringLiteral("later Orrinth")) &&
+                     !ran.out.contains(QStringLiteral("Orrinth Map")),
+                 qPrintable(ran.out));
+    }
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)
