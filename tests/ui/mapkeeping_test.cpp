@@ -3,6 +3,7 @@
 // title, and a file Orrinth cannot read refused without changing the map.
 #include <sstream>
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -208,6 +209,8 @@ class MapKeepingTest : public QObject {
     void aSavedMapOpensAsItWasLeft();
     void unreadableFilesLeaveTheMapAsItWas_data();
     void unreadableFilesLeaveTheMapAsItWas();
+    void thePlayersMapIsOrrinthGensPlayersHalf();
+    void aNoteTheGameMasterEditedIsKeptAndTold();
 };
 
 void MapKeepingTest::eachEditIsUndoneAndRedone_data() {
@@ -326,6 +329,58 @@ void MapKeepingTest::unreadableFilesLeaveTheMapAsItWas() {
     QVERIFY2(text.startsWith(QStringLiteral("The map in ") + path + QStringLiteral(" could not")) &&
                  text.contains(reason),
              qPrintable(text));
+}
+
+// The players' JSON Lines are those of orrinth-gen --from --players, holding
+// no note; their dialog offers no kept map, which would hold every seed.
+void MapKeepingTest::thePlayersMapIsOrrinthGensPlayersHalf() {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("reach.orrmap"));
+    Window w;
+    const std::vector<HexSummary> hexes = w.map->map().hexes;
+    make(w, Edit::visited, hexes[0].site.hex);
+    make(w, Edit::notes, hexes[1].site.hex);
+    saveAs(w.map, kept, dialogFilter(FileFormat::orrmap, SaveDialog::map));
+
+    const QString lines = dir.filePath(QStringLiteral("players.jsonl"));
+    QStringList offered;
+    w.map->setSaveChooser([&](QWidget*, const QString&, const QStringList& filters) {
+        offered = filters;
+        return std::optional<SaveChoice>({lines, jsonLinesFilter()});
+    });
+    w.map->savePlayersMap();
+    QVERIFY(!offered.contains(dialogFilter(FileFormat::orrmap, SaveDialog::map)));
+    QVERIFY(offered.contains(notesFilter()));
+    const QByteArray written = fileBytes(lines);
+    QCOMPARE(written, QByteArray::fromStdString(
+                          orrinthGen({"--from", utf8(kept), "--players", "--format", "json"})));
+    QVERIFY(!written.contains("Pirates"));
+    QCOMPARE(w.map->mapFile().value_or(""), utf8(kept));
+}
+
+// Saved into its folder again, the window keeps the note whose generated part
+// the game master changed, and tells its name.
+void MapKeepingTest::aNoteTheGameMasterEditedIsKeptAndTold() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("notes"));
+    Window w;
+    QString told;
+    w.map->setKeptTeller([&](QWidget*, const QString& names) { told += names; });
+    w.map->setFolderAsker([](QWidget*, const QString&) { return true; });
+    saveAs(w.map, folder, notesFilter());
+    QVERIFY(told.isEmpty());
+
+    const HexSite& site = w.map->map().hexes[0].site;
+    const QString name = QString::fromStdString(hexcode(site.hex) + " " + site.name + ".md");
+    const QString note = QDir(folder).filePath(name);
+    QByteArray bytes = fileBytes(note);
+    const qsizetype end = bytes.indexOf("<!-- orrinth:end -->");
+    QVERIFY(end > 0);
+    bytes.insert(end, "A line the game master wrote inside.\n");
+    writeFile(note, bytes);
+    saveAs(w.map, folder, notesFilter());
+    QCOMPARE(told, name);
+    QCOMPARE(fileBytes(note), bytes);
 }
 
 QTEST_MAIN(MapKeepingTest)
