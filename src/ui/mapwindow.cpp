@@ -147,6 +147,8 @@ void MapWindow::buildControls() {
         QStringLiteral("Ctrl+wheel, Ctrl+plus and Ctrl+minus zoom; Ctrl+0 fits the window"));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
+    // A long status is cut on a narrow screen rather than widening the window past it.
+    status_->setMinimumWidth(1);
     auto* save = button(this, "SaveMap", QStringLiteral("Save map\u2026"));
     auto* close = button(this, "Close", QStringLiteral("Close"));
 
@@ -279,7 +281,7 @@ void MapWindow::showMap() {
         n == 1 ? QStringLiteral("1 system") : QStringLiteral("%1 systems").arg(n);
     statusText_ = systems + QStringLiteral(
                                 ": rest the mouse on a hex for its summary, click it for its "
-                                "system, right-click it to edit it");
+                                "system, right-click to edit it");
     status_->setText(statusText_);
     showTitle();
 }
