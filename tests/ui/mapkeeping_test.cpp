@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include "cli/gen.h"
@@ -211,6 +214,7 @@ class MapKeepingTest : public QObject {
     void unreadableFilesLeaveTheMapAsItWas();
     void thePlayersMapIsOrrinthGensPlayersHalf();
     void aNoteTheGameMasterEditedIsKeptAndTold();
+    void theTooltipTellsNotesZoneAndDistance();
 };
 
 void MapKeepingTest::eachEditIsUndoneAndRedone_data() {
@@ -381,6 +385,28 @@ void MapKeepingTest::aNoteTheGameMasterEditedIsKeptAndTold() {
     saveAs(w.map, folder, notesFilter());
     QCOMPARE(told, name);
     QCOMPARE(fileBytes(note), bytes);
+}
+
+// Resting on a hex with notes and a zone, three hexes down from the picked one
+// (0101 to 0104: a column's hexes are one parsec apart).
+void MapKeepingTest::theTooltipTellsNotesZoneAndDistance() {
+    Window w;
+    const Hex marked{1, 4};
+    make(w, Edit::notes, marked);
+    make(w, Edit::red, marked);
+    w.pick({1, 1});
+    const QPoint at = w.view->pointOf(marked);
+    QTest::mouseMove(w.view->viewport(), at);
+    QCOMPARE(control<QLabel>(w.map, "Status")->text(),
+             QStringLiteral("0104 lies 3 parsecs (%1 light years) from 0101")
+                 .arg(QLocale().toString(9.78, 'f', 2)));
+    QHelpEvent help(QEvent::ToolTip, at, w.view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(w.view->viewport(), &help);
+    const QString tip = QToolTip::text();
+    for (const QString& line : {QStringLiteral("Red zone"),
+                                QStringLiteral("Pirates &lt;b&gt;here&lt;/b&gt;.<br>The port"),
+                                QStringLiteral("3 parsecs from 0101")})
+        QVERIFY2(tip.contains(line), qPrintable(tip));
 }
 
 QTEST_MAIN(MapKeepingTest)
