@@ -1,5 +1,7 @@
 // The map window's files: the kept map opened and saved, the picture, JSON
 // Lines and notes written, for the game master or for the players.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -49,14 +51,19 @@ bool isJsonLines(std::string_view bytes) {
     return bytes.substr(0, bytes.find('\n')).find("\"mapformat\"") != std::string_view::npos;
 }
 
-// Up to `limit` bytes and one more, so that a longer file shows as one.
+// Up to `limit` bytes and one more, so that a longer file shows as one; read
+// a block at a time, since a map is far below the limit.
 std::optional<std::string> readUpTo(const std::string& path, std::size_t limit) {
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes(limit + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string bytes;
+    std::array<char, 65536> block{};
+    while (bytes.size() <= limit && in) {
+        const std::size_t want = std::min(block.size(), limit + 1 - bytes.size());
+        in.read(block.data(), static_cast<std::streamsize>(want));
+        bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 
