@@ -168,7 +168,7 @@ void MapView::setPicked(std::optional<Hex> hex) {
     viewport()->update();
 }
 
-// A ring just inside the hex's edge, in a colour no map draws.
+// A ring just inside the hex's edge, blue: the zones are amber and red.
 void MapView::paintPicked(QPainter& painter) const {
     if (!picked_) return;
     const Point centre = hexcentre(*picked_, gridorigin(size_));
@@ -179,7 +179,7 @@ void MapView::paintPicked(QPainter& painter) const {
     for (const Point& corner : hexcorners(centre))
         hex << (middle + (QPointF(corner.x, corner.y) - middle) * kInside) * s + offset();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xFF, 0x8C, 0x00), std::max(2.0, 4 * s)));
+    painter.setPen(QPen(QColor(0x1E, 0x90, 0xFF), std::max(2.0, 4 * s)));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(hex);
 }
