@@ -3,6 +3,7 @@
 // title, and a file Orrinth cannot read refused without changing the map.
 #include <sstream>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -215,6 +216,7 @@ class MapKeepingTest : public QObject {
     void thePlayersMapIsOrrinthGensPlayersHalf();
     void aNoteTheGameMasterEditedIsKeptAndTold();
     void theTooltipTellsNotesZoneAndDistance();
+    void drawingAnotherMapAsksFirst();
 };
 
 void MapKeepingTest::eachEditIsUndoneAndRedone_data() {
@@ -407,6 +409,33 @@ void MapKeepingTest::theTooltipTellsNotesZoneAndDistance() {
                                 QStringLiteral("Pirates &lt;b&gt;here&lt;/b&gt;.<br>The port"),
                                 QStringLiteral("3 parsecs from 0101")})
         QVERIFY2(tip.contains(line), qPrintable(tip));
+}
+
+// Another density on an edited map: Cancel keeps the map and puts the control
+// back; Discard draws the new map, with nothing left to undo.
+void MapKeepingTest::drawingAnotherMapAsksFirst() {
+    Window w;
+    make(w, Edit::red, w.map->map().hexes[0].site.hex);
+    const RegionMap edited = w.map->map();
+    auto* density = control<QComboBox>(w.map, "Density");
+    const int before = density->currentIndex();
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    int asked = 0;
+    w.map->setDiscardAsker([&](QWidget*, const QString&) {
+        ++asked;
+        return answer;
+    });
+    density->setCurrentIndex(before - 1);
+    QCOMPARE(asked, 1);
+    expectSameMap(w.map->map(), edited);
+    QCOMPARE(density->currentIndex(), before);
+
+    answer = QMessageBox::Discard;
+    density->setCurrentIndex(before - 1);
+    QCOMPARE(asked, 2);
+    QVERIFY(w.map->map().marks.empty());
+    QVERIFY(w.map->map().request.density != edited.request.density);
+    QVERIFY(!w.map->edits().canUndo() && !w.map->isWindowModified());
 }
 
 QTEST_MAIN(MapKeepingTest)
