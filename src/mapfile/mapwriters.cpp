@@ -5,6 +5,7 @@
 #include "diagram/svgwriter.h"
 #include "flow/systemmaker.h"
 #include "mapfile/mapjson.h"
+#include "mapfile/playersjson.h"
 #include "region/maplisting.h"
 #include "region/mapscene.h"
 #include "systemfile/jsonout.h"
@@ -21,14 +22,15 @@ HexSummary summaryof(const RegionMap& map, std::size_t i, const Generation& g) {
 // text: a line per hex.
 class ListingWriter final : public MapWriter {
   public:
-    explicit ListingWriter(RegionMap& map) : map_(map), names_(namewidth(map.hexes)) {}
+    explicit ListingWriter(RegionMap& map) : map_(map), columns_(listingcolumns(map)) {}
+    void header(std::string& out) override { appendlistinghead(out, map_); }
     void hex(std::size_t i, const Generation& g, std::string& out) override {
-        appendlistingline(out, summaryof(map_, i, g), map_.request.size, names_);
+        appendlistingline(out, map_, summaryof(map_, i, g), columns_);
     }
 
   private:
     RegionMap& map_;
-    std::size_t names_;
+    ListingColumns columns_;
 };
 
 // json: a header line, then each hex's system line with the hex as its first member.
@@ -36,9 +38,12 @@ class JsonLinesWriter final : public MapWriter {
   public:
     explicit JsonLinesWriter(RegionMap& map) : map_(map) {}
     void header(std::string& out) override {
-        appendmapheader(out, map_.request, map_.hexes.size());
+        if (map_.audience == MapAudience::players) return appendplayersheader(out, map_);
+        appendmapheader(out, map_);
     }
     void hex(std::size_t i, const Generation& g, std::string& out) override {
+        if (map_.audience == MapAudience::players)
+            return appendplayershex(out, map_, i, g, &numbers_);
         const std::size_t start = out.size();
         appendsystemjson(out, g, &numbers_);
         out += '\n';

@@ -11,6 +11,7 @@
 #include "mapfile/noteparts.h"
 #include "region/mapindex.h"
 #include "region/mapscene.h"
+#include "region/playersmap.h"
 
 namespace orrinth {
 
@@ -44,15 +45,20 @@ std::optional<FolderFailure> NotesFolder::finish() {
     return FolderFailure{batch_.where(), reasonof(batch_.failure())};
 }
 
-HexFileSizes appendhexfiles(std::string& out, const Generation& g, const MapRequest& map,
+HexFileSizes appendhexfiles(std::string& out, const Generation& g, const RegionMap& region,
                             HexSummary& hex) {
     hex = summarisehex(hex.site, g.sys, g.passes);
-    const NoteOrigin origin{
-        .seed = hex.site.seed, .flags = map.flags, .map = map.size, .mapseed = map.seed};
+    const MapRequest& map = region.request;
+    const NoteOrigin origin{.seed = hex.site.seed,
+                            .flags = map.flags,
+                            .map = map.size,
+                            .mapseed = map.seed,
+                            .region = &region};
     const std::size_t start = out.size();
     appendnote(out, g, hex, origin, hexfilestem(hex.site) + ".svg");
     const std::size_t note = out.size() - start;
-    out += systemsvg(g);
+    // The orbit diagram shows the planets: none for a hex the players have not visited.
+    if (showswhole(region, hex.site.hex)) out += systemsvg(g);
     return {note, out.size() - start - note};
 }
 
@@ -60,7 +66,8 @@ bool addhexfiles(NotesFolder& files, const HexSite& site, HexFileSizes sizes,
                  std::string_view& made) {
     const std::string stem = hexfilestem(site);
     if (!files.add(stem + ".md", made.substr(0, sizes.note))) return false;
-    if (!files.add(stem + ".svg", made.substr(sizes.note, sizes.diagram))) return false;
+    if (sizes.diagram > 0 && !files.add(stem + ".svg", made.substr(sizes.note, sizes.diagram)))
+        return false;
     made.remove_prefix(sizes.note + sizes.diagram);
     return true;
 }
@@ -80,13 +87,15 @@ namespace {
 // A hex's note and diagram, one after the other; their sizes wait for the hand-over.
 class HexFilesWriter final : public MapWriter {
   public:
-    HexFilesWriter(RegionMap& map, std::vector<HexFileSizes>& sizes) : map_(map), sizes_(sizes) {}
+    HexFilesWriter(RegionMap& map, const RegionMap& region, std::vector<HexFileSizes>& sizes)
+        : map_(map), region_(region), sizes_(sizes) {}
     void hex(std::size_t i, const Generation& g, std::string& out) override {
-        sizes_[i] = appendhexfiles(out, g, map_.request, map_.hexes[i]);
+        sizes_[i] = appendhexfiles(out, g, region_, map_.hexes[i]);
     }
 
   private:
     RegionMap& map_;
+    const RegionMap& region_;
     std::vector<HexFileSizes>& sizes_;
 };
 
@@ -97,7 +106,9 @@ std::optional<FolderFailure> writemapnotes(NotesFolder& files, RegionMap& map, u
     // hex's files go out as they are handed over, the note's size telling
     // where its picture starts.
     std::vector<HexFileSizes> sizes(map.hexes.size());
-    const auto newwriter = [&] { return std::make_unique<HexFilesWriter>(map, sizes); };
+    // Each note reads its neighbours' names while other threads fill in summaries.
+    const RegionMap region = map;
+    const auto newwriter = [&] { return std::make_unique<HexFilesWriter>(map, region, sizes); };
     const auto add = [&](std::string_view made, std::uint64_t item) {
         const HexRange hexes = hexrange(map, item, kNotedHexesPerItem);
         for (std::size_t i = hexes.first; i < hexes.end; ++i) {

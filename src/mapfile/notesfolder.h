@@ -70,7 +70,10 @@ struct HexFileSizes {
 // The note ("0104 Iiefc.md") and orbit diagram ("0104 Iiefc.svg") of the hex,
 // whose system is `g`, one after the other at the end of `out`; `hex`, which
 // holds the hex's site, gets its summary, for the index and the map picture.
-HexFileSizes appendhexfiles(std::string& out, const Generation& g, const MapRequest& map,
+// `region` is the map the hex lies on (its names, marks, neighbours and
+// audience), none of it changed while the note is written; a hex its players
+// have not visited gets no diagram (size 0).
+HexFileSizes appendhexfiles(std::string& out, const Generation& g, const RegionMap& region,
                             HexSummary& hex);
 
 // The hex's two files from the front of `made`, which loses them.
