@@ -24,7 +24,7 @@ int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostre
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
-    RegionMap map = regionmap({*opts.map, seed, opts.density, opts.flags});
+    RegionMap map = runmapof(opts, seed);
     const NewMapWriter newwriter = formatinfo(opts.format).mapwriter;
     const auto put = [&](std::string_view bytes, auto...) {
         sink->write(bytes);

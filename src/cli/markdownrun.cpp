@@ -116,7 +116,7 @@ int runmapfolder(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std:
     int code = 0;
     const std::unique_ptr<OutputFolder> opened = notesoutput(opts, seed, sweep, err, code);
     if (!opened) return code;
-    RegionMap map = regionmap({*opts.map, seed, opts.density, opts.flags});
+    RegionMap map = runmapof(opts, seed);
     // A folder holds one map's notes: another's are never mixed in.
     if (const std::string other = othermapnotes(*opened, map); !other.empty()) {
         fail(err, "--output folder " + quoted(opened->path()) +
