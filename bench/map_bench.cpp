@@ -43,17 +43,17 @@ void BM_Sector(benchmark::State& state, const char* format) {
 
 void BM_SectorPictureAlone(benchmark::State& state) {
     SystemMaker maker;
-    std::vector<HexSummary> hexes;
+    RegionMap map;
+    map.request = {MapSize::sector, kMapSeed, Density::standard, {}};
     for (const HexSite& site : occupiedhexes(kMapSeed, MapSize::sector, Density::standard)) {
         const Generation& g = maker.make(site.seed, site.name);
-        hexes.push_back(summarisehex(site, g.sys, g.passes));
+        map.hexes.push_back(summarisehex(site, g.sys, g.passes));
     }
     for (auto _ : state) {
-        const std::string svg =
-            writesvg(mapscene({{MapSize::sector, kMapSeed, Density::standard, {}}, hexes}));
+        const std::string svg = writesvg(mapscene(map));
         benchmark::DoNotOptimize(svg.data());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hexes.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(map.hexes.size()));
 }
 
 void BM_SectorHexesAlone(benchmark::State& state) {
