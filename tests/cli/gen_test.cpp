@@ -23,6 +23,7 @@
 #include "clitestutil.h"
 #include "core/namelimit.h"
 #include "flow/generation.h"
+#include "mapfile/noteparts.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
 #include "version.h"
@@ -306,7 +307,8 @@ TEST(Gen, DecimalCommaWritesNumbersForPeopleOnly) {
         std::string note = commaed(run("markdown", false));
         const std::string command = std::string("orrinth-gen --seed ") + seed;
         note.replace(note.find(command), command.size(), command + " --decimal-comma");
-        EXPECT_EQ(run("markdown", true), note);
+        // The begin marker's checksum covers the numbers, so only the text around it can agree.
+        EXPECT_EQ(unmarkednote(noteparts(run("markdown", true))), unmarkednote(noteparts(note)));
         expectcommaed(nlohmann::json::parse(run("json", false)),
                       nlohmann::json::parse(run("json", true)));
     }
