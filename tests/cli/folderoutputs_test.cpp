@@ -189,6 +189,7 @@ TEST_F(FolderOutputs, WhatIsInOrAtTheFolderDecidesWhatIsWritten) {
     const auto whole = [](const fs::path& folder, const Surface&, const auto& files) {
         EXPECT_EQ(folderfiles(folder), files);
     };
+    const auto isnote = [](const std::string& name) { return name.ends_with(".md"); };
     const auto sticky = [&](const fs::path& folder, uid_t linkowner) {
         const fs::path shared = dir_ / "shared";
         fs::create_directory(shared);
@@ -275,13 +276,26 @@ TEST_F(FolderOutputs, WhatIsInOrAtTheFolderDecidesWhatIsWritten) {
          [&](const fs::path& folder, const Surface& s, const auto&) {
              EXPECT_EQ(folderfiles(folder), (std::map<std::string, std::string>{{s.first, mine}}));
          }},
+        // A note of the user's own with a note's name is theirs: kept and named, never
+        // written over; a picture is Orrinth's to replace.
         {"the user's file, asked",
          [&](const fs::path& folder, const Surface& s) {
              fs::create_directory(folder);
              std::ofstream(folder / s.first) << mine;
              return folder;
          },
-         true, 0, nullptr, whole},
+         true, 0,
+         [&](const fs::path&, const Surface& s) {
+             return isnote(s.first) ? "orrinth-gen: kept " + s.first +
+                                          ": its generated part was edited; --replace-edited "
+                                          "replaces it\n"
+                                    : std::string();
+         },
+         [&](const fs::path& folder, const Surface& s, const auto& files) {
+             auto expected = files;
+             if (isnote(s.first)) expected[s.first] = mine;
+             EXPECT_EQ(folderfiles(folder), expected);
+         }},
         {"another run holds the folder",
          [&](const fs::path& folder, const Surface&) {
              fs::create_directory(folder);
@@ -393,7 +407,12 @@ TEST_F(FolderOutputs, AnIdenticalRunLeavesEveryFileAsItWas) {
         std::ofstream(folder / s.first, std::ios::app) << "changed";
         const GenRun again = gen(args);
         EXPECT_EQ(again.status, 0) << again.err;
-        EXPECT_EQ(folderfiles(folder), files);
+        // Words after a note's end marker are the user's: the note stays as they left it.
+        // A changed picture is Orrinth's and is written again.
+        const bool note = s.first.ends_with(".md");
+        auto expected = files;
+        if (note) expected[s.first] += "changed";
+        EXPECT_EQ(folderfiles(folder), expected);
         for (const auto& [name, bytes] : files) {
             struct stat st {};
             ASSERT_EQ(::stat((folder / name).c_str(), &st), 0);
