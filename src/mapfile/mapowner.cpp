@@ -14,7 +14,15 @@ namespace {
 
 // The index's keys that say which map it is; its count of systems is left
 // out, as the game master's emptied and placed hexes change it.
-constexpr std::array<std::string_view, 4> kMapKeys = {"map", "seed", "density", "flags"};
+constexpr std::array<std::string_view, 5> kMapKeys = {"audience", "map", "seed", "density",
+                                                      "flags"};
+
+// Only the players' index names its audience: one without is the game master's.
+std::vector<std::string> wordsof(const FrontEntry* entry, std::string_view key) {
+    if (entry != nullptr) return entrywords(*entry);
+    if (key == "audience") return {"gm"};
+    return {};
+}
 
 const FrontEntry* entryof(const std::vector<FrontEntry>& entries, std::string_view key) {
     for (const FrontEntry& entry : entries)
@@ -37,8 +45,8 @@ std::string othermap(std::string_view old, std::string_view made) {
     for (const std::string_view key : kMapKeys) {
         const FrontEntry* a = entryof(was, key);
         const FrontEntry* b = entryof(now, key);
-        if (a == nullptr || b == nullptr) continue;
-        const std::vector<std::string> wordsa = entrywords(*a), wordsb = entrywords(*b);
+        if ((a == nullptr || b == nullptr) && key != "audience") continue;
+        const std::vector<std::string> wordsa = wordsof(a, key), wordsb = wordsof(b, key);
         if (wordsa != wordsb)
             return std::string(key) + " " + shown(wordsa) + ", not " + shown(wordsb);
     }

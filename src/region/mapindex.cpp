@@ -16,6 +16,8 @@ constexpr int kSubsectors = 16;
 void frontmatter(std::string& out, const RegionMap& map) {
     FrontMatter yaml(out);
     yaml.text("map", mapshape(map.request.size).name);
+    // A players' folder must never be taken for the game master's, nor the other way.
+    if (map.audience == MapAudience::players) yaml.text("audience", "players");
     if (map.audience == MapAudience::gm) yaml.number("seed", map.request.seed);
     if (!map.names.sector.empty()) yaml.text("sectorname", map.names.sector);
     if (map.request.size == MapSize::subsector && !map.names.subsector('A').empty())

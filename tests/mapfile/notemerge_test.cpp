@@ -123,8 +123,13 @@ TEST(MapOwner, AnIndexOfAnotherSeedSizeDensityOrBoxesIsAnotherMaps) {
         {swapped(mine, "\"standard\"", "\"dense\""), "density dense, not standard"},
         {swapped(mine, "[\"core\"]", "[]"), "flags none, not core"},
         {swapped(mine, "[\"core\"]", "[\"core\", \"nova\"]"), "flags core nova, not core"},
+        // The players' half never goes into the game master's folder, nor back.
+        {swapped(mine, "seed: 7\n", "audience: \"players\"\n"), "audience players, not gm"},
     };
     for (const auto& [old, want] : cases) EXPECT_EQ(othermap(old, mine), want) << old;
+    const std::string players = swapped(mine, "seed: 7\n", "audience: \"players\"\n");
+    EXPECT_EQ(othermap(mine, players), "audience gm, not players");
+    EXPECT_EQ(othermap(players, players), "");
 }
 
 }  // namespace
