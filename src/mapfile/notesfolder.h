@@ -97,7 +97,9 @@ std::optional<FolderFailure> writemapnotes(NotesFolder& files, RegionMap& map, u
 
 // A map's whole folder of notes, made on the calling thread: the files of
 // orrinth-gen --map ... --format markdown --output `folder` --into-existing
-// (made when missing; its parent must be there).
+// (made when missing; its parent must be there). A folder holding another
+// map's notes is refused before anything is written. The notes the game
+// master edited are kept, or replaced as `edited` asks, and listed in it.
 std::optional<FolderFailure> writemapfolder(const std::string& folder, RegionMap map,
                                             LeftoverSweep& sweep, EditedNotes* edited = nullptr);
 
