@@ -6,6 +6,7 @@
 #include "cli/markdownrun.h"
 #include "flow/diagramof.h"
 #include "mapfile/t5writers.h"
+#include "print/systempdf.h"
 #include "readout/plaintext.h"
 #include "readout/rtf.h"
 #include "systemfile/jsonout.h"
@@ -72,6 +73,21 @@ class SvgWriter final : public SystemWriter {
     NumFormat fmt_;
 };
 
+// A document of pages to print: the readout, then the diagram.
+class PdfWriter final : public SystemWriter {
+  public:
+    PdfWriter(DiagramLayout layout, Paper paper, NumFormat fmt)
+        : layout_(layout), paper_(paper), fmt_(std::move(fmt)) {}
+    void system(const Generation& g, std::uint64_t, std::string& out) override {
+        out += systempdf(g, fmt_, paper_, layout_);
+    }
+
+  private:
+    DiagramLayout layout_;
+    Paper paper_;
+    NumFormat fmt_;
+};
+
 template <typename Writer>
 std::unique_ptr<SystemWriter> make(const GenOptions&) {
     return std::make_unique<Writer>();
@@ -79,10 +95,13 @@ std::unique_ptr<SystemWriter> make(const GenOptions&) {
 std::unique_ptr<SystemWriter> makesvg(const GenOptions& opts) {
     return std::make_unique<SvgWriter>(opts.layout, numformat(opts));
 }
+std::unique_ptr<SystemWriter> makepdf(const GenOptions& opts) {
+    return std::make_unique<PdfWriter>(opts.layout, opts.paper, numformat(opts));
+}
 
 // clang-format off
 // format                   bytes  name uses  writer            map writer    own run
-constexpr std::array<FormatInfo, 8> kFormats = {{
+constexpr std::array<FormatInfo, 9> kFormats = {{
     {OutputFormat::text,      4800, 13,        make<TextWriter>, maplisting,   nullptr},
     {OutputFormat::rtf,       5600, 13,        make<RtfWriter>,  nullptr,      nullptr},
     {OutputFormat::json,     21000, 29,        make<JsonWriter>, mapjsonlines, nullptr},
@@ -91,6 +110,7 @@ constexpr std::array<FormatInfo, 8> kFormats = {{
     {OutputFormat::orrmap,     200,  1,        nullptr,          nullptr,      runkeptmap},
     {OutputFormat::t5,          90,  1,        nullptr,          mapt5,        nullptr},
     {OutputFormat::t5metadata,   0,  0,        nullptr,          mapt5metadata, nullptr},
+    {OutputFormat::pdf,      70000,  3,        makepdf,          nullptr,      nullptr},
 }};
 // clang-format on
 

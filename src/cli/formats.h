@@ -50,6 +50,11 @@ inline bool picture(OutputFormat format) {
     return fileformat(format).holds == Holds::one;
 }
 
+// Bytes that are no text: never sent to a terminal.
+inline bool binary(OutputFormat format) {
+    return format == OutputFormat::pdf;
+}
+
 // A run of several pictures writes one file per system into a folder.
 inline bool filepersystem(const GenOptions& opts) {
     return picture(opts.format) && opts.count > 1;

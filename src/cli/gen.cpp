@@ -44,6 +44,7 @@ unsigned jobsfor(const GenOptions& opts, const GenEnvironment& env) {
 }
 
 constexpr int kWriteFailed = 1;
+constexpr int kBadInput = 2;
 
 int fail(std::ostream& err, const std::string& message) {
     err << "orrinth-gen: " << message << '\n';
@@ -78,6 +79,11 @@ int runtoone(const GenOptions& opts, std::uint64_t master, std::ostream& out, st
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
+    if (binary(opts.format) && sink->terminal()) {
+        err << "orrinth-gen: --format " << fileformat(opts.format).name
+            << " is not for a terminal: give --output FILE or redirect the output\n";
+        return kBadInput;
+    }
     // On the terminal the readout goes to, a progress line would land inside it.
     Progress progress(err, opts.count, env.stderrterminal && !sink->terminal());
     const RunItems items = runitems(opts);
@@ -110,8 +116,9 @@ int runtofolder(const GenOptions& opts, std::uint64_t master, std::ostream& err,
     reportseed(opts, master, err);
     Progress progress(err, opts.count, env.stderrterminal);
     ReplaceBatch batch(sweep, *folder);
+    const std::string extension = "." + std::string(fileformat(opts.format).name);
     const RunOutput output{{}, [&](std::string_view bytes, std::uint64_t i) {
-                               if (!batch.add(std::to_string(master + i) + ".svg", bytes))
+                               if (!batch.add(std::to_string(master + i) + extension, bytes))
                                    return false;
                                progress.done(i + 1);
                                return true;

@@ -41,6 +41,7 @@ enum class Key {
     count,
     format,
     layout,
+    paper,
     jobs,
     output,
     map,
@@ -67,13 +68,14 @@ struct OptionSpec {
 };
 // clang-format off
 // option,       key,          value
-constexpr std::array<OptionSpec, 18> kOwnOptions = {{
+constexpr std::array<OptionSpec, 19> kOwnOptions = {{
     {"--name",     Key::name,   "NAME"},
     {"--seed",     Key::seed,   "N"},
     {"--continue", Key::again,  "N"},
     {"--count",    Key::count,  "N"},
     {"--format",   Key::format, "FORMAT"},
     {"--layout",   Key::layout, "LAYOUT"},
+    {"--paper",    Key::paper,  "PAPER"},
     {"--jobs",     Key::jobs,   "N"},
     {"--output",   Key::output, "FILE"},
     {"--map",      Key::map,     "SIZE"},
@@ -403,8 +405,17 @@ std::optional<Failure> check(RawValues& raw, GenOptions& opts) {
         if (known == kLayouts.end()) {
             return Failure{"--layout must be screen or print, not " + quoted(*layout, kShownValue)};
         }
-        if (!picture(opts.format)) return Failure{"--layout needs --format svg"};
+        if (!picture(opts.format)) return Failure{"--layout needs --format svg or pdf"};
         opts.layout = known->layout;
+    } else if (opts.format == OutputFormat::pdf) {
+        opts.layout = DiagramLayout::print;  // a page's diagram is the one made for paper
+    }
+    if (const auto& paper = rawvalue(raw, Key::paper)) {
+        const std::optional<Paper> known = papernamed(*paper);
+        if (!known)
+            return Failure{"--paper must be a4 or letter, not " + quoted(*paper, kShownValue)};
+        if (opts.format != OutputFormat::pdf) return Failure{"--paper needs --format pdf"};
+        opts.paper = *known;
     }
     if (auto& output = rawvalue(raw, Key::output)) {
         if (output->empty()) return Failure{"--output needs a file name, not ''"};

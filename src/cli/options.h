@@ -10,6 +10,7 @@
 #include "diagram/layout.h"
 #include "formats/fileformats.h"
 #include "planets/regionflags.h"
+#include "print/paper.h"
 #include "region/density.h"
 #include "region/hexgrid.h"
 #include "region/regionmap.h"
@@ -30,6 +31,7 @@ struct GenOptions {
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
     DiagramLayout layout = DiagramLayout::screen;  // of an svg picture
+    Paper paper = Paper::a4;                       // of a pdf
     std::optional<unsigned> jobs;                  // none: one per core
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder
     std::optional<MapSize> map;         // a region map instead of --count systems

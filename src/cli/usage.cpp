@@ -51,7 +51,9 @@ constexpr std::string_view kSeedOptions =
 
 constexpr std::string_view kMiddle =
     R"(  --layout LAYOUT  The svg picture: screen, a wide strip (default), or print, a
-                   portrait page 190 mm wide for A4 or US Letter, text 8 pt or more
+                   portrait page 190 mm wide for A4 or US Letter, text 8 pt or more;
+                   the diagram page of a pdf (default print)
+  --paper PAPER    The pdf's paper: a4 (default) or letter
   --decimal-comma  Numbers for people with a decimal comma (2,5), as the windows
                    write them in such a locale: text, rtf, markdown, the texts of
                    svg and of json; JSON's numbers keep the point. Not with --map

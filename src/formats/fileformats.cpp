@@ -32,6 +32,8 @@ constexpr std::array kFileFormats{
                                                                {}},
     FileFormatRow{t5metadata, "t5-metadata", Holds::map, true, {},
                                                                {}},
+    FileFormatRow{pdf,      "pdf",      Holds::one,     false, {},
+                                                               {}},
 };
 // clang-format on
 

@@ -9,7 +9,7 @@ namespace orrinth {
 
 // Every kind of file the two programs write; orrinth-gen's writers and the
 // windows' saves switch on it.
-enum class FileFormat { text, rtf, json, svg, markdown, orrmap, png, t5, t5metadata };
+enum class FileFormat { text, rtf, json, svg, markdown, orrmap, png, t5, t5metadata, pdf };
 
 // What one file of a format holds, which decides where several systems go.
 enum class Holds {

@@ -82,7 +82,7 @@ TEST(Gen, MistakesNameTheOptionAndTheFault) {
         {{"--seed", "--count", "3"}, "--seed needs a value: --seed N"},
         {{"--count"}, "--count needs a value: --count N"},
         {{"--format=json=x"},
-         "--format must be text, rtf, json, svg, markdown, orrmap, t5 or t5-metadata, not "
+         "--format must be text, rtf, json, svg, markdown, orrmap, t5, t5-metadata or pdf, not "
          "'json=x'"},
         {{"--format", "svg", "--count", "2"},
          "--format svg with --count above 1 writes one file per system: name an existing "
@@ -91,7 +91,12 @@ TEST(Gen, MistakesNameTheOptionAndTheFault) {
          "--format svg with --count above 1 needs --output to name an existing folder, not "
          "'/nonexistent/pictures'"},
         {{"--format", "svg", "--layout", "a4"}, "--layout must be screen or print, not 'a4'"},
-        {{"--layout", "print"}, "--layout needs --format svg"},
+        {{"--layout", "print"}, "--layout needs --format svg or pdf"},
+        {{"--format", "pdf", "--paper", "a5"}, "--paper must be a4 or letter, not 'a5'"},
+        {{"--format", "svg", "--paper", "letter"}, "--paper needs --format pdf"},
+        {{"--map", "subsector", "--format", "pdf"},
+         "--format pdf does not go with --map: use text, json, svg, markdown, orrmap, t5 or "
+         "t5-metadata"},
         {{"--jobs", "0"}, "--jobs must be a whole number from 1 to 256, not '0'"},
         {{"--jobs", "-1"}, "--jobs must be a whole number from 1 to 256, not '-1'"},
         {{"--jobs=two"}, "--jobs must be a whole number from 1 to 256, not 'two'"},
