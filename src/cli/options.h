@@ -30,7 +30,7 @@ struct GenOptions {
     std::uint64_t again = 0;            // --continue: "Continue" pressed this many more times
     std::uint64_t count = 1;
     OutputFormat format = OutputFormat::text;
-    DiagramLayout layout = DiagramLayout::screen;  // of an svg picture
+    DiagramLayout layout = DiagramLayout::screen;  // of an svg picture, a pdf's diagram page
     Paper paper = Paper::a4;                       // of a pdf
     std::optional<unsigned> jobs;                  // none: one per core
     std::optional<std::string> output;  // none: the output stream; svg with count > 1: a folder

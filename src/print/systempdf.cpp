@@ -14,9 +14,15 @@ namespace orrinth {
 
 namespace {
 
+// No exception may pass through cairo's C frames: a failed allocation becomes
+// cairo's own error, which finish() reports.
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
 }
 
 // Owns the surface and its context.
@@ -37,8 +43,10 @@ class PdfDocument {
         cairo_pdf_surface_set_metadata(surface_, key, value.c_str());
     }
     void finish() {
+        cairo_status_t status = cairo_status(cr_);
         cairo_surface_finish(surface_);
-        if (const cairo_status_t status = cairo_surface_status(surface_))
+        if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface_);
+        if (status != CAIRO_STATUS_SUCCESS)
             throw std::runtime_error(std::string("the PDF could not be made: ") +
                                      cairo_status_to_string(status));
     }
