@@ -123,8 +123,19 @@ TEST(Process, OutOfMemoryIsOneLineAndStatusOne) {
     const fs::path dir = fs::temp_directory_path() / ("orrinth-oom-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "out.jsonl";
+    // The libraries the program links (the PDF's among them) take address space
+    // before main(): the limits start where the program itself can start.
+    rlim_t base = 8000;
+    for (; base < 1000000; base += 2000) {
+        const Child probe = start({"--seed", "1", "--output", (dir / "probe.txt").string()}, base);
+        ASSERT_GT(probe.pid, 0);
+        const int status = wait(probe);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) break;
+    }
+    fs::remove(dir / "probe.txt");
     int failed = 0;
-    for (const rlim_t limit : {14000, 18000, 22000, 26000, 30000, 40000}) {
+    for (const rlim_t above : {2000, 6000, 10000, 14000, 18000, 28000}) {
+        const rlim_t limit = base + above;
         SCOPED_TRACE(std::to_string(limit) + " kB");
         std::ofstream(file) << "old content";
         const Child child = start({"--seed", "1", "--count", "3000", "--jobs", "2", "--format",
