@@ -17,4 +17,11 @@ void showFileError(QWidget* parent, const QString& message, const std::string& p
     box->open();
 }
 
+QString sentence(const std::string& reason) {
+    QString text = QString::fromUtf8(reason);
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    return text;
+}
+
 }  // namespace orrinth

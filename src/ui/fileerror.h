@@ -15,4 +15,8 @@ namespace orrinth {
 void showFileError(QWidget* parent, const QString& message, const std::string& path,
                    const QString& reason);
 
+// A reader's reason as a message box shows it: "it is not valid JSON" ->
+// "It is not valid JSON."
+QString sentence(const std::string& reason);
+
 }  // namespace orrinth

@@ -34,14 +34,6 @@ namespace orrinth {
 
 namespace {
 
-// "it is not valid JSON" -> "It is not valid JSON."
-QString sentence(const std::string& reason) {
-    QString text = QString::fromUtf8(reason);
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-    return text;
-}
-
 bool endsWith(const std::string& path, std::string_view extension) {
     return QString::fromUtf8(path).endsWith(QLatin1String(extension), Qt::CaseInsensitive);
 }

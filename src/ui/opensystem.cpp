@@ -6,20 +6,13 @@
 
 #include "naming/starname.h"
 #include "systemfile/systemread.h"
+#include "ui/fileerror.h"
 #include "ui/look.h"
 #include "ui/savereadout.h"
 
 namespace orrinth {
 
 namespace {
-
-// "it is not valid JSON" -> "It is not valid JSON."
-QString sentence(const std::string& reason) {
-    QString text = QString::fromUtf8(reason);
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-    return text;
-}
 
 // orrinth-gen without --name rolls the name on the seed's dice first; the file
 // does not say which, but the name does.
