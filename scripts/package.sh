@@ -100,7 +100,9 @@ completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
     COMP_POINT=${#COMP_LINE}
     $(complete -p orrinth-gen | sed "s/.*-F \([^ ]*\) .*/\1/") orrinth-gen "" --format
     echo "${COMPREPLY[*]}"')
-[ "$completion" = "text rtf json svg markdown" ] || fail "completion of --format gives '$completion'"
+# The completion is written by hand, so it is held to the formats the program names.
+formats=$(orrinth-gen --help | sed -n 's/^  --format FORMAT *//p' | sed 's/ or /, /; s/, / /g')
+[ "$completion" = "$formats" ] || fail "completion of --format gives '$completion', orrinth-gen --help '$formats'"
 
 installed=$(dpkg -L orrinth | while read -r path; do [ -d "$path" ] || echo "$path"; done | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
