@@ -5,6 +5,7 @@
 #include "cli/keptmaprun.h"
 #include "cli/markdownrun.h"
 #include "flow/diagramof.h"
+#include "mapfile/booklet.h"
 #include "mapfile/t5writers.h"
 #include "print/systempdf.h"
 #include "readout/plaintext.h"
@@ -99,18 +100,27 @@ std::unique_ptr<SystemWriter> makepdf(const GenOptions& opts) {
     return std::make_unique<PdfWriter>(opts.layout, opts.paper, numformat(opts));
 }
 
+// A map's writers take no options but the booklet's paper.
+template <std::unique_ptr<MapWriter> (*writer)(RegionMap&)>
+std::unique_ptr<MapWriter> mapof(RegionMap& map, const GenOptions&) {
+    return writer(map);
+}
+std::unique_ptr<MapWriter> makebooklet(RegionMap& map, const GenOptions& opts) {
+    return mapbooklet(map, opts.paper);
+}
+
 // clang-format off
-// format                   bytes  name uses  writer            map writer    own run
+// format                   bytes  name uses  writer            map writer              own run
 constexpr std::array<FormatInfo, 9> kFormats = {{
-    {OutputFormat::text,      4800, 13,        make<TextWriter>, maplisting,   nullptr},
-    {OutputFormat::rtf,       5600, 13,        make<RtfWriter>,  nullptr,      nullptr},
-    {OutputFormat::json,     21000, 29,        make<JsonWriter>, mapjsonlines, nullptr},
-    {OutputFormat::svg,      13500,  7,        makesvg,          mappicture,   nullptr},
-    {OutputFormat::markdown, 40000, 20,        nullptr,          nullptr,      runmarkdown},
-    {OutputFormat::orrmap,     200,  1,        nullptr,          nullptr,      runkeptmap},
-    {OutputFormat::t5,          90,  1,        nullptr,          mapt5,        nullptr},
-    {OutputFormat::t5metadata,   0,  0,        nullptr,          mapt5metadata, nullptr},
-    {OutputFormat::pdf,      70000,  3,        makepdf,          nullptr,      nullptr},
+    {OutputFormat::text,      4800, 13,        make<TextWriter>, mapof<maplisting>,      nullptr},
+    {OutputFormat::rtf,       5600, 13,        make<RtfWriter>,  nullptr,                nullptr},
+    {OutputFormat::json,     21000, 29,        make<JsonWriter>, mapof<mapjsonlines>,    nullptr},
+    {OutputFormat::svg,      13500,  7,        makesvg,          mapof<mappicture>,      nullptr},
+    {OutputFormat::markdown, 40000, 20,        nullptr,          nullptr,                runmarkdown},
+    {OutputFormat::orrmap,     200,  1,        nullptr,          nullptr,                runkeptmap},
+    {OutputFormat::t5,          90,  1,        nullptr,          mapof<mapt5>,           nullptr},
+    {OutputFormat::t5metadata,   0,  0,        nullptr,          mapof<mapt5metadata>,   nullptr},
+    {OutputFormat::pdf,      70000,  3,        makepdf,          makebooklet,            nullptr},
 }};
 // clang-format on
 

@@ -33,7 +33,8 @@ struct FormatInfo {
     std::uint64_t systembytes;  // a system with a short name, on average
     std::uint64_t nameuses;     // times that system writes its name, on average
     std::unique_ptr<SystemWriter> (*writer)(const GenOptions& opts);  // null: a run of its own
-    std::unique_ptr<MapWriter> (*mapwriter)(RegionMap& map);  // null: not for --map, or its own run
+    // null: not for --map, or its own run
+    std::unique_ptr<MapWriter> (*mapwriter)(RegionMap& map, const GenOptions& opts);
     // A format whose output is a folder of files runs on its own, maps included;
     // returns the exit status, as rungen.
     int (*run)(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostream& out,

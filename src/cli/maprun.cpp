@@ -24,14 +24,21 @@ int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostre
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
+    if (binary(opts.format) && sink->terminal()) {
+        err << "orrinth-gen: --format " << fileformat(opts.format).name
+            << " is not for a terminal: give --output FILE or redirect the output\n";
+        return 2;
+    }
     RegionMap map = runmapof(opts, seed);
-    const NewMapWriter newwriter = formatinfo(opts.format).mapwriter;
+    const auto newwriter = formatinfo(opts.format).mapwriter;
+    // A PDF is one document that cairo writes page after page: one thread.
+    if (opts.format == OutputFormat::pdf) jobs = 1;
     const auto put = [&](std::string_view bytes, auto...) {
         sink->write(bytes);
         return sink->ok();
     };
     writemap(
-        map, [&] { return newwriter(map); }, {put, put}, jobs);
+        map, [&] { return newwriter(map, opts); }, {put, put}, jobs);
     if (!sink->finish(error)) return fail(err, error);
     return 0;
 }

@@ -32,7 +32,7 @@ constexpr std::array kFileFormats{
                                                                {}},
     FileFormatRow{t5metadata, "t5-metadata", Holds::map, true, {},
                                                                {}},
-    FileFormatRow{pdf,      "pdf",      Holds::one,     false, {},
+    FileFormatRow{pdf,      "pdf",      Holds::one,     true,  {},
                                                                {}},
 };
 // clang-format on

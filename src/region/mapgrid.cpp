@@ -68,6 +68,29 @@ void letters(Group& g, const MapShape& shape, GridOrigin origin) {
     }
 }
 
+// Unfilled, so a sector's letters show through: each an outline back to its start.
+void outlines(Group& g, const HexBox& box, GridOrigin origin) {
+    const Paint edge{{}, kHexEdge, 1, 1, false};
+    for (int c = box.left; c < box.left + box.columns; ++c) {
+        for (int r = box.top; r < box.top + box.rows; ++r) {
+            const std::array<Point, 6> corners = hexcorners(hexcentre({c, r}, origin));
+            Polygon outline{{corners.begin(), corners.end()}, edge};
+            outline.points.push_back(corners[0]);
+            g.shapes.emplace_back(std::move(outline));
+        }
+    }
+}
+
+void numbers(Group& g, const HexBox& box, GridOrigin origin) {
+    for (int c = box.left; c < box.left + box.columns; ++c) {
+        for (int r = box.top; r < box.top + box.rows; ++r) {
+            const Point centre = hexcentre({c, r}, origin);
+            g.shapes.emplace_back(Text{centre.x, centre.y + kCodeBase, hexcode({c, r}), kText,
+                                       false, Anchor::middle, kSoftInk});
+        }
+    }
+}
+
 }  // namespace
 
 double gridwidth(const MapShape& shape) {
@@ -108,29 +131,37 @@ std::array<Point, 6> hexcorners(Point centre) {
              {centre.x + kRadius / 2, centre.y - h}}};
 }
 
+HexBox wholegrid(const MapShape& shape) {
+    return {1, 1, shape.columns, shape.rows};
+}
+
+HexBox subsectorbox(char letter) {
+    const int s = letter - 'A';
+    return {1 + s % kSubsectorsAcross * kSubsectorColumns,
+            1 + s / kSubsectorsAcross * kSubsectorRows, kSubsectorColumns, kSubsectorRows};
+}
+
+bool inbox(const HexBox& box, Hex hex) {
+    return hex.column >= box.left && hex.column < box.left + box.columns && hex.row >= box.top &&
+           hex.row < box.top + box.rows;
+}
+
 Group gridgroup(const MapShape& shape, GridOrigin origin) {
     Group g;
     g.kind = GroupKind::grid;
+    const HexBox box = wholegrid(shape);
     if (shape.size == MapSize::sector) letters(g, shape, origin);
-    const Paint edge{{}, kHexEdge, 1, 1, false};
-    for (int c = 1; c <= shape.columns; ++c) {
-        for (int r = 1; r <= shape.rows; ++r) {
-            const Point centre = hexcentre({c, r}, origin);
-            const std::array<Point, 6> corners = hexcorners(centre);
-            // Unfilled, so a sector's letters show through: an outline back to its start.
-            Polygon outline{{corners.begin(), corners.end()}, edge};
-            outline.points.push_back(corners[0]);
-            g.shapes.emplace_back(std::move(outline));
-        }
-    }
+    outlines(g, box, origin);
     if (shape.size == MapSize::sector) borders(g, shape, origin);
-    for (int c = 1; c <= shape.columns; ++c) {
-        for (int r = 1; r <= shape.rows; ++r) {
-            const Point centre = hexcentre({c, r}, origin);
-            g.shapes.emplace_back(Text{centre.x, centre.y + kCodeBase, hexcode({c, r}), kText,
-                                       false, Anchor::middle, kSoftInk});
-        }
-    }
+    numbers(g, box, origin);
+    return g;
+}
+
+Group gridgroup(const HexBox& box, GridOrigin origin) {
+    Group g;
+    g.kind = GroupKind::grid;
+    outlines(g, box, origin);
+    numbers(g, box, origin);
     return g;
 }
 
