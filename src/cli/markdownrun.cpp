@@ -65,7 +65,8 @@ class NoteWriter final : public ItemWriter {
         const std::string stem = std::to_string(origin_.seed);
         appendnote(out, g, summary, origin_, stem + ".svg");
         notesize_ = out.size();
-        if (diagram_) out += systemsvg(g, fmt_);
+        // A note column is about the print layout's width.
+        if (diagram_) out += systemsvg(g, fmt_, DiagramLayout::print);
     }
 
   private:

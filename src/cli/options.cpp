@@ -31,7 +31,8 @@ constexpr std::uint64_t kMaxReach = 6;   // parsecs: past it a hex's line lists 
 
 bool playersformat(OutputFormat format) {
     return format == OutputFormat::text || format == OutputFormat::json ||
-           format == OutputFormat::svg || format == OutputFormat::markdown;
+           format == OutputFormat::svg || format == OutputFormat::markdown ||
+           format == OutputFormat::pdf;
 }
 
 enum class Key {
@@ -322,7 +323,7 @@ std::optional<Failure> checkplayers(RawValues& raw, GenOptions& opts) {
         return Failure{"--players writes the players' half of a map: give it with --map or --from"};
     }
     if (opts.players && !playersformat(opts.format)) {
-        return Failure{"--players writes a map's text, json, svg or markdown, not --format " +
+        return Failure{"--players writes a map's text, json, svg, markdown or pdf, not --format " +
                        std::string(fileformat(opts.format).name)};
     }
     std::optional<std::uint64_t> reach;

@@ -58,7 +58,8 @@ HexFileSizes appendhexfiles(std::string& out, const Generation& g, const RegionM
     appendnote(out, g, hex, origin, hexfilestem(hex.site) + ".svg");
     const std::size_t note = out.size() - start;
     // The orbit diagram shows the planets: none for a hex the players have not visited.
-    if (showswhole(region, hex.site.hex)) out += systemsvg(g);
+    // Its print layout is a note column's width, where the screen's labels shrink to dots.
+    if (showswhole(region, hex.site.hex)) out += systemsvg(g, {}, DiagramLayout::print);
     return {note, out.size() - start - note};
 }
 

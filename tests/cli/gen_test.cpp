@@ -94,9 +94,9 @@ TEST(Gen, MistakesNameTheOptionAndTheFault) {
         {{"--layout", "print"}, "--layout needs --format svg or pdf"},
         {{"--format", "pdf", "--paper", "a5"}, "--paper must be a4 or letter, not 'a5'"},
         {{"--format", "svg", "--paper", "letter"}, "--paper needs --format pdf"},
-        {{"--map", "subsector", "--format", "pdf"},
-         "--format pdf does not go with --map: use text, json, svg, markdown, orrmap, t5 or "
-         "t5-metadata"},
+        {{"--map", "subsector", "--format", "rtf"},
+         "--format rtf does not go with --map: use text, json, svg, markdown, orrmap, t5, "
+         "t5-metadata or pdf"},
         {{"--jobs", "0"}, "--jobs must be a whole number from 1 to 256, not '0'"},
         {{"--jobs", "-1"}, "--jobs must be a whole number from 1 to 256, not '-1'"},
         {{"--jobs=two"}, "--jobs must be a whole number from 1 to 256, not 'two'"},

@@ -57,11 +57,13 @@ TEST_F(MarkdownFolder, AMapIsANoteAndDiagramPerHexWithAnIndex) {
         EXPECT_EQ(name, hex + " " + note.front["name"].as<std::string>() + ".md");
         for (const std::string& link : test::linktargets(note.body))
             EXPECT_TRUE(files.contains(link)) << name << " links " << link;
-        // Each diagram is the system's own, as orrinth-gen writes it alone.
+        // Each diagram is the system's own, as orrinth-gen writes it alone, in
+        // the layout a note's column fits.
         if (hex == "0104") {
             EXPECT_EQ(files.at(note.front["diagram"].as<std::string>()),
                       run({"--seed", note.front["seed"].as<std::string>(), "--name",
-                           note.front["name"].as<std::string>(), "--core", "--format", "svg"}));
+                           note.front["name"].as<std::string>(), "--core", "--format", "svg",
+                           "--layout", "print"}));
         }
     }
     EXPECT_EQ(files.at("map.svg"),
@@ -85,7 +87,7 @@ TEST_F(MarkdownFolder, OneSystemIsItsNoteAndItsDiagram) {
     const auto files = folderfiles(dir_);
     ASSERT_EQ(files.size(), 2U);
     EXPECT_EQ(files.at("651.md"), run(with(system, {"--format", "markdown"})));
-    EXPECT_EQ(files.at("651.svg"), run(with(system, {"--format", "svg"})));
+    EXPECT_EQ(files.at("651.svg"), run(with(system, {"--format", "svg", "--layout", "print"})));
 }
 
 TEST_F(MarkdownFolder, BadInputIsOneLineAndStatusTwoAndWritesNothing) {

@@ -12,62 +12,12 @@
 #include <vector>
 
 #include "clitestutil.h"
+#include "popplertestutil.h"
 
 namespace orrinth {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readbytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// What a poppler tool prints about `pdf` (pdftotext: to "-", the standard
-// output); fails the test when it cannot run.
-std::string poppler(const std::string& command, const fs::path& pdf) {
-    const std::string tostdout = command.rfind("pdftotext", 0) == 0 ? " -" : "";
-    FILE* pipe = ::popen((command + " '" + pdf.string() + "'" + tostdout).c_str(), "r");
-    std::string text;
-    if (pipe == nullptr) {
-        ADD_FAILURE() << command << " could not start";
-        return text;
-    }
-    char buffer[4096];
-    for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command << " failed: is poppler-utils installed?";
-    return text;
-}
-
-std::vector<std::string> lines(const std::string& text, char mark = '\n') {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line, mark);) out.push_back(line);
-    return out;
-}
-
-// Runs of blanks (a tab's gap, a wrapped line's break) as one space.
-std::string words(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-        if (!blank) {
-            out += c;
-        } else if (!out.empty() && out.back() != ' ') {
-            out += ' ';
-        }
-    }
-    return out;
-}
-
-std::string pdfinfofield(const std::string& info, const std::string& field) {
-    for (const std::string& line : lines(info))
-        if (line.rfind(field + ":", 0) == 0) return words(line.substr(field.size() + 1));
-    return {};
-}
 
 class SystemPdf : public ::testing::Test {
   protected:
@@ -125,17 +75,7 @@ TEST_F(SystemPdf, PagesOfTheReadoutThenTheDiagramOnEitherPaper) {
         // Every line of the readout, in order, over the pages before it.
         std::string text;
         for (int n = 0; n + 1 < count; ++n) text += pages[n];
-        text = words(text);
-        std::size_t at = 0;
-        for (const std::string& line : lines(readout)) {
-            for (const std::string& field : lines(line, '\t')) {
-                const std::string sought = words(field);
-                if (sought.empty() || sought == " ") continue;
-                const std::size_t found = text.find(sought, at);
-                ASSERT_NE(found, std::string::npos) << "not found in order: " << sought;
-                at = found + sought.size();
-            }
-        }
+        EXPECT_TRUE(inorder(readout, words(text)));
     }
 }
 
