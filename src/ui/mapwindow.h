@@ -16,6 +16,7 @@
 #include "ui/mapedits.h"
 #include "ui/mapsave.h"
 #include "ui/opensystem.h"
+#include "ui/printreadout.h"
 #include "ui/resultswindow.h"
 #include "ui/savereadout.h"
 #include "ui/starnamewindow.h"
@@ -52,7 +53,8 @@ bool isMapFile(const std::string& path);
 // opening the hex's system in a results window of its own; the names, the
 // worlds renamed, notes, zones, visits, emptied and placed hexes, each edit
 // undone and redone; Open, Save and Save As for the map file, "Save map…" and
-// "Save players' map…" for what orrinth-gen --map writes.
+// "Save players' map…" for what orrinth-gen --map writes, "Save booklet…" and
+// "Print…" for its booklet.
 class MapWindow : public QDialog {
     Q_OBJECT
   public:
@@ -68,6 +70,7 @@ class MapWindow : public QDialog {
     void setOpenChooser(OpenChooser chooser) { opener_ = std::move(chooser); }
     void setDiscardAsker(DiscardAsker asker) { discardAsker_ = std::move(asker); }
     void setMapAskers(MapAskers askers) { askers_ = std::move(askers); }
+    void setPrintRunner(PrintRunner runner) { printRunner_ = std::move(runner); }
     // Tells what a save into a notes folder kept (edited notes); tests replace it.
     void setKeptTeller(std::function<void(QWidget*, const QString&)> teller) {
         keptTeller_ = std::move(teller);
@@ -107,6 +110,10 @@ class MapWindow : public QDialog {
     void saveMap();
     // The players' half of the map: no seed, no note, unvisited systems hidden.
     void savePlayersMap();
+    // The booklet of the map as shown (orrinth-gen --format pdf), on the
+    // locale's paper; Print… prints it on the printer's.
+    void saveBooklet();
+    void print();
     void editNames();
     // The edits of the picked hex.
     void renameWorld();
@@ -157,6 +164,7 @@ class MapWindow : public QDialog {
     OpenChooser opener_ = mapFileOpener();
     DiscardAsker discardAsker_ = discardQuestion();
     MapAskers askers_ = mapDialogs();
+    PrintRunner printRunner_ = execPrintDialog();
     std::function<void(QWidget*, const QString&)> keptTeller_ = keptNotesMessage();
     QComboBox* size_ = nullptr;
     QComboBox* density_ = nullptr;

@@ -59,6 +59,11 @@ void MapWindow::buildMenus() {
             &QAction::triggered, this, &MapWindow::saveAs);
     connect(file->addAction(QStringLiteral("Save &players' map\u2026")), &QAction::triggered, this,
             &MapWindow::savePlayersMap);
+    connect(file->addAction(QStringLiteral("Save &booklet\u2026")), &QAction::triggered, this,
+            &MapWindow::saveBooklet);
+    file->addSeparator();
+    connect(windowKey(file, QStringLiteral("&Print\u2026"), QKeySequence::Print),
+            &QAction::triggered, this, &MapWindow::print);
     file->addSeparator();
     connect(file->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::close);
 
