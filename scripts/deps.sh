@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libpcg-cpp-dev
             nlohmann-json3-dev libunistring-dev fonts-dejavu-core scdoc librsvg2-bin
-            libcairo2-dev libpango1.0-dev librsvg2-dev)
+            libcairo2-dev libpango1.0-dev)
 package_pkgs=(dpkg-dev desktop-file-utils appstream lintian man-db bash-completion xvfb xauth)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth pandoc libyaml-cpp-dev poppler-utils
            libxml2-utils

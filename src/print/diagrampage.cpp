@@ -1,12 +1,8 @@
 #include "print/diagrampage.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
-#include <librsvg/rsvg.h>
-
-#include "diagram/svgwriter.h"
+#include "print/scenepainter.h"
 
 namespace orrinth {
 
@@ -29,20 +25,7 @@ Area placescene(const Scene& scene, const Area& room) {
 }
 
 void drawscene(cairo_t* cr, const Scene& scene, const Area& at) {
-    if (at.width <= 0 || at.height <= 0) return;
-    const std::string svg = writesvg(scene);
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    const RsvgRectangle viewport{at.x, at.y, at.width, at.height};
-    if (handle && rsvg_handle_render_document(handle, cr, &viewport, &error)) {
-        g_object_unref(handle);
-        return;
-    }
-    const std::string why = error ? error->message : "unknown";
-    if (error) g_error_free(error);
-    if (handle) g_object_unref(handle);
-    throw std::runtime_error("the picture could not be drawn: " + why);
+    paintscene(cr, scene, at);
 }
 
 void drawdiagram(cairo_t* cr, const Scene& scene, const PageFrame& frame) {

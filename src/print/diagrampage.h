@@ -19,9 +19,8 @@ struct Area {
 // large as fits; centred across, at the top.
 Area placescene(const Scene& scene, const Area& room);
 
-// `scene` drawn to fill `at` (placescene's). Drawn from its SVG by librsvg, so
-// the page shows exactly the picture files' shapes and keeps the labels as text.
-// Throws std::runtime_error when librsvg cannot draw it.
+// `scene` drawn to fill `at` (placescene's): the picture files' shapes, the
+// labels kept as text.
 void drawscene(cairo_t* cr, const Scene& scene, const Area& at);
 
 // The diagram on a page of its own between the heading and page-number bands,

@@ -123,13 +123,11 @@ PageFrame readoutframe(cairo_t* cr, PaperSize paper) {
 }
 
 ReadoutPages::ReadoutPages(cairo_t* cr, std::string_view text, PaperSize paper, double firstoffset)
-    : frame_(readoutframe(cr, paper)), firstoffset_(firstoffset) {
+    : context_(readoutcontext(cr)), frame_(readoutframe(cr, paper)), firstoffset_(firstoffset) {
     const std::string plain = withoutcr(text);
     PangoTabArray* tabs = readouttabs(cr, plain, frame_.textwidth());
-    // One context for all: each new one looks the font up again.
-    PangoContext* context = readoutcontext(cr);
     for (const std::string_view part : chunks(plain)) {
-        PangoLayout* layout = readoutlayout(context);
+        PangoLayout* layout = readoutlayout(context_);
         layouts_.push_back(layout);
         pango_layout_set_width(layout, static_cast<int>(frame_.textwidth() * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
@@ -137,7 +135,6 @@ ReadoutPages::ReadoutPages(cairo_t* cr, std::string_view text, PaperSize paper, 
         pango_layout_set_text(layout, part.data(), static_cast<int>(part.size()));
     }
     if (tabs) pango_tab_array_free(tabs);
-    g_object_unref(context);
 
     // The lines stacked by their own heights, as a layout's iterator places
     // them without spacing (and without counting characters again per line).
@@ -167,6 +164,7 @@ ReadoutPages::ReadoutPages(cairo_t* cr, std::string_view text, PaperSize paper, 
 
 ReadoutPages::~ReadoutPages() {
     for (PangoLayout* layout : layouts_) g_object_unref(layout);
+    g_object_unref(context_);
 }
 
 void ReadoutPages::drawtext(cairo_t* cr, int page) const {
@@ -185,7 +183,7 @@ void ReadoutPages::drawbands(cairo_t* cr, const std::string& heading, int number
 void ReadoutPages::drawbands(cairo_t* cr, const std::string& heading,
                              const std::string& foot) const {
     const int width = static_cast<int>(frame_.textwidth() * PANGO_SCALE);
-    PangoLayout* top = readoutlayout(cr, true);
+    PangoLayout* top = readoutlayout(context_, true);
     pango_layout_set_width(top, width);
     pango_layout_set_ellipsize(top, PANGO_ELLIPSIZE_MIDDLE);
     pango_layout_set_text(top, heading.c_str(), static_cast<int>(heading.size()));
@@ -193,7 +191,7 @@ void ReadoutPages::drawbands(cairo_t* cr, const std::string& heading,
     pango_cairo_show_layout(cr, top);
     g_object_unref(top);
 
-    PangoLayout* footline = readoutlayout(cr);
+    PangoLayout* footline = readoutlayout(context_);
     pango_layout_set_width(footline, width);
     pango_layout_set_alignment(footline, PANGO_ALIGN_CENTER);
     pango_layout_set_text(footline, foot.c_str(), static_cast<int>(foot.size()));

@@ -34,6 +34,8 @@ class ReadoutPages {
         int page;
         double baseline;  // points below its page's text top
     };
+    // One context for every layout of the pages: each new one looks the font up again.
+    PangoContext* context_;
     std::vector<PangoLayout*> layouts_;
     PageFrame frame_;
     double firstoffset_;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "diagram/scene.h"
+#include "print/diagrampage.h"
+
+namespace orrinth {
+
+// `scene` drawn by cairo to fill `at`, shape by shape as the SVG writer
+// describes each one (its text set by pango in the pictures' fonts), so a page
+// shows the picture files' very shapes without parsing them back from SVG.
+void paintscene(cairo_t* cr, const Scene& scene, const Area& at);
+
+}  // namespace orrinth
