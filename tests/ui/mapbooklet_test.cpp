@@ -234,8 +234,8 @@ void MapBookletTest::printingGivesExactlyThePagesAskedFor_data() {
 }
 
 // On a PDF printer: the pages printed are those asked for that the booklet
-// has, the file holds as many, and every page with none asked for is the
-// whole booklet of orrinth-gen's PDF.
+// has, the file holds as many, and none asked for prints every page of the
+// booklet's PDF: the printout breaks its pages where the PDF does.
 void MapBookletTest::printingGivesExactlyThePagesAskedFor() {
     QFETCH(QString, ranges);
     QFETCH(QList<int>, pages);
