@@ -17,7 +17,10 @@ struct PageImage {
 };
 
 // Pages drawn as images, one at a time, for a printer: each is handed to
-// `take` when done, which says whether to go on. Only one page is held.
+// `take` when done, which says whether to go on. A page is drawn in points
+// with a PDF's font options and only then turned into pixels, so its lines and
+// pages break exactly where the PDF's do at any resolution (text laid out in
+// pixels would be hinted into other widths). Only one page is held.
 class ImagePages final : public PageTarget {
   public:
     using Take = std::function<bool(const PageImage&)>;
@@ -32,13 +35,16 @@ class ImagePages final : public PageTarget {
     int page() const override { return page_; }
 
   private:
-    void blank();
+    void begin();
+    void end();
 
     PaperSize paper_;
     double scale_;
     Take take_;
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+    cairo_font_options_t* fonts_;
+    cairo_surface_t* image_;
+    cairo_surface_t* recording_ = nullptr;
+    cairo_t* cr_ = nullptr;
     int page_ = 1;
 };
 

@@ -1,9 +1,6 @@
 #include "ui/mapprint.h"
 
 #include <algorithm>
-#include <memory>
-
-#include <cairo-pdf.h>
 
 #include <QImage>
 #include <QPageRanges>
@@ -32,59 +29,6 @@ void paintPage(QPainter& painter, const QRectF& paper, const PageImage& page) {
     painter.drawImage(QRectF(corner, size), image);
 }
 
-using FontOptions = std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)>;
-
-// A PDF's, which neither hint nor round: cairo keeps some of them to itself.
-FontOptions pdfFontOptions() {
-    FontOptions options(cairo_font_options_create(), &cairo_font_options_destroy);
-    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1);
-    cairo_surface_get_font_options(pdf, options.get());
-    cairo_surface_destroy(pdf);
-    return options;
-}
-
-// The booklet drawn as the PDF is, in points on a surface that hints no text,
-// then painted onto the printer's image: drawn straight onto the image, in its
-// pixels, text would break into lines and pages elsewhere at each resolution.
-class AsInThePdf final : public PageTarget {
-  public:
-    explicit AsInThePdf(ImagePages& images) : images_(images), fonts_(pdfFontOptions()) { begin(); }
-    ~AsInThePdf() override { end(); }
-    AsInThePdf(const AsInThePdf&) = delete;
-    AsInThePdf& operator=(const AsInThePdf&) = delete;
-
-    PaperSize paper() const override { return images_.paper(); }
-    cairo_t* cr() override { return cr_; }
-    int page() const override { return images_.page(); }
-    bool endpage() override {
-        cairo_t* image = images_.cr();
-        cairo_save(image);
-        cairo_set_source_surface(image, recording_, 0, 0);
-        cairo_paint(image);
-        cairo_restore(image);
-        end();
-        begin();
-        return images_.endpage();
-    }
-
-  private:
-    void begin() {
-        const cairo_rectangle_t sheet{0, 0, paper().width, paper().height};
-        recording_ = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &sheet);
-        cr_ = cairo_create(recording_);
-        cairo_set_font_options(cr_, fonts_.get());
-    }
-    void end() {
-        cairo_destroy(cr_);
-        cairo_surface_destroy(recording_);
-    }
-
-    ImagePages& images_;
-    FontOptions fonts_;
-    cairo_surface_t* recording_ = nullptr;
-    cairo_t* cr_ = nullptr;
-};
-
 }  // namespace
 
 Paper printerPaper(const QPrinter& printer) {
@@ -108,8 +52,7 @@ std::vector<int> printBooklet(const RegionMap& map, QPrinter& printer, const QPa
         }
         return page.page != last;
     });
-    AsInThePdf drawn(images);
-    WatchedPages pages(drawn, bookletParts(map), going);
+    WatchedPages pages(images, bookletParts(map), going);
     drawbooklet(map, pages);
     return printed;
 }
