@@ -114,6 +114,13 @@ TEST_F(MapBooklet, ASubsectorsMapThenASheetPerHexInOrder) {
     }
     EXPECT_EQ(page, pages.size()) << "pages after the last sheet";
 
+    // Vectors and embedded fonts only, as a print shop wants them.
+    const std::vector<std::string> fonts = lines(poppler("pdffonts", pdf));
+    ASSERT_GT(fonts.size(), 2U);
+    for (std::size_t i = 2; i < fonts.size(); ++i)
+        EXPECT_EQ(fonts[i].substr(fonts[0].find("emb"), 3), "yes") << fonts[i];
+    EXPECT_EQ(lines(poppler("pdfimages -list", pdf)).size(), 2U) << "only the table's header";
+
     std::vector<std::string> wanted{"Subsector of seed 177"};
     for (const Hex& hex : hexes) wanted.push_back(hex.code + " " + hex.name);
     EXPECT_EQ(outline(pdf), wanted);
