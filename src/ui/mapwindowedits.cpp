@@ -57,7 +57,7 @@ void MapWindow::buildMenus() {
     connect(windowKey(file, QStringLiteral("Save &As\u2026"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &MapWindow::saveAs);
-    connect(file->addAction(QStringLiteral("Save &players' map\u2026")), &QAction::triggered, this,
+    connect(file->addAction(QStringLiteral("Save pla&yers' map\u2026")), &QAction::triggered, this,
             &MapWindow::savePlayersMap);
     connect(file->addAction(QStringLiteral("Save &booklet\u2026")), &QAction::triggered, this,
             &MapWindow::saveBooklet);
