@@ -131,6 +131,12 @@ const FormatInfo& formatinfo(OutputFormat format) {
                          [&](const FormatInfo& f) { return f.format == format; });
 }
 
+std::optional<std::string> terminalrefusal(OutputFormat format, bool terminal) {
+    if (!terminal || !binary(format)) return std::nullopt;
+    return "--format " + std::string(fileformat(format).name) +
+           " is not for a terminal: give --output FILE or redirect the output";
+}
+
 std::string formatnames(bool maps) {
     std::vector<std::string_view> names;
     for (const FileFormatRow& row : fileformats())

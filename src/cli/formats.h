@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ inline bool picture(OutputFormat format) {
 inline bool binary(OutputFormat format) {
     return format == OutputFormat::pdf;
 }
+
+// Why `format` may not go where it would, a terminal when `terminal`; none
+// when it may.
+std::optional<std::string> terminalrefusal(OutputFormat format, bool terminal);
 
 // A run of several pictures writes one file per system into a folder.
 inline bool filepersystem(const GenOptions& opts) {

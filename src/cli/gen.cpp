@@ -79,9 +79,8 @@ int runtoone(const GenOptions& opts, std::uint64_t master, std::ostream& out, st
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
-    if (binary(opts.format) && sink->terminal()) {
-        err << "orrinth-gen: --format " << fileformat(opts.format).name
-            << " is not for a terminal: give --output FILE or redirect the output\n";
+    if (const auto why = terminalrefusal(opts.format, sink->terminal())) {
+        err << "orrinth-gen: " << *why << '\n';
         return kBadInput;
     }
     // On the terminal the readout goes to, a progress line would land inside it.

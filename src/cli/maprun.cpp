@@ -24,10 +24,9 @@ int runmap(const GenOptions& opts, std::uint64_t seed, unsigned jobs, std::ostre
     std::unique_ptr<OutputSink> sink =
         opts.output ? filesink(*opts.output, sweep, error) : streamsink(out, env.stdoutterminal);
     if (!sink) return fail(err, error);
-    if (binary(opts.format) && sink->terminal()) {
-        err << "orrinth-gen: --format " << fileformat(opts.format).name
-            << " is not for a terminal: give --output FILE or redirect the output\n";
-        return 2;
+    if (const auto why = terminalrefusal(opts.format, sink->terminal())) {
+        err << "orrinth-gen: " << *why << '\n';
+        return 2;  // bad input, as for a run of systems
     }
     RegionMap map = runmapof(opts, seed);
     const auto newwriter = formatinfo(opts.format).mapwriter;

@@ -5,9 +5,11 @@
 
 #include "flow/diagramof.h"
 #include "flow/systemmaker.h"
+#include "mapfile/keptmap.h"
 #include "print/diagrampage.h"
 #include "print/pdfdocument.h"
 #include "print/readoutpages.h"
+#include "print/scenepainter.h"
 #include "print/textblock.h"
 #include "readout/fillup.h"
 #include "region/hexdrawing.h"
@@ -153,22 +155,13 @@ bool Booklet::sheet(std::size_t i, const Generation& g) {
     return true;
 }
 
-void summarise(RegionMap& map) {
-    SystemMaker maker(map.request.flags);
-    for (HexSummary& hex : map.hexes) {
-        if (!hex.stars.empty()) continue;
-        const Generation& g = maker.make(hex.site.seed, hex.site.name);
-        hex = summarisehex(hex.site, g.sys, g.passes);
-    }
-}
-
 namespace {
 
 class BookletWriter final : public MapWriter {
   public:
     BookletWriter(RegionMap& map, Paper paper) : map_(map), doc_(papersize(paper), maptitle(map)) {}
     void header(std::string& out) override {
-        summarise(map_);
+        summarisemap(map_);
         booklet_.emplace(map_, doc_);
         booklet_->front();
         out += doc_.takebytes();
@@ -196,7 +189,7 @@ std::unique_ptr<MapWriter> mapbooklet(RegionMap& map, Paper paper) {
 
 bool drawbooklet(const RegionMap& map, PageTarget& target) {
     RegionMap whole = map;
-    summarise(whole);
+    summarisemap(whole);
     Booklet booklet(whole, target);
     if (!booklet.front()) return false;
     SystemMaker maker(whole.request.flags);

@@ -37,9 +37,6 @@ class Booklet {
     int cover_ = 0;
 };
 
-// Fills in each hex's summary where the map holds its site alone.
-void summarise(RegionMap& map);
-
 // The booklet as a PDF on `paper` (map/orrinth-gen --format pdf): bytes handed
 // on page by page, on one thread, as cairo writes them.
 std::unique_ptr<MapWriter> mapbooklet(RegionMap& map, Paper paper);

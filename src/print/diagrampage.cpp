@@ -24,10 +24,6 @@ Area placescene(const Scene& scene, const Area& room) {
     return {room.x + (room.width - width) / 2, room.y, width, scene.height * scale};
 }
 
-void drawscene(cairo_t* cr, const Scene& scene, const Area& at) {
-    paintscene(cr, scene, at);
-}
-
 void drawdiagram(cairo_t* cr, const Scene& scene, const PageFrame& frame) {
     const double side =
         std::clamp((frame.paper.width - printedwidth(scene)) / 2, 0.0, frame.margin);

@@ -19,10 +19,6 @@ struct Area {
 // large as fits; centred across, at the top.
 Area placescene(const Scene& scene, const Area& room);
 
-// `scene` drawn to fill `at` (placescene's): the picture files' shapes, the
-// labels kept as text.
-void drawscene(cairo_t* cr, const Scene& scene, const Area& at);
-
 // The diagram on a page of its own between the heading and page-number bands,
 // at its printed width where it fits, else as large as the page allows, as the
 // desktop prints it: the text's margins at the sides where they leave it its

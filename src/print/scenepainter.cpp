@@ -148,7 +148,7 @@ class Painter {
 
 }  // namespace
 
-void paintscene(cairo_t* cr, const Scene& scene, const Area& at) {
+void drawscene(cairo_t* cr, const Scene& scene, const Area& at) {
     if (at.width <= 0 || at.height <= 0 || scene.width <= 0 || scene.height <= 0) return;
     cairo_save(cr);
     cairo_rectangle(cr, at.x, at.y, at.width, at.height);

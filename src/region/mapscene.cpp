@@ -76,6 +76,29 @@ std::string mapcommand(MapSize size, std::uint64_t seed, Density density,
     return line;
 }
 
+void drawhexes(Scene& scene, const RegionMap& map, Group grid, GridOrigin origin, const HexBox& box,
+               double gridbottom) {
+    std::set<TravelZone> zones;
+    for (const HexMarks& marks : map.marks) {
+        if (marks.zone == TravelZone::none || !inbox(box, marks.hex)) continue;
+        zones.insert(marks.zone);
+        // An empty hex's ring; an occupied hex's is drawn with the hex.
+        if (hexat(map, marks.hex) != nullptr) continue;
+        const Point c = hexcentre(marks.hex, origin);
+        grid.shapes.push_back(zonering(marks.zone, c.x, c.y, kZoneRing));
+    }
+    scene.groups.push_back(std::move(grid));
+    std::set<LifeCode> drawn;
+    for (const HexSummary& hex : map.hexes) {
+        if (!inbox(box, hex.site.hex)) continue;
+        scene.groups.push_back(hexgroup(map, hex, hexcentre(hex.site.hex, origin)));
+        drawn.insert(shownsummary(map, hex).life);
+    }
+    double bottom = 0;
+    scene.groups.push_back(maplegend(scene.width, gridbottom + kGridGap, bottom, drawn, zones));
+    scene.height = bottom + kMargin;
+}
+
 GridOrigin gridorigin(MapSize size) {
     const MapShape& shape = mapshape(size);
     return {(mapwidth(shape) - gridwidth(shape)) / 2,
@@ -95,26 +118,8 @@ Scene mapscene(const RegionMap& map) {
     const GridOrigin origin = gridorigin(in.size);
     Group grid = gridgroup(shape, origin);
     if (in.size == MapSize::sector) subsectornames(grid, origin, map.names);
-    std::set<TravelZone> zones;
-    for (const HexMarks& marks : map.marks) {
-        if (marks.zone == TravelZone::none) continue;
-        zones.insert(marks.zone);
-        // An empty hex's ring; an occupied hex's is drawn with the hex.
-        if (hexat(map, marks.hex) != nullptr) continue;
-        const Point c = hexcentre(marks.hex, origin);
-        grid.shapes.push_back(zonering(marks.zone, c.x, c.y, kZoneRing));
-    }
-    scene.groups.push_back(std::move(grid));
-    std::set<LifeCode> drawn;
-    for (const HexSummary& hex : map.hexes) {
-        const Group g = hexgroup(map, hex, hexcentre(hex.site.hex, origin));
-        drawn.insert(shownsummary(map, hex).life);
-        scene.groups.push_back(std::move(g));
-    }
-    double bottom = 0;
-    scene.groups.push_back(
-        maplegend(scene.width, origin.top + gridheight(shape) + kGridGap, bottom, drawn, zones));
-    scene.height = bottom + kMargin;
+    drawhexes(scene, map, std::move(grid), origin, wholegrid(shape),
+              origin.top + gridheight(shape));
     return scene;
 }
 

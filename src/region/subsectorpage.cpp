@@ -1,24 +1,18 @@
 #include "region/subsectorpage.h"
 
-#include <set>
+#include <algorithm>
 
 #include "diagram/palette.h"
 #include "diagram/textfit.h"
-#include "region/hexdrawing.h"
 #include "region/maplayout.h"
-#include "region/maplegend.h"
 #include "region/mapnames.h"
 #include "region/mapscene.h"
-#include "region/playersmap.h"
-#include "region/zonering.h"
 
 namespace orrinth {
 
 namespace {
 
 using namespace maplayout;
-
-constexpr double kGridGap = 10;  // as the maps leave above and below the grid
 
 std::string hexspan(const HexBox& box) {
     return hexcode({box.left, box.top}) + "-" +
@@ -59,29 +53,11 @@ MapPage subsectorpage(const RegionMap& map, char letter) {
     scene.widthmm = scene.width * kMmPerPixel;
     scene.background = kPanelFill;
     scene.title = subsectortitle(map, letter);
-    std::vector<const HexSummary*> hexes;
-    for (const HexSummary& hex : map.hexes)
-        if (inbox(box, hex.site.hex)) hexes.push_back(&hex);
-    scene.groups.push_back(heading(map, letter, box, hexes.size(), scene.width));
-    Group grid = gridgroup(box, origin);
-    std::set<TravelZone> zones;
-    for (const HexMarks& marks : map.marks) {
-        if (marks.zone == TravelZone::none || !inbox(box, marks.hex)) continue;
-        zones.insert(marks.zone);
-        if (hexat(map, marks.hex) != nullptr) continue;  // an occupied hex draws its own
-        const Point c = hexcentre(marks.hex, origin);
-        grid.shapes.push_back(zonering(marks.zone, c.x, c.y, kZoneRing));
-    }
-    scene.groups.push_back(std::move(grid));
-    std::set<LifeCode> drawn;
-    for (const HexSummary* hex : hexes) {
-        scene.groups.push_back(hexgroup(map, *hex, hexcentre(hex->site.hex, origin)));
-        drawn.insert(shownsummary(map, *hex).life);
-    }
-    double bottom = 0;
+    const auto systems = std::count_if(map.hexes.begin(), map.hexes.end(),
+                                       [&](const HexSummary& h) { return inbox(box, h.site.hex); });
     scene.groups.push_back(
-        maplegend(scene.width, own.top + gridheight(shape) + kGridGap, bottom, drawn, zones));
-    scene.height = bottom + kMargin;
+        heading(map, letter, box, static_cast<std::size_t>(systems), scene.width));
+    drawhexes(scene, map, gridgroup(box, origin), origin, box, own.top + gridheight(shape));
     return page;
 }
 
